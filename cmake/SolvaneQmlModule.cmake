@@ -1,0 +1,78 @@
+# One library per QML module: plug-in, compiled units and resources together, at the
+# versions 254.0 and 254.254, laid out like Qt's own styles.
+#
+# solvane_add_qml_module(<target> URI <uri> OUTPUT_NAME <name>
+#     DOCUMENTS <Name.qml...>      # in qmldir order; only those that exist are built
+#     [SINGLETONS <Name.qml...>]
+#     [SOURCES <file...>]          # C++ sources; only those that exist are built
+#     [DEPENDENCIES <uri...>] [DESIGNER_SUPPORTED])
+function(solvane_add_qml_module target)
+    cmake_parse_arguments(arg "DESIGNER_SUPPORTED" "URI;OUTPUT_NAME;QML_DIR"
+        "DOCUMENTS;SINGLETONS;SOURCES;DEPENDENCIES" ${ARGN})
+
+    set(qml_files)
+    foreach(doc IN LISTS arg_DOCUMENTS arg_SINGLETONS)
+        if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/qml/${doc})
+            list(APPEND qml_files qml/${doc})
+        endif()
+    endforeach()
+    set(sources)
+    foreach(src IN LISTS arg_SOURCES)
+        if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${src})
+            list(APPEND sources ${src})
+        endif()
+    endforeach()
+    # Re-run the configure step when a listed document appears.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/qml)
+
+    set(singletons)
+    foreach(doc IN LISTS arg_SINGLETONS)
+        list(APPEND singletons qml/${doc})
+    endforeach()
+    if(qml_files)
+        set_source_files_properties(${qml_files} PROPERTIES QT_QML_SOURCE_VERSIONS 254.0)
+        # The documents sit at the module's root in the resources and the qmldir.
+        foreach(doc IN LISTS qml_files)
+            get_filename_component(name ${doc} NAME)
+            set_source_files_properties(${doc} PROPERTIES QT_RESOURCE_ALIAS ${name})
+        endforeach()
+        foreach(doc IN LISTS singletons)
+            if(doc IN_LIST qml_files)
+                set_source_files_properties(${doc} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+            endif()
+        endforeach()
+    endif()
+
+    qt_add_library(${target} MODULE)
+    set_target_properties(${target} PROPERTIES OUTPUT_NAME ${arg_OUTPUT_NAME})
+
+    set(extra)
+    if(arg_DESIGNER_SUPPORTED)
+        list(APPEND extra DESIGNER_SUPPORTED)
+    endif()
+    string(REPLACE "." "/" module_path ${arg_URI})
+    qt_add_qml_module(${target}
+        URI ${arg_URI}
+        VERSION 254.254
+        RESOURCE_PREFIX /qt/qml
+        PLUGIN_TARGET ${target}
+        IMPORT_PATH ${SOLVANE_QML_IMPORT_PATH}
+        DEPENDENCIES ${arg_DEPENDENCIES}
+        ${extra}
+        QML_FILES ${qml_files}
+        SOURCES ${sources}
+    )
+
+    # qmlcachegen reads the qmldir and qmltypes of the modules these documents import.
+    foreach(dep IN ITEMS TessaroQml GuiAddonsQml SolvaneImpl)
+        if(TARGET ${dep} AND NOT dep STREQUAL target)
+            add_dependencies(${target} ${dep})
+        endif()
+    endforeach()
+
+    set(dest ${SOLVANE_INSTALL_QMLDIR}/${module_path})
+    install(TARGETS ${target} LIBRARY DESTINATION ${dest})
+    install(FILES ${QT_QML_OUTPUT_DIRECTORY}/${module_path}/qmldir
+                  ${QT_QML_OUTPUT_DIRECTORY}/${module_path}/${target}.qmltypes
+            DESTINATION ${dest})
+endfunction()
