@@ -1,0 +1,67 @@
+pragma Singleton
+
+import QtQuick
+import org.quarn.tessaro as Tessaro
+
+// The style's metrics. Everything but the border widths follows the default font and the
+// framework's units, so a new application font or spacing resizes every control.
+QtObject {
+    id: units
+
+    readonly property int smallBorder: 1
+    readonly property int mediumBorder: 2 * smallBorder
+    readonly property int largeBorder: 4 * smallBorder
+
+    readonly property int smallRadius: Tessaro.Units.cornerRadius
+    readonly property int largeRadius: 2 * smallRadius
+
+    readonly property int focusUnderlineThickness: smallBorder
+    readonly property int highlightLineThickness: smallRadius
+
+    // Even, so that a groove centred on a handle sits on whole pixels.
+    readonly property int grooveHeight: {
+        const h = Math.floor(fontMetrics.height / 3)
+        return h + h % 2
+    }
+    readonly property int thickGrooveHeight: {
+        const h = Math.floor(fontMetrics.height / 1.5)
+        return h + h % 2
+    }
+
+    readonly property int inlineControlHeight: fontMetrics.height
+    readonly property int smallControlHeight: fontMetrics.height + 2 * Tessaro.Units.smallSpacing
+    readonly property int mediumControlHeight: fontMetrics.height + 2 * Tessaro.Units.mediumSpacing
+    readonly property int largeControlHeight: fontMetrics.height + 2 * Tessaro.Units.largeSpacing
+
+    // Fonts whose lines are tall for their glyph width (CJK fallbacks, for instance) need
+    // wider side paddings to look balanced.
+    readonly property real horizontalPaddingRatio: {
+        const width = fontMetrics.fullWidthCharWidth
+        return Math.max(1, fontMetrics.height / (width === 0 ? fontMetrics.height : width))
+    }
+    readonly property int verySmallHorizontalPadding: Math.round(horizontalPaddingRatio * verySmallSpacing)
+    readonly property int smallHorizontalPadding: Math.round(horizontalPaddingRatio * Tessaro.Units.smallSpacing)
+    readonly property int mediumHorizontalPadding: Math.round(horizontalPaddingRatio * Tessaro.Units.mediumSpacing)
+    readonly property int largeHorizontalPadding: Math.round(horizontalPaddingRatio * Tessaro.Units.largeSpacing)
+
+    readonly property int verySmallSpacing: Tessaro.Units.smallSpacing * 0.5
+    readonly property int veryLargeSpacing: Tessaro.Units.largeSpacing * 1.5
+
+    readonly property FontMetrics fontMetrics: FontMetrics {
+        id: fontMetrics
+        // U+FF3F FULLWIDTH LOW LINE. Reading `font` ties the measurement to font changes,
+        // which tightBoundingRect() alone does not.
+        readonly property real fullWidthCharWidth: fontMetrics.font.pixelSize !== 0
+            ? fontMetrics.tightBoundingRect("\uFF3F").width
+            : fontMetrics.tightBoundingRect("\uFF3F").width
+
+        font: Tessaro.Theme.defaultFont
+    }
+
+    // The check-mark size for an indicator of the given side: a multiple of 4 that leaves
+    // a margin of at least a sixth on each side.
+    function symbolSize(size: real): real {
+        const whole = size - size % 6
+        return whole - whole / 3
+    }
+}
