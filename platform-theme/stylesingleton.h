@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPair>
+
+#include <vxl/vcolorscheme.h>
+
+class CorvelDesktopTheme;
+
+// The two colour schemes one (colour set, colour group) needs.
+struct SchemeColors {
+    SchemeColors(int colorSet, int colorGroup);
+
+    VColorScheme selectionScheme;
+    VColorScheme scheme;
+};
+
+// State shared by every theme of the process: the live themes and the schemes they
+// draw from, so a scheme is built once per (set, group) however many themes use it.
+class StyleSingleton : public QObject
+{
+    Q_OBJECT
+
+public:
+    ~StyleSingleton() override;
+
+    // The one instance, made on first use; nullptr once it has been destroyed at unload.
+    static StyleSingleton *styleSingleton();
+    // The instance if it exists, without making it.
+    static StyleSingleton *existing();
+
+    SchemeColors colorsFor(int colorSet, int colorGroup);
+    void reloadSchemes();
+
+    void addWatcher(CorvelDesktopTheme *theme);
+    void removeWatcher(CorvelDesktopTheme *theme);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    QList<CorvelDesktopTheme *> watchers;
+    QHash<QPair<int, int>, SchemeColors> colorCache;
+
+public Q_SLOTS:
+    void notifyWatchersConfigurationChange();
+
+private:
+    StyleSingleton();
+    // Calls `f` on every live theme in order; themes destroyed meanwhile are skipped.
+    template<typename F>
+    void forEachWatcher(F f);
+
+    int m_walking = 0;
+};
