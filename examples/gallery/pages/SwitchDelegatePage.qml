@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// SwitchDelegate in its states. Hover and keyboard focus show on the live controls.
+GridLayout {
+    columns: 2
+    columnSpacing: 12
+    rowSpacing: 8
+
+    Label { text: "normal" }
+    SwitchDelegate { Layout.preferredWidth: 240; text: "Normal row" }
+    Label { text: "highlighted" }
+    SwitchDelegate { Layout.preferredWidth: 240; text: "Highlighted row"; highlighted: true }
+    Label { text: "pressed" }
+    SwitchDelegate { Layout.preferredWidth: 240; text: "Pressed row"; down: true }
+    Label { text: "checked" }
+    SwitchDelegate { Layout.preferredWidth: 240; text: "Checked row"; checkable: true; checked: true }
+    Label { text: "disabled" }
+    SwitchDelegate { Layout.preferredWidth: 240; text: "Disabled row"; enabled: false }
+    Label { text: "icon" }
+    SwitchDelegate { Layout.preferredWidth: 240; text: "Row with icon"; icon.name: "document-open" }
+    Label { text: "mirrored" }
+    SwitchDelegate { Layout.preferredWidth: 240; text: "Mirrored row"; LayoutMirroring.enabled: true }
+}

@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.quarn.tessaro as Tessaro
+import org.quarn.solvane.impl as Impl
+
+T.Button {
+    id: control
+
+    // A button that shows text is never narrower than five label-sized icons,
+    // so short captions ("OK") still make a comfortable target.
+    implicitWidth: {
+        let w = implicitContentWidth + leftPadding + rightPadding
+        if (display !== T.AbstractButton.IconOnly && text !== "")
+            w = Math.max(w, 5 * Tessaro.Units.iconSizes.sizeForLabels)
+        return Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset, w),
+                        implicitIndicatorWidth + leftPadding + rightPadding)
+    }
+    implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                      implicitContentHeight + topPadding + bottomPadding),
+                             implicitIndicatorHeight + topPadding + bottomPadding)
+
+    flat: false
+    hoverEnabled: Application.styleHints.useHoverEffects
+
+    Tessaro.Theme.colorSet: Tessaro.Theme.Button
+    Tessaro.Theme.inherit: false
+
+    padding: Tessaro.Units.largeSpacing
+    // The side where text shows gets the wider padding; the sides are physical and
+    // stay put in a mirrored layout. A replaced content item without the layout's
+    // members reads undefined, which counts as false.
+    leftPadding: (contentItem && !contentItem.hasIcon && contentItem.textBesideIcon)
+                 || display === T.AbstractButton.TextOnly
+                 || display === T.AbstractButton.TextUnderIcon
+                 ? Impl.Units.largeHorizontalPadding : horizontalPadding
+    rightPadding: contentItem && contentItem.hasLabel && display !== T.AbstractButton.IconOnly
+                  ? Impl.Units.largeHorizontalPadding : horizontalPadding
+    spacing: Tessaro.Units.mediumSpacing
+
+    icon.width: Tessaro.Units.iconSizes.sizeForLabels
+    icon.height: Tessaro.Units.iconSizes.sizeForLabels
+
+    Tessaro.MnemonicData.enabled: enabled && visible
+    Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.ActionElement
+    Tessaro.MnemonicData.label: display !== T.AbstractButton.IconOnly ? text : ""
+
+    Shortcut {
+        sequence: control.Tessaro.MnemonicData.sequence
+        // A Shortcut keeps firing inside a disabled or hidden item, so it follows the
+        // button; a text with its own "&x" marker is left to the template.
+        enabled: control.enabled && control.visible && !/&[^&]/.test(control.text)
+        onActivated: {
+            // Activate as a click would, but without pressing or toggling: an action
+            // is triggered (the button then reports the click itself).
+            if (control.action && control.action.enabled)
+                control.action.trigger(control)
+            else
+                control.clicked()
+        }
+    }
+
+    contentItem: Impl.IconLabelContent {
+        control: control
+        text: control.Tessaro.MnemonicData.richTextLabel
+    }
+
+    background: Impl.ButtonBackground {
+        control: control
+    }
+}

@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.quarn.tessaro as Tessaro
+import org.quarn.solvane.impl as Impl
+
+T.RadioButton {
+    id: control
+
+    implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                     implicitContentWidth + leftPadding + rightPadding),
+                            implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                      implicitContentHeight + topPadding + bottomPadding),
+                             implicitIndicatorHeight + topPadding + bottomPadding)
+
+    padding: Impl.Units.verySmallSpacing
+    horizontalPadding: Tessaro.Units.mediumSpacing
+    spacing: Tessaro.Units.mediumSpacing
+    hoverEnabled: Application.styleHints.useHoverEffects
+
+    icon.width: Tessaro.Units.iconSizes.sizeForLabels
+    icon.height: Tessaro.Units.iconSizes.sizeForLabels
+
+    Tessaro.MnemonicData.enabled: enabled && visible
+    Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.ActionElement
+    Tessaro.MnemonicData.label: text
+
+    Shortcut {
+        sequence: control.Tessaro.MnemonicData.sequence
+        // A Shortcut keeps firing inside a disabled or hidden item, so it follows the
+        // control; a text with its own "&x" marker is left to the template.
+        enabled: control.enabled && control.visible && !/&[^&]/.test(control.text)
+        // Checks, never unchecks; reports the change as a click would.
+        onActivated: {
+            if (control.checked)
+                return
+            control.checked = true
+            control.toggled()
+        }
+    }
+
+    // The indicator places itself at the leading padding edge; the content item makes
+    // room for it.
+    indicator: Impl.RadioIndicator {
+        control: control
+    }
+
+    contentItem: Impl.InlineIconLabelContent {
+        control: control
+        text: control.Tessaro.MnemonicData.richTextLabel
+        alignment: Qt.AlignLeft | Qt.AlignVCenter
+    }
+}

@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.quarn.tessaro as Tessaro
+import org.quarn.solvane.impl as Impl
+
+T.RoundButton {
+    id: control
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                      implicitContentHeight + topPadding + bottomPadding),
+                             implicitIndicatorHeight + topPadding + bottomPadding)
+
+    baselineOffset: contentItem ? contentItem.y + contentItem.baselineOffset : 0
+
+    Tessaro.Theme.colorSet: highlighted ? Tessaro.Theme.Selection : Tessaro.Theme.Button
+    Tessaro.Theme.inherit: flat && !down && !checked
+
+    padding: Tessaro.Units.mediumSpacing
+    spacing: Tessaro.Units.mediumSpacing
+
+    icon.width: Tessaro.Units.iconSizes.sizeForLabels
+    icon.height: Tessaro.Units.iconSizes.sizeForLabels
+
+    Tessaro.MnemonicData.enabled: enabled && visible
+    Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.ActionElement
+    Tessaro.MnemonicData.label: display !== T.AbstractButton.IconOnly ? text : ""
+
+    Shortcut {
+        sequence: control.Tessaro.MnemonicData.sequence
+        // A Shortcut keeps firing inside a disabled or hidden item, so it follows the
+        // button; a text with its own "&x" marker is left to the template.
+        enabled: control.enabled && control.visible && !/&[^&]/.test(control.text)
+        onActivated: {
+            if (control.action && control.action.enabled)
+                control.action.trigger(control)
+            else
+                control.clicked()
+        }
+    }
+
+    contentItem: Impl.IconLabelContent {
+        control: control
+        text: control.Tessaro.MnemonicData.richTextLabel
+    }
+
+    background: Impl.ButtonBackground {
+        control: control
+        radius: control.radius
+    }
+}

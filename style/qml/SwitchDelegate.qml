@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.quarn.tessaro as Tessaro
+import org.quarn.solvane.impl as Impl
+
+T.SwitchDelegate {
+    id: control
+
+    implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                     implicitContentWidth + leftPadding + rightPadding),
+                            implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                      implicitContentHeight + topPadding + bottomPadding),
+                             implicitIndicatorHeight + topPadding + bottomPadding)
+
+    padding: Tessaro.Units.mediumSpacing
+    // The sides are physical: mirrored, the indicator's side keeps the right rule.
+    leftPadding: (contentItem && !contentItem.hasIcon && contentItem.textBesideIcon)
+                 || display === T.AbstractButton.TextOnly
+                 || display === T.AbstractButton.TextUnderIcon
+                 ? Impl.Units.mediumHorizontalPadding : horizontalPadding
+    rightPadding: !(indicator && indicator.visible)
+                  && contentItem && contentItem.hasLabel && display !== T.AbstractButton.IconOnly
+                  ? Impl.Units.mediumHorizontalPadding : horizontalPadding
+    spacing: Tessaro.Units.mediumSpacing
+
+    icon.width: Tessaro.Units.iconSizes.sizeForLabels
+    icon.height: Tessaro.Units.iconSizes.sizeForLabels
+
+    // At the trailing edge: the opposite side from the inline controls. The content
+    // item makes room for it.
+    indicator: Impl.SwitchIndicator {
+        control: control
+        mirrored: !control.mirrored
+    }
+
+    contentItem: Impl.IconLabelContent {
+        control: control
+        alignment: Qt.AlignLeft | Qt.AlignVCenter
+    }
+
+    background: Impl.DelegateBackground {
+        control: control
+    }
+}

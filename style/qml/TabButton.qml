@@ -1,0 +1,163 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.quarn.tessaro as Tessaro
+import org.quarn.solvane.impl as Impl
+
+T.TabButton {
+    id: control
+
+    readonly property bool __inTabBar: T.TabBar.tabBar !== null
+    // A background that an application supplies keeps the inset rule working only if
+    // it offers the two separator lines.
+    readonly property bool __hasLeftSeparator: background !== null
+                                               && background.leftSeparatorLine !== undefined
+    readonly property bool __hasRightSeparator: background !== null
+                                                && background.rightSeparatorLine !== undefined
+    readonly property bool __inHeader: T.TabBar.position === T.TabBar.Header
+    readonly property bool __inFooter: T.TabBar.position === T.TabBar.Footer
+
+    implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                     implicitContentWidth + leftPadding + rightPadding),
+                            implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                      implicitContentHeight + topPadding + bottomPadding),
+                             implicitIndicatorHeight + topPadding + bottomPadding)
+
+    // Unchecked tabs take the bar's colours; the checked one stands out in the
+    // button colours.
+    Tessaro.Theme.colorSet: __inTabBar && !checked ? T.TabBar.tabBar.Tessaro.Theme.colorSet
+                                                   : Tessaro.Theme.Button
+    Tessaro.Theme.inherit: !(background && background.visible)
+
+    padding: Tessaro.Units.mediumSpacing
+    leftPadding: (contentItem && !contentItem.hasIcon && contentItem.textBesideIcon)
+                 || display === T.AbstractButton.TextOnly
+                 || display === T.AbstractButton.TextUnderIcon
+                 ? Impl.Units.mediumHorizontalPadding : horizontalPadding
+    rightPadding: contentItem && contentItem.hasLabel && display !== T.AbstractButton.IconOnly
+                  ? Impl.Units.mediumHorizontalPadding : horizontalPadding
+    spacing: Tessaro.Units.largeSpacing
+
+    icon.width: Tessaro.Units.iconSizes.sizeForLabels
+    icon.height: Tessaro.Units.iconSizes.sizeForLabels
+
+    // Each separator line occupies a one-pixel inset, so the checked fill stops short of
+    // it. Mirrored, the line that ends up on a side decides that side's inset.
+    leftInset: {
+        if (!mirrored)
+            return __hasLeftSeparator && background.leftSeparatorLine.visible
+                   ? background.leftSeparatorLine.width : 0
+        return __hasRightSeparator && background.rightSeparatorLine.visible
+               ? background.rightSeparatorLine.width : 0
+    }
+    rightInset: {
+        if (!mirrored)
+            return __hasRightSeparator && background.rightSeparatorLine.visible
+                   ? background.rightSeparatorLine.width : 0
+        return __hasLeftSeparator && background.leftSeparatorLine.visible
+               ? background.leftSeparatorLine.width : 0
+    }
+
+    contentItem: Impl.IconLabelContent {
+        control: control
+    }
+
+    background: Impl.StandardRectangle {
+        id: tabBackground
+
+        property Rectangle leftSeparatorLine: Impl.StandardRectangle {
+            id: leftLine
+            parent: tabBackground
+            anchors.left: tabBackground.left
+            anchors.leftMargin: -control.leftInset
+            anchors.verticalCenter: tabBackground.verticalCenter
+            width: 1
+            // Only a change toward the checked look is animated: an unchecked tab hides
+            // its lines at once, so shrinking them would run unseen.
+            Behavior on height {
+                enabled: control.checked
+                NumberAnimation {
+                    duration: Tessaro.Units.longDuration
+                    easing.type: Easing.InOutQuad
+                }
+            }
+            height: control.checked ? tabBackground.height
+                                    : Math.min(tabBackground.height, Tessaro.Units.gridUnit)
+            visible: control.T.TabBar.index !== 0 && control.checked
+            Tessaro.Theme.colorSet: Tessaro.Theme.Button
+            Tessaro.Theme.inherit: false
+            color: Impl.Theme.separatorColor()
+        }
+
+        property Rectangle rightSeparatorLine: Impl.StandardRectangle {
+            parent: tabBackground
+            anchors.right: tabBackground.right
+            anchors.rightMargin: -control.rightInset
+            anchors.verticalCenter: tabBackground.verticalCenter
+            width: 1
+            // Follows the left line's growth even while that one is hidden.
+            height: leftLine.height
+            visible: control.__inTabBar
+                     && control.T.TabBar.index !== control.T.TabBar.tabBar.count - 1
+                     && control.checked
+            Tessaro.Theme.colorSet: Tessaro.Theme.Button
+            Tessaro.Theme.inherit: false
+            color: Impl.Theme.separatorColor()
+        }
+
+        implicitHeight: Impl.Units.mediumControlHeight + 2 * Tessaro.Units.smallSpacing
+        implicitWidth: implicitHeight
+        color: control.checked ? Tessaro.Theme.backgroundColor : "transparent"
+
+        // Along the bar's outer edge: shows hover, press, the checked tab and keyboard
+        // focus.
+        Impl.StandardRectangle {
+            id: thickHighlightLine
+            anchors.left: tabBackground.left
+            anchors.leftMargin: -control.leftInset
+            anchors.right: tabBackground.right
+            anchors.rightMargin: -control.rightInset
+            height: Impl.Units.highlightLineThickness
+            y: control.__inHeader ? 0 : tabBackground.height - height
+            Tessaro.Theme.colorSet: Tessaro.Theme.Button
+            Tessaro.Theme.inherit: false
+            opacity: control.visualFocus || control.checked || control.hovered || control.down ? 1 : 0
+            Behavior on opacity {
+                OpacityAnimator {
+                    duration: Tessaro.Units.shortDuration
+                    easing.type: Easing.OutCubic
+                }
+            }
+            color: control.visualFocus ? Tessaro.Theme.alternateBackgroundColor
+                 : control.checked || control.down ? Tessaro.Theme.focusColor
+                 : Impl.Theme.separatorColor()
+            Behavior on color {
+                ColorAnimation {
+                    duration: Tessaro.Units.longDuration
+                    easing.type: Easing.InOutQuad
+                }
+            }
+        }
+
+        // The focus edge on the outer side of the thick line.
+        Impl.StandardRectangle {
+            id: thinHighlightLine
+            anchors.left: tabBackground.left
+            anchors.leftMargin: -control.leftInset
+            anchors.right: tabBackground.right
+            anchors.rightMargin: -control.rightInset
+            height: 1
+            y: control.__inHeader ? 0 : tabBackground.height - 1
+            Tessaro.Theme.colorSet: Tessaro.Theme.Button
+            Tessaro.Theme.inherit: false
+            color: Tessaro.Theme.focusColor
+            opacity: control.visualFocus ? 1 : 0
+            Behavior on opacity {
+                OpacityAnimator {
+                    duration: Tessaro.Units.shortDuration
+                    easing.type: Easing.OutCubic
+                }
+            }
+        }
+    }
+}

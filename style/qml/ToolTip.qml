@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.quarn.tessaro as Tessaro
+import org.quarn.solvane.impl as Impl
+
+T.ToolTip {
+    id: control
+
+    // Centred above the item it describes.
+    x: parent ? Math.round((parent.width - implicitWidth) / 2) : 0
+    y: -implicitHeight - Tessaro.Units.smallSpacing
+    z: 999
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding)
+
+    Tessaro.Theme.colorSet: Tessaro.Theme.Tooltip
+    Tessaro.Theme.inherit: false
+
+    padding: Tessaro.Units.mediumSpacing
+    horizontalPadding: Impl.Units.mediumHorizontalPadding
+
+    closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent
+                 | T.Popup.CloseOnReleaseOutsideParent
+
+    enter: Transition {
+        NumberAnimation {
+            property: "opacity"
+            from: 0
+            to: 1
+            duration: Tessaro.Units.shortDuration
+            easing.type: Easing.OutCubic
+        }
+    }
+    exit: Transition {
+        NumberAnimation {
+            property: "opacity"
+            from: 1
+            to: 0
+            duration: Tessaro.Units.shortDuration
+            easing.type: Easing.InCubic
+        }
+    }
+
+    contentItem: Text {
+        text: control.text
+        font: control.font
+        wrapMode: Text.WordWrap
+        color: Tessaro.Theme.textColor
+    }
+
+    background: Impl.StandardRectangle {
+        radius: Impl.Units.smallRadius
+        color: Tessaro.Theme.backgroundColor
+        border.width: Impl.Units.smallBorder
+        border.color: Impl.Theme.separatorColor()
+    }
+}

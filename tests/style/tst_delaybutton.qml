@@ -1,0 +1,256 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Templates as T
+import QtTest
+import org.quarn.tessaro as Tessaro
+import org.quarn.solvane.impl as Impl
+
+// DelayButton: the progress fill, its durations and its geometry, mirrored and not.
+TestCase {
+    id: testCase
+    name: "DelayButton"
+    width: 400
+    height: 300
+    visible: true
+    when: windowShown
+
+    Component {
+        id: delayButtonComponent
+        DelayButton {
+            x: 20
+            y: 20
+            width: 160
+            text: "Hold"
+        }
+    }
+    Component { id: spyComponent; SignalSpy {} }
+
+    function fill(control) {
+        const f = control.background.children.find(c => c.radiusThreshold !== undefined)
+        verify(f, "the background holds the progress fill")
+        return f
+    }
+
+    function progressDuration(control) {
+        return control.transition.animations[0].duration
+    }
+
+    function settleDurations(control) {
+        const anims = fill(control).transitions[0].animations
+        compare(anims.length, 2)
+        return [anims[0].duration, anims[1].duration]
+    }
+
+    function test_metrics() {
+        const control = createTemporaryObject(delayButtonComponent, testCase)
+        compare(control.padding, Tessaro.Units.mediumSpacing)
+        compare(control.spacing, Tessaro.Units.mediumSpacing)
+        compare(control.icon.width, Tessaro.Units.iconSizes.sizeForLabels)
+        compare(control.Tessaro.Theme.colorSet, Tessaro.Theme.Button)
+        compare(control.Tessaro.Theme.inherit, false)
+        // No minimum text width and no indicator term in the width.
+        compare(control.implicitWidth, Math.max(control.implicitBackgroundWidth,
+                                                control.implicitContentWidth + control.leftPadding + control.rightPadding))
+    }
+
+    // Press from rest, release at several points, with the delay of the examples.
+    function test_progressDuration_data() {
+        return [
+            { tag: "press from rest", delay: 300, progress: 0, pressed: true, duration: 300 },
+            { tag: "press at half", delay: 300, progress: 0.5, pressed: true, duration: 150 },
+            { tag: "press at 0.999", delay: 300, progress: 0.999, pressed: true, duration: 0 },
+            { tag: "release at 0.999", delay: 300, progress: 0.999, pressed: false, duration: 89 },
+            { tag: "release at 0.5", delay: 300, progress: 0.5, pressed: false, duration: 45 },
+            { tag: "release at 0", delay: 300, progress: 0, pressed: false, duration: 0 },
+            { tag: "delay 0", delay: 0, progress: 0, pressed: true, duration: 0 },
+            // Mended: a negative delay would make a negative duration, which an animation
+            // refuses with a warning; it counts as 0.
+            { tag: "negative delay", delay: -500, progress: 0, pressed: true, duration: 0 },
+            // Mended: the full int range stays positive instead of wrapping.
+            { tag: "largest delay", delay: 2147483647, progress: 0, pressed: true, duration: 2147483647 },
+        ]
+    }
+    function test_progressDuration(data) {
+        const control = createTemporaryObject(delayButtonComponent, testCase, { delay: data.delay })
+        if (data.pressed) {
+            // Hold it from the keyboard so progress can be set by hand meanwhile.
+            control.transition.enabled = false
+            mousePress(control)
+            verify(control.pressed)
+            control.progress = data.progress
+        } else {
+            control.progress = data.progress
+        }
+        compare(progressDuration(control), data.duration)
+        if (data.pressed)
+            mouseRelease(control)
+    }
+
+    // A real press fills the face in the delay and activates; a release drains it.
+    function test_pressAndRelease() {
+        const control = createTemporaryObject(delayButtonComponent, testCase, { delay: 200 })
+        const activated = createTemporaryObject(spyComponent, testCase, { target: control, signalName: "activated" })
+        const f = fill(control)
+        verify(!f.visible)
+        mousePress(control)
+        compare(progressDuration(control), 200)
+        tryVerify(() => f.visible && f.width > 0)
+        tryCompare(control, "progress", 1, 3000)
+        compare(activated.count, 1)
+        // The face keeps the palette's button colour while pressed.
+        verify(Qt.colorEqual(control.background.color, control.palette.button))
+        mouseRelease(control)
+        tryCompare(control, "progress", 0, 3000)
+        verify(!f.visible)
+    }
+
+    function test_fillColors() {
+        const control = createTemporaryObject(delayButtonComponent, testCase, { progress: 0.5 })
+        const f = fill(control)
+        const theme = f.Tessaro.Theme
+        compare(theme.colorSet, Tessaro.Theme.Button)
+        verify(Qt.colorEqual(f.color, theme.alternateBackgroundColor))
+        verify(Qt.colorEqual(f.border.color, theme.focusColor))
+        compare(f.border.width, control.background.border.width)
+        compare(f.border.width, Impl.Units.smallBorder)
+        verify(Qt.colorEqual(control.background.color, control.palette.button))
+        control.checkable = true
+        control.checked = true
+        verify(Qt.colorEqual(control.background.color, control.palette.button))
+    }
+
+    // Fill geometry by progress, mirrored and not. Corners: L = leftRadius.
+    function test_fillGeometry_data() {
+        return [
+            { tag: "0", progress: 0, mirrored: false },
+            { tag: "0 mirrored", progress: 0, mirrored: true },
+            { tag: "0.01", progress: 0.01, mirrored: false },
+            { tag: "0.25", progress: 0.25, mirrored: false },
+            { tag: "0.5", progress: 0.5, mirrored: false },
+            { tag: "0.5 mirrored", progress: 0.5, mirrored: true },
+            { tag: "0.99", progress: 0.99, mirrored: false },
+            { tag: "0.99 mirrored", progress: 0.99, mirrored: true },
+            { tag: "1", progress: 1, mirrored: false },
+            { tag: "1 mirrored", progress: 1, mirrored: true },
+        ]
+    }
+    function test_fillGeometry(data) {
+        const control = createTemporaryObject(delayButtonComponent, testCase)
+        control.LayoutMirroring.enabled = data.mirrored
+        control.progress = data.progress
+        const bg = control.background
+        const f = fill(control)
+        const L = Impl.Units.smallRadius
+        verify(L > 0)
+        compare(f.leftRadius, L)
+        compare(f.width, data.progress * bg.width)
+        compare(f.x, data.mirrored ? (1 - data.progress) * bg.width : 0)
+        compare(f.visible, data.progress > 0)
+
+        const reduced = f.width < L
+        compare(f.state, reduced ? "reducedHeight" : "normalHeight")
+        if (reduced) {
+            compare(f.y, L / 2)
+            compare(f.height, bg.height - L)
+        } else {
+            tryCompare(f, "height", bg.height)
+            tryCompare(f, "y", 0)
+        }
+
+        const trailing = f.width > bg.width - L ? f.width - (bg.width - L) : 0
+        compare(f.rightRadius, trailing)
+        const leftSide = data.mirrored ? trailing : L
+        const rightSide = data.mirrored ? L : trailing
+        compare(f.topLeftRadius, leftSide)
+        compare(f.bottomLeftRadius, leftSide)
+        compare(f.topRightRadius, rightSide)
+        compare(f.bottomRightRadius, rightSide)
+    }
+
+    // What shows: the fill lies on the leading half, mirrored on the right half.
+    function test_fillPixels_data() {
+        return [{ tag: "left to right", mirrored: false }, { tag: "mirrored", mirrored: true }]
+    }
+    function test_fillPixels(data) {
+        const control = createTemporaryObject(delayButtonComponent, testCase)
+        control.LayoutMirroring.enabled = data.mirrored
+        control.progress = 0.5
+        const f = fill(control)
+        tryCompare(f, "height", control.background.height)
+        const fillColor = f.color
+        const faceColor = control.background.color
+        verify(!Qt.colorEqual(fillColor, faceColor), "fill and face must differ for this test")
+        const image = grabImage(control)
+        const y = Math.floor(control.height / 2) + 3
+        const leftPixel = image.pixel(Math.floor(control.width / 4), y)
+        const rightPixel = image.pixel(Math.floor(control.width * 3 / 4), y)
+        verify(Qt.colorEqual(data.mirrored ? rightPixel : leftPixel, fillColor),
+               `fill pixel ${data.mirrored ? rightPixel : leftPixel} != ${fillColor}`)
+        verify(Qt.colorEqual(data.mirrored ? leftPixel : rightPixel, faceColor),
+               `face pixel ${data.mirrored ? leftPixel : rightPixel} != ${faceColor}`)
+    }
+
+    // At full progress the fill's four corners are round: the face's corner pixel shows.
+    function test_fullFillCorners() {
+        const control = createTemporaryObject(delayButtonComponent, testCase, { progress: 1 })
+        const f = fill(control)
+        tryCompare(f, "height", control.background.height)
+        compare(f.x, 0)
+        compare(f.width, control.background.width)
+        for (const r of [f.topLeftRadius, f.topRightRadius, f.bottomLeftRadius, f.bottomRightRadius])
+            compare(r, Impl.Units.smallRadius)
+    }
+
+    function test_settleDuration_data() {
+        return [
+            { tag: "example", delay: 1000, radius: 3, width: 97, duration: 30 },
+            { tag: "no radius", delay: 1000, radius: 0, width: 97, duration: 0 },
+            { tag: "width 0", delay: 1000, radius: 3, width: 0, duration: 0 },
+            { tag: "width 0 no radius", delay: 1000, radius: 0, width: 0, duration: 0 },
+            { tag: "tiny width saturates", delay: 2147483647, radius: 3, width: 0.001, duration: 2147483647 },
+        ]
+    }
+    function test_settleDuration(data) {
+        const control = createTemporaryObject(delayButtonComponent, testCase, { delay: data.delay, width: data.width })
+        const f = fill(control)
+        f.leftRadius = data.radius
+        compare(control.background.width, data.width)
+        const d = settleDurations(control)
+        compare(d[0], data.duration)
+        compare(d[1], data.duration)
+    }
+
+    function test_squareCorners() {
+        const control = createTemporaryObject(delayButtonComponent, testCase)
+        const f = fill(control)
+        f.leftRadius = 0
+        for (const p of [0, 0.001, 0.5, 1]) {
+            control.progress = p
+            compare(f.state, "normalHeight", `progress ${p}`)
+            compare(f.topLeftRadius, 0)
+            compare(f.bottomRightRadius, 0)
+        }
+    }
+
+    // Drained below the radius the fill takes the reduced height at once; past it, it
+    // settles to the full height over the settle duration.
+    function test_heightTransition() {
+        const control = createTemporaryObject(delayButtonComponent, testCase, { delay: 4000 })
+        const f = fill(control)
+        const bg = control.background
+        control.progress = 0.5
+        compare(f.state, "normalHeight")
+        tryCompare(f, "height", bg.height)
+        control.progress = 0
+        compare(f.state, "reducedHeight")
+        compare(f.height, bg.height - f.leftRadius)
+        compare(f.y, f.leftRadius / 2)
+    }
+
+    function test_groupedFaceKeepsFillRadii() {
+        const control = createTemporaryObject(delayButtonComponent, testCase, { progress: 1 })
+        const f = fill(control)
+        compare(f.topLeftRadius, Impl.Units.smallRadius)
+        compare(f.bottomRightRadius, Impl.Units.smallRadius)
+    }
+}

@@ -1,0 +1,329 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Templates as T
+import QtTest
+import org.quarn.tessaro as Tessaro
+import org.quarn.solvane.impl as Impl
+
+// TabButton in the style's TabBar: separator lines, insets, highlight lines in header and
+// footer, mirrored; and what the bar itself gives its tabs.
+TestCase {
+    id: testCase
+    name: "TabButton"
+    width: 500
+    height: 300
+    visible: true
+    when: windowShown
+
+    Component {
+        id: barComponent
+        TabBar {
+            x: 20
+            y: 20
+            width: 330
+            TabButton { text: "First" }
+            TabButton { text: "Second" }
+            TabButton { text: "Third" }
+        }
+    }
+    Component {
+        id: singleBarComponent
+        TabBar {
+            x: 20
+            y: 20
+            width: 200
+            TabButton { text: "Only" }
+        }
+    }
+    Component {
+        id: looseTabComponent
+        TabButton {
+            x: 20
+            y: 20
+            width: 120
+            text: "Loose"
+        }
+    }
+
+    function lines(tab) {
+        const bg = tab.background
+        const own = bg.children.filter(c => c !== bg.leftSeparatorLine && c !== bg.rightSeparatorLine)
+        compare(own.length, 2)
+        return { left: bg.leftSeparatorLine, right: bg.rightSeparatorLine, thick: own[0], thin: own[1] }
+    }
+
+    function settle(tab) {
+        const l = lines(tab)
+        tryCompare(l.left, "height", tab.checked ? tab.background.height
+                                                 : Math.min(tab.background.height, Tessaro.Units.gridUnit))
+    }
+
+    function test_barBasics() {
+        const bar = createTemporaryObject(barComponent, testCase)
+        compare(bar.spacing, -1)
+        compare(bar.Tessaro.Theme.colorSet, Tessaro.Theme.Header)
+        compare(bar.Tessaro.Theme.inherit, false)
+        compare(bar.count, 3)
+        // Neighbours overlap by one pixel.
+        const a = bar.itemAt(0), b = bar.itemAt(1)
+        compare(b.x, a.x + a.width - 1)
+        compare(a.background.implicitHeight, Impl.Units.mediumControlHeight + 2 * Tessaro.Units.smallSpacing)
+        compare(a.background.implicitWidth, a.background.implicitHeight)
+        compare(a.height, a.background.implicitHeight)
+        bar.position = T.TabBar.Footer
+        compare(bar.Tessaro.Theme.inherit, true)
+        compare(bar.topPadding, 1)
+        compare(bar.bottomPadding, 0)
+        bar.position = T.TabBar.Header
+        compare(bar.topPadding, 0)
+        compare(bar.bottomPadding, 1)
+        compare(bar.implicitHeight, Impl.Units.mediumControlHeight + 2 * Tessaro.Units.smallSpacing + 1)
+    }
+
+    function test_metrics() {
+        const bar = createTemporaryObject(barComponent, testCase)
+        const tab = bar.itemAt(0)
+        compare(tab.padding, Tessaro.Units.mediumSpacing)
+        compare(tab.spacing, Tessaro.Units.largeSpacing)
+        compare(tab.icon.width, Tessaro.Units.iconSizes.sizeForLabels)
+        compare(tab.topInset, 0)
+        compare(tab.bottomInset, 0)
+        compare(tab.indicator, null)
+        // Tab buttons have no mnemonic of the style.
+        for (let i = 0; i < tab.data.length; ++i)
+            verify(!(tab.data[i] instanceof Shortcut))
+    }
+
+    // The geometry table, unmirrored and mirrored. Index is the checked tab.
+    function test_separatorGeometry_data() {
+        return [
+            { tag: "unchecked", bar: "three", index: -1, left: false, right: false, mirrored: false },
+            { tag: "first of three", bar: "three", index: 0, left: false, right: true, mirrored: false },
+            { tag: "middle", bar: "three", index: 1, left: true, right: true, mirrored: false },
+            { tag: "last of three", bar: "three", index: 2, left: true, right: false, mirrored: false },
+            { tag: "only tab", bar: "single", index: 0, left: false, right: false, mirrored: false },
+            { tag: "outside a bar", bar: "none", index: 0, left: true, right: false, mirrored: false },
+            { tag: "first of three mirrored", bar: "three", index: 0, left: false, right: true, mirrored: true },
+            { tag: "middle mirrored", bar: "three", index: 1, left: true, right: true, mirrored: true },
+            { tag: "last of three mirrored", bar: "three", index: 2, left: true, right: false, mirrored: true },
+            { tag: "outside a bar mirrored", bar: "none", index: 0, left: true, right: false, mirrored: true },
+        ]
+    }
+    function test_separatorGeometry(data) {
+        let tab, others = []
+        if (data.bar === "none") {
+            tab = createTemporaryObject(looseTabComponent, testCase)
+            tab.LayoutMirroring.enabled = data.mirrored
+            tab.checkable = true
+            tab.checked = true
+            compare(tab.T.TabBar.index, -1)
+        } else {
+            const bar = createTemporaryObject(data.bar === "three" ? barComponent : singleBarComponent, testCase)
+            bar.LayoutMirroring.enabled = data.mirrored
+            bar.LayoutMirroring.childrenInherit = true
+            if (data.index < 0) {
+                bar.currentIndex = 0
+                tab = bar.itemAt(1)
+            } else {
+                bar.currentIndex = data.index
+                tab = bar.itemAt(data.index)
+            }
+            for (let i = 0; i < bar.count; ++i)
+                if (bar.itemAt(i) !== tab)
+                    others.push(bar.itemAt(i))
+        }
+        compare(tab.mirrored, data.mirrored)
+        const l = lines(tab)
+        compare(l.left.visible, data.left)
+        compare(l.right.visible, data.right)
+        compare(l.left.width, 1)
+        compare(l.right.width, 1)
+        // Mirrored, the line that ends up on a side reserves that side's inset.
+        const insetLeft = data.mirrored ? data.right : data.left
+        const insetRight = data.mirrored ? data.left : data.right
+        compare(tab.leftInset, insetLeft ? 1 : 0)
+        compare(tab.rightInset, insetRight ? 1 : 0)
+        const bg = tab.background
+        compare(bg.x, tab.leftInset)
+        compare(bg.width, tab.width - tab.leftInset - tab.rightInset)
+        settle(tab)
+        // The lines sit in the tab's outermost columns, full height once grown.
+        if (data.left) {
+            compare(l.left.mapToItem(tab, 0, 0).x, 0)
+            compare(l.left.height, bg.height)
+        }
+        if (data.right)
+            compare(l.right.mapToItem(tab, 0, 0).x, tab.width - 1)
+        // The highlight lines span the whole tab.
+        compare(l.thick.mapToItem(tab, 0, 0).x, 0)
+        compare(l.thick.width, tab.width)
+        compare(l.thin.width, tab.width)
+
+        if (data.index < 0)
+            compare(bg.color, Qt.color("transparent"))
+    }
+
+    // Pixels of a checked middle tab: separator, fill, separator.
+    function test_checkedTabPixels() {
+        const bar = createTemporaryObject(barComponent, testCase)
+        bar.currentIndex = 1
+        const tab = bar.itemAt(1)
+        const l = lines(tab)
+        settle(tab)
+        tryCompare(l.thick, "opacity", 1)
+        const image = grabImage(tab)
+        const y = Math.floor(tab.height / 2)
+        verify(Qt.colorEqual(image.pixel(0, y), l.left.color), `left column ${image.pixel(0, y)} != ${l.left.color}`)
+        verify(Qt.colorEqual(image.pixel(tab.width - 1, y), l.right.color))
+        verify(Qt.colorEqual(image.pixel(1, y), tab.background.color))
+        verify(Qt.colorEqual(tab.background.color, tab.background.Tessaro.Theme.backgroundColor))
+        // The separators are drawn in the Button set's separator colour.
+        compare(l.left.Tessaro.Theme.colorSet, Tessaro.Theme.Button)
+        const theme = l.left.Tessaro.Theme
+        verify(Qt.colorEqual(l.left.color, Impl.Theme.separatorColorHelper(theme.backgroundColor, theme.textColor, 0.3)))
+        // The highlight line along the top edge, in the focus colour.
+        verify(Qt.colorEqual(image.pixel(tab.width / 2, 0), l.thick.color))
+        verify(Qt.colorEqual(l.thick.color, l.thick.Tessaro.Theme.focusColor))
+    }
+
+    function test_highlightEdge_data() {
+        return [
+            { tag: "header", position: T.TabBar.Header, top: true },
+            { tag: "footer", position: T.TabBar.Footer, top: false },
+            { tag: "outside a bar", position: -1, top: true },
+        ]
+    }
+    function test_highlightEdge(data) {
+        let tab
+        if (data.position < 0) {
+            tab = createTemporaryObject(looseTabComponent, testCase)
+        } else {
+            const bar = createTemporaryObject(barComponent, testCase, { position: data.position })
+            tab = bar.itemAt(0)
+        }
+        compare(tab.__inHeader, data.top)
+        const l = lines(tab)
+        const h = tab.background.height
+        const t = Impl.Units.highlightLineThickness
+        compare(l.thick.height, t)
+        compare(l.thin.height, 1)
+        compare(l.thick.y, data.top ? 0 : h - t)
+        compare(l.thin.y, data.top ? 0 : h - 1)
+    }
+
+    function test_colorSet() {
+        const bar = createTemporaryObject(barComponent, testCase)
+        const unchecked = bar.itemAt(1)
+        compare(unchecked.Tessaro.Theme.colorSet, Tessaro.Theme.Header)
+        compare(unchecked.Tessaro.Theme.inherit, false)
+        compare(bar.itemAt(0).Tessaro.Theme.colorSet, Tessaro.Theme.Button)
+        // An application's colour set on the bar reaches the unchecked tabs.
+        bar.Tessaro.Theme.colorSet = Tessaro.Theme.View
+        compare(unchecked.Tessaro.Theme.colorSet, Tessaro.Theme.View)
+        bar.currentIndex = 1
+        compare(unchecked.Tessaro.Theme.colorSet, Tessaro.Theme.Button)
+        const loose = createTemporaryObject(looseTabComponent, testCase)
+        compare(loose.Tessaro.Theme.colorSet, Tessaro.Theme.Button)
+        // A hidden background lets the tab inherit.
+        loose.background.visible = false
+        compare(loose.Tessaro.Theme.inherit, true)
+        compare(loose.leftInset, 0)
+    }
+
+    // Checking grows the separators from a grid unit to full height; unchecking hides
+    // them at once.
+    function test_separatorGrowth() {
+        const bar = createTemporaryObject(barComponent, testCase)
+        const tab = bar.itemAt(1)
+        const l = lines(tab)
+        const h = tab.background.height
+        verify(Tessaro.Units.gridUnit < h, "the tab must be taller than a grid unit")
+        compare(l.left.height, Tessaro.Units.gridUnit)
+        bar.currentIndex = 1
+        verify(l.left.visible)
+        verify(l.right.visible)
+        verify(l.left.height < h)
+        compare(l.right.height, l.left.height)
+        tryCompare(l.left, "height", h)
+        compare(l.right.height, h)
+        bar.currentIndex = 0
+        verify(!l.left.visible)
+        verify(!l.right.visible)
+        compare(tab.leftInset, 0)
+        compare(tab.rightInset, 0)
+    }
+
+    // The right line follows the left one's growth even where the left one is hidden.
+    function test_firstTabRightLineGrows() {
+        const bar = createTemporaryObject(barComponent, testCase)
+        bar.currentIndex = 1
+        const tab = bar.itemAt(0)
+        const l = lines(tab)
+        bar.currentIndex = 0
+        verify(!l.left.visible)
+        verify(l.right.visible)
+        verify(l.right.height < tab.background.height)
+        tryCompare(l.right, "height", tab.background.height)
+    }
+
+    function test_stateHighlight_data() {
+        return [
+            { tag: "hovered", state: "hovered", thick: "separator", thin: false },
+            { tag: "pressed", state: "pressed", thick: "focusColor", thin: false },
+            { tag: "focused", state: "focused", thick: "alternateBackgroundColor", thin: true },
+            { tag: "focused checked", state: "focusedChecked", thick: "alternateBackgroundColor", thin: true },
+            { tag: "checked", state: "checked", thick: "focusColor", thin: false },
+            { tag: "rest", state: "rest", thick: null, thin: false },
+        ]
+    }
+    function test_stateHighlight(data) {
+        const bar = createTemporaryObject(barComponent, testCase)
+        const tab = bar.itemAt(1)
+        const l = lines(tab)
+        switch (data.state) {
+        case "hovered":
+            tab.hoverEnabled = true
+            mouseMove(tab, tab.width / 2, tab.height / 2)
+            tryCompare(tab, "hovered", true)
+            break
+        case "pressed":
+            mousePress(tab)
+            verify(tab.down)
+            break
+        case "focused":
+            tab.forceActiveFocus(Qt.TabFocusReason)
+            break
+        case "focusedChecked":
+            tab.forceActiveFocus(Qt.TabFocusReason)
+            bar.currentIndex = 1
+            break
+        case "checked":
+            bar.currentIndex = 1
+            break
+        }
+        if (data.thick === null) {
+            tryCompare(l.thick, "opacity", 0)
+        } else {
+            tryCompare(l.thick, "opacity", 1)
+            const theme = l.thick.Tessaro.Theme
+            compare(theme.colorSet, Tessaro.Theme.Button)
+            const expected = data.thick === "separator"
+                    ? Impl.Theme.separatorColorHelper(theme.backgroundColor, theme.textColor, 0.3)
+                    : theme[data.thick]
+            tryVerify(() => Qt.colorEqual(l.thick.color, expected), 2000, `${l.thick.color} != ${expected}`)
+        }
+        tryCompare(l.thin, "opacity", data.thin ? 1 : 0)
+        verify(Qt.colorEqual(l.thin.color, l.thin.Tessaro.Theme.focusColor))
+        if (data.state === "pressed")
+            mouseRelease(tab)
+    }
+
+    // Real input: a click checks the tab and makes it current.
+    function test_clickSelects() {
+        const bar = createTemporaryObject(barComponent, testCase)
+        mouseClick(bar.itemAt(2))
+        compare(bar.currentIndex, 2)
+        verify(bar.itemAt(2).checked)
+        verify(!bar.itemAt(0).checked)
+    }
+}
