@@ -1,0 +1,664 @@
+#include "iconlabellayout.h"
+#include "iconlabellayout_p.h"
+
+#include <QMetaProperty>
+#include <QQmlContext>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The items come from user components: a property the item does not declare
+// is skipped rather than added as a dynamic property. Writing through the
+// meta-object (not setX() and friends) lets QML Behaviors on the item run.
+void handTo(QObject *item, const char *name, const QVariant &value)
+{
+    const QMetaObject *metaObject = item->metaObject();
+    const int index = metaObject->indexOfProperty(name);
+    if (index >= 0)
+        metaObject->property(index).write(item, value);
+}
+
+void placeItem(QQuickItem *item, const QRectF &rect)
+{
+    handTo(item, "x", rect.x());
+    handTo(item, "y", rect.y());
+    handTo(item, "width", rect.width());
+    handTo(item, "height", rect.height());
+}
+
+QQuickItem *createItem(IconLabelLayout *layout, QQmlComponent *component, const QString &objectName)
+{
+    if (!component || !component->isReady())
+        return nullptr;
+    QObject *object = component->create(component->creationContext());
+    auto *item = qobject_cast<QQuickItem *>(object);
+    if (!item) {
+        delete object;
+        return nullptr;
+    }
+    // The layout owns what it creates, so an item cannot outlive it.
+    item->setParent(layout);
+    item->setParentItem(layout);
+    item->setObjectName(objectName);
+    return item;
+}
+
+void destroyItem(QPointer<QQuickItem> &reference)
+{
+    QQuickItem *item = reference;
+    reference.clear();
+    if (!item)
+        return;
+    // Deletion is deferred; take the item off the scene now so no frame shows it.
+    item->setVisible(false);
+    item->setParentItem(nullptr);
+    item->deleteLater();
+}
+
+bool isEmptySize(const QSizeF &size)
+{
+    return size.width() <= 0 || size.height() <= 0;
+}
+
+Qt::Alignment normalizedAlignment(Qt::Alignment alignment)
+{
+    if (!(alignment & Qt::AlignHorizontal_Mask))
+        alignment |= Qt::AlignHCenter;
+    if (!(alignment & Qt::AlignVertical_Mask))
+        alignment |= Qt::AlignVCenter;
+    return alignment;
+}
+
+} // namespace
+
+IconLabelLayoutPrivate::IconLabelLayoutPrivate(IconLabelLayout *layout)
+    : q(layout)
+{
+}
+
+void IconLabelLayoutPrivate::updateHasIcon()
+{
+    const bool newHasIcon = display != IconLabelLayout::TextOnly && !icon.isEmpty();
+    if (newHasIcon == hasIcon)
+        return;
+    hasIcon = newHasIcon;
+    Q_EMIT q->hasIconChanged();
+}
+
+void IconLabelLayoutPrivate::updateHasLabel()
+{
+    const bool newHasLabel = display != IconLabelLayout::IconOnly && !text.isEmpty();
+    if (newHasLabel == hasLabel)
+        return;
+    hasLabel = newHasLabel;
+    Q_EMIT q->hasLabelChanged();
+}
+
+void IconLabelLayoutPrivate::refreshIcon()
+{
+    if (!updateIconItem())
+        syncIconItem();
+    q->relayout();
+}
+
+bool IconLabelLayoutPrivate::updateIconItem()
+{
+    if (hasIcon && !iconItem) {
+        createIconItem();
+        return true;
+    }
+    if (!hasIcon && iconItem) {
+        destroyIconItem();
+        return true;
+    }
+    return false;
+}
+
+void IconLabelLayoutPrivate::createIconItem()
+{
+    iconItem = createItem(q, iconComponent, QStringLiteral("iconItem"));
+    syncIconItem();
+}
+
+void IconLabelLayoutPrivate::destroyIconItem()
+{
+    destroyItem(iconItem);
+}
+
+void IconLabelLayoutPrivate::syncIconItem()
+{
+    if (!iconItem)
+        return;
+    handTo(iconItem, "source", icon.nameOrSource());
+    handTo(iconItem, "implicitWidth", icon.width());
+    handTo(iconItem, "implicitHeight", icon.height());
+    handTo(iconItem, "color", icon.color());
+    handTo(iconItem, "cache", icon.cache());
+}
+
+void IconLabelLayoutPrivate::refreshLabel()
+{
+    if (!updateLabelItem())
+        syncLabelItem();
+    q->relayout();
+}
+
+bool IconLabelLayoutPrivate::updateLabelItem()
+{
+    if (hasLabel && !labelItem) {
+        createLabelItem();
+        return true;
+    }
+    if (!hasLabel && labelItem) {
+        destroyLabelItem();
+        return true;
+    }
+    return false;
+}
+
+void IconLabelLayoutPrivate::createLabelItem()
+{
+    labelItem = createItem(q, labelComponent, QStringLiteral("labelItem"));
+    if (!labelItem)
+        return;
+    handTo(labelItem, "text", text);
+    handTo(labelItem, "font", font);
+    handTo(labelItem, "color", color);
+    handTo(labelItem, "horizontalAlignment", int(alignment & Qt::AlignHorizontal_Mask));
+    handTo(labelItem, "verticalAlignment", int(alignment & Qt::AlignVertical_Mask));
+}
+
+void IconLabelLayoutPrivate::destroyLabelItem()
+{
+    destroyItem(labelItem);
+}
+
+void IconLabelLayoutPrivate::syncLabelItem()
+{
+    if (labelItem)
+        handTo(labelItem, "text", text);
+}
+
+void IconLabelLayoutPrivate::updateImplicitSize()
+{
+    const bool iconCounts = iconItem && hasIcon;
+    const bool labelCounts = labelItem && hasLabel;
+    const qreal iw = iconCounts ? iconItem->implicitWidth() : 0;
+    const qreal ih = iconCounts ? iconItem->implicitHeight() : 0;
+    const qreal tw = labelCounts ? std::ceil(labelItem->implicitWidth()) : 0;
+    const qreal th = labelCounts ? std::ceil(labelItem->implicitHeight()) : 0;
+    const qreal s = iconCounts && labelCounts && iw > 0 ? spacing : 0;
+
+    qreal w;
+    qreal h;
+    switch (display) {
+    case IconLabelLayout::TextBesideIcon:
+        w = iw + s + tw;
+        h = std::max(ih, th);
+        break;
+    case IconLabelLayout::TextUnderIcon:
+        w = std::max(iw, tw);
+        h = ih + s + th;
+        break;
+    default:
+        w = std::max(iw, tw);
+        h = std::max(ih, th);
+        break;
+    }
+
+    updatingImplicitSize = true;
+    q->setImplicitSize(w + leftPadding + rightPadding, h + topPadding + bottomPadding);
+    updatingImplicitSize = false;
+    updateAvailableSize();
+}
+
+void IconLabelLayoutPrivate::updateAvailableSize()
+{
+    const qreal newWidth = std::max<qreal>(0, q->width() - leftPadding - rightPadding);
+    const qreal newHeight = std::max<qreal>(0, q->height() - topPadding - bottomPadding);
+    if (newWidth != availableWidth) {
+        availableWidth = newWidth;
+        Q_EMIT q->availableWidthChanged();
+    }
+    if (newHeight != availableHeight) {
+        availableHeight = newHeight;
+        Q_EMIT q->availableHeightChanged();
+    }
+}
+
+QRectF IconLabelLayoutPrivate::alignedRect(const QSizeF &size, const QRectF &rect, Qt::Alignment alignment) const
+{
+    Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
+    if (mirrored) {
+        if (horizontal & Qt::AlignRight)
+            horizontal = Qt::AlignLeft;
+        else if (horizontal & Qt::AlignLeft)
+            horizontal = Qt::AlignRight;
+    }
+
+    qreal x = rect.x();
+    if (horizontal & Qt::AlignRight)
+        x = rect.x() + rect.width() - size.width();
+    else if (horizontal & Qt::AlignHCenter)
+        x = rect.x() + rect.width() / 2 - size.width() / 2;
+
+    qreal y = rect.y();
+    if (alignment & Qt::AlignVCenter)
+        y = rect.y() + rect.height() / 2 - size.height() / 2;
+    else if (alignment & Qt::AlignBottom)
+        y = rect.y() + rect.height() - size.height();
+
+    return QRectF(QPointF(x, y), size);
+}
+
+void IconLabelLayoutPrivate::setIconRect(const QRectF &rect)
+{
+    const QRectF pixelRect = rect.toAlignedRect().toRectF();
+    if (pixelRect == iconRect)
+        return;
+    iconRect = pixelRect;
+    Q_EMIT q->iconRectChanged();
+}
+
+void IconLabelLayoutPrivate::setLabelRect(const QRectF &rect)
+{
+    if (rect == labelRect)
+        return;
+    labelRect = rect;
+    Q_EMIT q->labelRectChanged();
+}
+
+void IconLabelLayoutPrivate::layout()
+{
+    if (!q->isComponentComplete())
+        return;
+
+    const QRectF content(mirrored ? rightPadding : leftPadding, topPadding, availableWidth, availableHeight);
+    const auto fittedIconSize = [this] {
+        return QSizeF(std::min(iconItem->implicitWidth(), availableWidth),
+                      std::min(iconItem->implicitHeight(), availableHeight));
+    };
+
+    switch (display) {
+    case IconLabelLayout::IconOnly:
+        if (iconItem) {
+            setIconRect(alignedRect(fittedIconSize(), content, alignment));
+            placeItem(iconItem, iconRect);
+        }
+        break;
+    case IconLabelLayout::TextOnly:
+        if (labelItem) {
+            const QSizeF labelSize(std::min(labelItem->implicitWidth(), availableWidth),
+                                   std::min(labelItem->implicitHeight(), availableHeight));
+            setLabelRect(alignedRect(labelSize, content, alignment));
+            placeItem(labelItem, labelRect);
+        }
+        break;
+    case IconLabelLayout::TextUnderIcon: {
+        // Starting at -1 (not 0) is what offsets a lone item by half a unit.
+        QSizeF iconSize(-1, -1);
+        QSizeF labelSize(-1, -1);
+        qreal s = 0;
+        if (iconItem)
+            iconSize = fittedIconSize();
+        if (labelItem) {
+            s = isEmptySize(iconSize) ? 0 : spacing;
+            labelSize = QSizeF(std::min(labelItem->implicitWidth(), availableWidth),
+                               std::min(labelItem->implicitHeight(), availableHeight - iconSize.height() - s));
+        }
+        const QSizeF combined(std::max(iconSize.width(), labelSize.width()),
+                              iconSize.height() + s + labelSize.height());
+        const QRectF box = alignedRect(combined, content, alignment);
+        setIconRect(alignedRect(iconSize, box, Qt::AlignHCenter | Qt::AlignTop));
+        setLabelRect(alignedRect(labelSize, box, Qt::AlignHCenter | Qt::AlignBottom));
+        if (iconItem)
+            placeItem(iconItem, iconRect);
+        if (labelItem)
+            placeItem(labelItem, labelRect);
+        break;
+    }
+    default: {
+        QSizeF iconSize(0, 0);
+        QSizeF labelSize(0, 0);
+        qreal s = 0;
+        if (iconItem)
+            iconSize = fittedIconSize();
+        if (labelItem) {
+            s = isEmptySize(iconSize) ? 0 : spacing;
+            labelSize = QSizeF(std::min(labelItem->implicitWidth(), availableWidth - iconSize.width() - s),
+                               std::min(labelItem->implicitHeight(), availableHeight));
+        }
+        const QSizeF combined(iconSize.width() + s + labelSize.width(),
+                              std::max(iconSize.height(), labelSize.height()));
+        const QRectF box = alignedRect(combined, content, alignment);
+        setIconRect(alignedRect(iconSize, box, Qt::AlignLeft | Qt::AlignVCenter));
+        setLabelRect(alignedRect(labelSize, box, Qt::AlignRight | Qt::AlignVCenter));
+        if (iconItem)
+            placeItem(iconItem, iconRect);
+        if (labelItem)
+            placeItem(labelItem, labelRect);
+        break;
+    }
+    }
+
+    // The label's target position, not its current one: a Behavior may still
+    // be moving it there, and the baseline must not lag behind.
+    q->setBaselineOffset(labelItem ? labelRect.y() + labelItem->baselineOffset() : 0);
+
+    if (!firstLayoutCompleted) {
+        firstLayoutCompleted = true;
+        if (iconItem)
+            handTo(iconItem, "firstLayoutCompleted", true);
+        if (labelItem)
+            handTo(labelItem, "firstLayoutCompleted", true);
+    }
+}
+
+IconLabelLayout::IconLabelLayout(QQuickItem *parent)
+    : QQuickItem(parent)
+    , d(std::make_unique<IconLabelLayoutPrivate>(this))
+{
+}
+
+IconLabelLayout::~IconLabelLayout() = default;
+
+QQmlComponent *IconLabelLayout::iconComponent() const
+{
+    return d->iconComponent;
+}
+
+void IconLabelLayout::setIconComponent(QQmlComponent *component)
+{
+    if (d->iconComponent == component)
+        return;
+    d->iconComponent = component;
+    d->refreshIcon();
+    Q_EMIT iconComponentChanged();
+}
+
+QQmlComponent *IconLabelLayout::labelComponent() const
+{
+    return d->labelComponent;
+}
+
+void IconLabelLayout::setLabelComponent(QQmlComponent *component)
+{
+    if (d->labelComponent == component)
+        return;
+    d->labelComponent = component;
+    d->refreshLabel();
+    Q_EMIT labelComponentChanged();
+}
+
+bool IconLabelLayout::hasIcon() const
+{
+    return d->hasIcon;
+}
+
+bool IconLabelLayout::hasLabel() const
+{
+    return d->hasLabel;
+}
+
+Solvane::QQuickIcon IconLabelLayout::icon() const
+{
+    return d->icon;
+}
+
+void IconLabelLayout::setIcon(const Solvane::QQuickIcon &icon)
+{
+    if (d->icon == icon)
+        return;
+    d->icon = icon;
+    d->updateHasIcon();
+    d->refreshIcon();
+    Q_EMIT iconChanged();
+}
+
+QString IconLabelLayout::text() const
+{
+    return d->text;
+}
+
+void IconLabelLayout::setText(const QString &text)
+{
+    if (d->text == text)
+        return;
+    d->text = text;
+    d->updateHasLabel();
+    d->refreshLabel();
+    Q_EMIT textChanged(text);
+}
+
+QFont IconLabelLayout::font() const
+{
+    return d->font;
+}
+
+void IconLabelLayout::setFont(const QFont &font)
+{
+    if (d->font == font)
+        return;
+    d->font = font;
+    if (d->labelItem)
+        handTo(d->labelItem, "font", font);
+    d->refreshLabel();
+    Q_EMIT fontChanged(font);
+}
+
+QColor IconLabelLayout::color() const
+{
+    return d->color;
+}
+
+void IconLabelLayout::setColor(const QColor &color)
+{
+    if (d->color == color)
+        return;
+    d->color = color;
+    if (d->labelItem)
+        handTo(d->labelItem, "color", color);
+    Q_EMIT colorChanged();
+}
+
+QRectF IconLabelLayout::iconRect() const
+{
+    return d->iconRect;
+}
+
+QRectF IconLabelLayout::labelRect() const
+{
+    return d->labelRect;
+}
+
+qreal IconLabelLayout::availableWidth() const
+{
+    return d->availableWidth;
+}
+
+qreal IconLabelLayout::availableHeight() const
+{
+    return d->availableHeight;
+}
+
+qreal IconLabelLayout::spacing() const
+{
+    return d->spacing;
+}
+
+void IconLabelLayout::setSpacing(qreal spacing)
+{
+    if (d->spacing == spacing)
+        return;
+    d->spacing = spacing;
+    Q_EMIT spacingChanged();
+    if (d->iconItem && d->labelItem)
+        relayout();
+}
+
+qreal IconLabelLayout::leftPadding() const
+{
+    return d->leftPadding;
+}
+
+void IconLabelLayout::setLeftPadding(qreal padding)
+{
+    if (d->leftPadding == padding)
+        return;
+    d->leftPadding = padding;
+    Q_EMIT leftPaddingChanged();
+    relayout();
+}
+
+qreal IconLabelLayout::rightPadding() const
+{
+    return d->rightPadding;
+}
+
+void IconLabelLayout::setRightPadding(qreal padding)
+{
+    if (d->rightPadding == padding)
+        return;
+    d->rightPadding = padding;
+    Q_EMIT rightPaddingChanged();
+    relayout();
+}
+
+qreal IconLabelLayout::topPadding() const
+{
+    return d->topPadding;
+}
+
+void IconLabelLayout::setTopPadding(qreal padding)
+{
+    if (d->topPadding == padding)
+        return;
+    d->topPadding = padding;
+    Q_EMIT topPaddingChanged();
+    relayout();
+}
+
+qreal IconLabelLayout::bottomPadding() const
+{
+    return d->bottomPadding;
+}
+
+void IconLabelLayout::setBottomPadding(qreal padding)
+{
+    if (d->bottomPadding == padding)
+        return;
+    d->bottomPadding = padding;
+    Q_EMIT bottomPaddingChanged();
+    relayout();
+}
+
+bool IconLabelLayout::isMirrored() const
+{
+    return d->mirrored;
+}
+
+void IconLabelLayout::setMirrored(bool mirrored)
+{
+    if (d->mirrored == mirrored)
+        return;
+    d->mirrored = mirrored;
+    Q_EMIT mirroredChanged();
+    d->layout();
+}
+
+Qt::Alignment IconLabelLayout::alignment() const
+{
+    return d->alignment;
+}
+
+void IconLabelLayout::setAlignment(Qt::Alignment alignment)
+{
+    const Qt::Alignment normalized = normalizedAlignment(alignment);
+    if (d->alignment == normalized)
+        return;
+    d->alignment = normalized;
+    if (d->labelItem) {
+        handTo(d->labelItem, "horizontalAlignment", int(normalized & Qt::AlignHorizontal_Mask));
+        handTo(d->labelItem, "verticalAlignment", int(normalized & Qt::AlignVertical_Mask));
+    }
+    Q_EMIT alignmentChanged();
+    d->layout();
+}
+
+IconLabelLayout::Display IconLabelLayout::display() const
+{
+    return d->display;
+}
+
+void IconLabelLayout::setDisplay(Display display)
+{
+    if (d->display == display)
+        return;
+    const bool wasIconOnly = iconOnly();
+    const bool wasTextOnly = textOnly();
+    const bool wasTextBesideIcon = textBesideIcon();
+    const bool wasTextUnderIcon = textUnderIcon();
+    d->display = display;
+    Q_EMIT displayChanged();
+    if (wasIconOnly != iconOnly())
+        Q_EMIT iconOnlyChanged();
+    if (wasTextOnly != textOnly())
+        Q_EMIT textOnlyChanged();
+    if (wasTextBesideIcon != textBesideIcon())
+        Q_EMIT textBesideIconChanged();
+    if (wasTextUnderIcon != textUnderIcon())
+        Q_EMIT textUnderIconChanged();
+    d->updateHasIcon();
+    d->updateHasLabel();
+    d->updateIconItem();
+    d->updateLabelItem();
+    relayout();
+}
+
+bool IconLabelLayout::iconOnly() const
+{
+    return d->display == IconOnly;
+}
+
+bool IconLabelLayout::textOnly() const
+{
+    return d->display == TextOnly;
+}
+
+bool IconLabelLayout::textBesideIcon() const
+{
+    return d->display == TextBesideIcon;
+}
+
+bool IconLabelLayout::textUnderIcon() const
+{
+    return d->display == TextUnderIcon;
+}
+
+void IconLabelLayout::relayout()
+{
+    if (!isComponentComplete())
+        return;
+    d->updateImplicitSize();
+    d->layout();
+}
+
+void IconLabelLayout::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    if (newGeometry != oldGeometry) {
+        d->updateAvailableSize();
+        // While the implicit size is being stored the relayout in progress
+        // lays out right after; a nested one would only repeat it.
+        if (!d->updatingImplicitSize)
+            relayout();
+    }
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+}
+
+void IconLabelLayout::componentComplete()
+{
+    QQuickItem::componentComplete();
+    relayout();
+}

@@ -1,0 +1,68 @@
+#ifndef ICONLABELLAYOUT_P_H
+#define ICONLABELLAYOUT_P_H
+
+#include "iconlabellayout.h"
+
+#include <QPointer>
+#include <QQmlComponent>
+
+class IconLabelLayoutPrivate : public QObject
+{
+public:
+    explicit IconLabelLayoutPrivate(IconLabelLayout *layout);
+
+    void updateHasIcon();
+    void updateHasLabel();
+
+    void refreshIcon();
+    bool updateIconItem();
+    void createIconItem();
+    void destroyIconItem();
+    void syncIconItem();
+
+    void refreshLabel();
+    bool updateLabelItem();
+    void createLabelItem();
+    void destroyLabelItem();
+    void syncLabelItem();
+
+    void updateImplicitSize();
+    void updateAvailableSize();
+    void layout();
+
+    QRectF alignedRect(const QSizeF &size, const QRectF &rect, Qt::Alignment alignment) const;
+    void setIconRect(const QRectF &rect);
+    void setLabelRect(const QRectF &rect);
+
+    IconLabelLayout *const q;
+
+    QPointer<QQmlComponent> iconComponent;
+    QPointer<QQmlComponent> labelComponent;
+    QPointer<QQuickItem> iconItem;
+    QPointer<QQuickItem> labelItem;
+
+    Solvane::QQuickIcon icon;
+    QString text;
+    QFont font;
+    QColor color;
+    QRectF iconRect;
+    QRectF labelRect;
+    qreal availableWidth = 0;
+    qreal availableHeight = 0;
+    qreal spacing = 0;
+    qreal leftPadding = 0;
+    qreal rightPadding = 0;
+    qreal topPadding = 0;
+    qreal bottomPadding = 0;
+    Qt::Alignment alignment = Qt::AlignCenter;
+    IconLabelLayout::Display display = IconLabelLayout::TextBesideIcon;
+    bool hasIcon = false;
+    bool hasLabel = false;
+    bool mirrored = false;
+    bool firstLayoutCompleted = false;
+    // Set while the implicit size is being stored, so that the geometry change
+    // it may cause does not start a nested relayout of its own.
+    bool updatingImplicitSize = false;
+};
+
+#endif // ICONLABELLAYOUT_P_H
