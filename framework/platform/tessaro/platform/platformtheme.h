@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QEvent>
 #include <QFont>
 #include <QIcon>
 #include <QObject>
@@ -168,6 +169,7 @@ protected:
 private:
     friend class PlatformThemePrivate;
     friend class PlatformThemeChangeTracker;
+    friend class BasicTheme;
     std::unique_ptr<PlatformThemePrivate> d;
 };
 

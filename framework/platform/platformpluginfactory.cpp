@@ -1,0 +1,94 @@
+#include "tessaro/platform/platformpluginfactory.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QHash>
+#include <QJsonObject>
+#include <QLibrary>
+#include <QPluginLoader>
+#include <QPointer>
+#include <QQuickStyle>
+
+namespace Tessaro::Platform {
+
+namespace {
+
+// "libfoo.so" and "foo.so" both name the plug-in "foo"; so do "foo.dll" and "libfoo.dylib".
+QString pluginName(const QString &fileName)
+{
+    QString name = fileName;
+    for (const QLatin1String suffix : {QLatin1String(".so"), QLatin1String(".dylib"), QLatin1String(".dll")}) {
+        if (name.endsWith(suffix)) {
+            name.chop(suffix.size());
+            break;
+        }
+    }
+    if (name.startsWith(QLatin1String("lib")))
+        name.remove(0, 3);
+    return name;
+}
+
+PlatformPluginFactory *loadFactory(const QString &name)
+{
+    const QStringList libraryPaths = QCoreApplication::libraryPaths();
+    for (const QString &path : libraryPaths) {
+        const QDir dir(path + QLatin1String("/vxl6/tessaro/platform"));
+        if (!dir.exists())
+            continue;
+        const QStringList files = dir.entryList(QDir::Files | QDir::Readable);
+        for (const QString &file : files) {
+            if (pluginName(file) != name || !QLibrary::isLibrary(file))
+                continue;
+            // The metadata is read without running any of the library's code, so a library
+            // made for another interface is never instantiated.
+            QPluginLoader loader(dir.absoluteFilePath(file));
+            if (loader.metaData().value(QLatin1String("IID")).toString() != QLatin1String(PlatformPluginFactory_iid))
+                continue;
+            QObject *instance = loader.instance();
+            if (instance && instance->metaObject()->inherits(&PlatformPluginFactory::staticMetaObject))
+                return static_cast<PlatformPluginFactory *>(instance);
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+PlatformPluginFactory *defaultPlatformFactory()
+{
+    // Themes are made for nearly every item: look the style's plug-in up once.
+    static bool looked = false;
+    static QPointer<PlatformPluginFactory> factory;
+    if (!looked) {
+        looked = true;
+        factory = PlatformPluginFactory::findPlugin();
+    }
+    return factory;
+}
+
+PlatformPluginFactory::PlatformPluginFactory(QObject *parent)
+    : QObject(parent)
+{
+}
+
+PlatformPluginFactory::~PlatformPluginFactory() = default;
+
+PlatformPluginFactory *PlatformPluginFactory::findPlugin(const QString &name)
+{
+    QString wanted = name;
+    if (wanted.isEmpty())
+        wanted = qEnvironmentVariable("TESSARO_PLATFORM_PLUGIN");
+    if (wanted.isEmpty())
+        wanted = QQuickStyle::name();
+    if (wanted.isEmpty())
+        return nullptr;
+
+    // One attempt per process and name, found or not.
+    static QHash<QString, QPointer<PlatformPluginFactory>> cache;
+    auto it = cache.constFind(wanted);
+    if (it == cache.cend())
+        it = cache.insert(wanted, loadFactory(wanted));
+    return it.value();
+}
+
+} // namespace Tessaro::Platform

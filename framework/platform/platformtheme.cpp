@@ -1,0 +1,677 @@
+#include "platformtheme_p.h"
+
+#include "tessaro/platform/platformpluginfactory.h"
+
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QQuickItem>
+#include <QtQuickTemplates2/private/qquickpopup_p.h>
+#include <QtQuickTemplates2/private/qquickpopupitem_p_p.h>
+
+#include <optional>
+#include <utility>
+
+namespace Tessaro::Platform {
+
+namespace PlatformThemeEvents {
+// One registration per process, shared by the platform plug-in and the QML module.
+template<>
+QEvent::Type PropertyChangedEvent<QPointer<PlatformTheme>>::type = static_cast<QEvent::Type>(QEvent::registerEventType());
+template<>
+QEvent::Type PropertyChangedEvent<PlatformTheme::ColorSet>::type = static_cast<QEvent::Type>(QEvent::registerEventType());
+template<>
+QEvent::Type PropertyChangedEvent<PlatformTheme::ColorGroup>::type = static_cast<QEvent::Type>(QEvent::registerEventType());
+} // namespace PlatformThemeEvents
+
+namespace {
+
+using Palette = std::array<QColor, PlatformThemePrivate::ColorCount>;
+
+// Watches the application for palette and font changes on behalf of every palette-based
+// theme, so no theme needs a filter of its own.
+class ApplicationWatcher : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+// Re-resolves a theme whose plain (non-visual) object is given another QObject parent.
+class ParentChangeFilter : public QObject
+{
+public:
+    ParentChangeFilter(PlatformThemePrivate *d, PlatformTheme *theme)
+        : QObject(theme), m_d(d)
+    {
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ParentChange && m_d->inherit)
+            m_d->resolve();
+        return false;
+    }
+
+private:
+    PlatformThemePrivate *m_d;
+};
+
+struct Shared {
+    // Themed object -> its theme.
+    QHash<const QObject *, PlatformTheme *> themes;
+    // Unthemed object -> themes whose chain to their themed ancestor passes through it.
+    QHash<const QObject *, QList<PlatformTheme *>> passing;
+    QList<BasicTheme *> basicThemes;
+    QHash<qint64, Palette> paletteCache;
+    QPointer<ApplicationWatcher> watcher;
+    // The small and fixed fonts, asked of the font database once per font change.
+    std::optional<QFont> smallFont;
+    std::optional<QFont> fixedFont;
+};
+
+// Never destroyed: themes that outlive static destruction must still find it.
+Shared &shared()
+{
+    static Shared *s = new Shared;
+    return *s;
+}
+
+bool ApplicationWatcher::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != QCoreApplication::instance())
+        return false;
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        shared().paletteCache.clear();
+        const auto themes = shared().basicThemes;
+        for (BasicTheme *theme : themes)
+            theme->applyPalette();
+    } else if (event->type() == QEvent::ApplicationFontChange) {
+        shared().smallFont.reset();
+        shared().fixedFont.reset();
+        const auto themes = shared().basicThemes;
+        for (BasicTheme *theme : themes)
+            theme->applyFonts();
+    }
+    return false;
+}
+
+void ensureApplicationWatcher()
+{
+    Shared &s = shared();
+    QCoreApplication *app = QCoreApplication::instance();
+    if (s.watcher || !app)
+        return;
+    s.watcher = new ApplicationWatcher(app);
+    app->installEventFilter(s.watcher);
+    if (auto guiApp = qobject_cast<QGuiApplication *>(app)) {
+        QObject::connect(guiApp, &QGuiApplication::fontDatabaseChanged, s.watcher, [] {
+            shared().smallFont.reset();
+            shared().fixedFont.reset();
+            const auto themes = shared().basicThemes;
+            for (BasicTheme *theme : themes)
+                theme->applyFonts();
+        });
+    }
+}
+
+QColor mix(const QColor &base, const QColor &tint, qreal amount)
+{
+    const auto channel = [amount](float a, float b) { return a + (b - a) * float(amount); };
+    return QColor::fromRgbF(channel(base.redF(), tint.redF()), channel(base.greenF(), tint.greenF()),
+                            channel(base.blueF(), tint.blueF()), channel(base.alphaF(), tint.alphaF()));
+}
+
+Palette paletteColors(int set, PlatformTheme::ColorGroup group)
+{
+    using P = PlatformThemePrivate;
+    const QPalette palette = QGuiApplication::palette();
+    const auto g = static_cast<QPalette::ColorGroup>(group);
+    const auto role = [&](QPalette::ColorRole r) { return palette.color(g, r); };
+
+    QPalette::ColorRole backgroundRole = QPalette::Window;
+    QPalette::ColorRole alternateRole = QPalette::AlternateBase;
+    QPalette::ColorRole textRole = QPalette::WindowText;
+    switch (set) {
+    case PlatformTheme::View:
+        backgroundRole = QPalette::Base;
+        textRole = QPalette::Text;
+        break;
+    case PlatformTheme::Button:
+        backgroundRole = QPalette::Button;
+        alternateRole = QPalette::Mid;
+        textRole = QPalette::ButtonText;
+        break;
+    case PlatformTheme::Selection:
+        backgroundRole = QPalette::Highlight;
+        alternateRole = QPalette::Highlight;
+        textRole = QPalette::HighlightedText;
+        break;
+    case PlatformTheme::Tooltip:
+        backgroundRole = QPalette::ToolTipBase;
+        alternateRole = QPalette::ToolTipBase;
+        textRole = QPalette::ToolTipText;
+        break;
+    case PlatformTheme::Complementary:
+        backgroundRole = QPalette::WindowText;
+        alternateRole = QPalette::WindowText;
+        textRole = QPalette::Window;
+        break;
+    default: // Window, Header and every unknown set
+        break;
+    }
+
+    Palette c;
+    const QColor background = role(backgroundRole);
+    c[P::TextColor] = role(textRole);
+    c[P::DisabledTextColor] = palette.color(QPalette::Disabled, textRole);
+    c[P::HighlightedTextColor] = role(QPalette::HighlightedText);
+    c[P::ActiveTextColor] = role(QPalette::Highlight);
+    c[P::LinkColor] = role(QPalette::Link);
+    c[P::VisitedLinkColor] = role(QPalette::LinkVisited);
+    c[P::NegativeTextColor] = QColor(0xda, 0x44, 0x53);
+    c[P::NeutralTextColor] = QColor(0xf6, 0x74, 0x00);
+    c[P::PositiveTextColor] = QColor(0x27, 0xae, 0x60);
+    c[P::HighlightColor] = role(QPalette::Highlight);
+    c[P::BackgroundColor] = background;
+    c[P::AlternateBackgroundColor] = set == PlatformTheme::Selection ? background.lighter(115) : role(alternateRole);
+    c[P::ActiveBackgroundColor] = mix(background, c[P::HighlightColor], 0.3);
+    c[P::LinkBackgroundColor] = mix(background, c[P::LinkColor], 0.2);
+    c[P::VisitedLinkBackgroundColor] = mix(background, c[P::VisitedLinkColor], 0.2);
+    c[P::NegativeBackgroundColor] = mix(background, c[P::NegativeTextColor], 0.2);
+    c[P::NeutralBackgroundColor] = mix(background, c[P::NeutralTextColor], 0.2);
+    c[P::PositiveBackgroundColor] = mix(background, c[P::PositiveTextColor], 0.2);
+    c[P::HoverColor] = role(QPalette::Highlight);
+    c[P::FocusColor] = role(QPalette::Highlight);
+    return c;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+
+PlatformThemePrivate::PlatformThemePrivate(PlatformTheme *theme)
+    : q(theme)
+{
+}
+
+QObject *PlatformThemePrivate::chainParent(QObject *object)
+{
+    if (auto item = qobject_cast<QQuickItem *>(object)) {
+        // A popup's own item hangs below the overlay (or nowhere while closed): its
+        // contents belong to the popup, and through it to the item holding the popup.
+        if (auto popupItem = qobject_cast<QQuickPopupItem *>(item)) {
+            if (QQuickPopup *popup = static_cast<QQuickPopupItemPrivate *>(QQuickItemPrivate::get(popupItem))->popup)
+                return popup;
+        }
+        if (QQuickItem *parent = item->parentItem())
+            return parent;
+        return item->parent();
+    }
+    if (auto popup = qobject_cast<QQuickPopup *>(object)) {
+        if (QQuickItem *parent = popup->parentItem())
+            return parent;
+    }
+    return object->parent();
+}
+
+void PlatformThemePrivate::init()
+{
+    owner = q->parent();
+    if (!owner) {
+        initialized = true;
+        return;
+    }
+    Shared &s = shared();
+    if (!s.themes.contains(owner))
+        s.themes.insert(owner, q);
+
+    if (auto item = qobject_cast<QQuickItem *>(owner)) {
+        QObject::connect(item, &QQuickItem::parentChanged, q, [this] {
+            if (inherit)
+                resolve();
+        });
+        QObject::connect(item, &QQuickItem::enabledChanged, q, [this] { updateColorGroup(); });
+        group = item->isEnabled() ? PlatformTheme::Active : PlatformTheme::Disabled;
+    } else if (auto popup = qobject_cast<QQuickPopup *>(owner)) {
+        QObject::connect(popup, &QQuickPopup::parentChanged, q, [this] {
+            if (inherit)
+                resolve();
+        });
+    } else {
+        parentFilter = new ParentChangeFilter(this, q);
+        owner->installEventFilter(parentFilter);
+    }
+
+    resolve();
+    initialized = true;
+
+    // Themes further down that followed a theme above this object now follow this one.
+    const auto below = s.passing.value(owner);
+    for (PlatformTheme *theme : below)
+        theme->d->resolve();
+}
+
+void PlatformThemePrivate::teardown()
+{
+    Shared &s = shared();
+    delete parentFilter;
+    parentFilter = nullptr;
+    if (owner) {
+        auto it = s.themes.find(owner);
+        if (it != s.themes.end() && it.value() == q)
+            s.themes.erase(it);
+    }
+    for (const auto &connection : std::as_const(chainConnections))
+        QObject::disconnect(connection);
+    chainConnections.clear();
+    for (QObject *object : std::as_const(chain)) {
+        auto it = s.passing.find(object);
+        if (it != s.passing.end()) {
+            it->removeOne(q);
+            if (it->isEmpty())
+                s.passing.erase(it);
+        }
+    }
+    chain.clear();
+    if (followed)
+        followed->d->followers.removeOne(q);
+    const auto orphans = std::exchange(followers, {});
+    for (PlatformTheme *theme : orphans)
+        theme->d->resolve();
+}
+
+void PlatformThemePrivate::resolve()
+{
+    PlatformThemeChangeTracker tracker(initialized ? q : nullptr);
+    Shared &s = shared();
+
+    for (const auto &connection : std::as_const(chainConnections))
+        QObject::disconnect(connection);
+    chainConnections.clear();
+    for (QObject *object : std::as_const(chain)) {
+        auto it = s.passing.find(object);
+        if (it != s.passing.end()) {
+            it->removeOne(q);
+            if (it->isEmpty())
+                s.passing.erase(it);
+        }
+    }
+    chain.clear();
+
+    PlatformTheme *found = nullptr;
+    if (inherit && owner) {
+        const auto reresolve = [this] {
+            if (inherit)
+                resolve();
+        };
+        QObject *object = chainParent(owner);
+        // The bound only protects against pathological parent cycles.
+        for (int depth = 0; object && depth < 512; ++depth) {
+            const auto it = s.themes.constFind(object);
+            if (it != s.themes.cend() && it.value() != q) {
+                found = it.value();
+                break;
+            }
+            chain.append(object);
+            s.passing[object].append(q);
+            if (auto item = qobject_cast<QQuickItem *>(object))
+                chainConnections.append(QObject::connect(item, &QQuickItem::parentChanged, q, reresolve));
+            else if (auto popup = qobject_cast<QQuickPopup *>(object))
+                chainConnections.append(QObject::connect(popup, &QQuickPopup::parentChanged, q, reresolve));
+            object = chainParent(object);
+        }
+    }
+
+    if (followed != found) {
+        const QPointer<PlatformTheme> previous = followed;
+        if (previous)
+            previous->d->followers.removeOne(q);
+        followed = found;
+        if (found)
+            found->d->followers.append(q);
+        if (initialized) {
+            PlatformThemeEvents::DataChangedEvent event(q, previous, followed);
+            QCoreApplication::sendEvent(q, &event);
+        }
+    }
+    updateEffectiveSet();
+}
+
+void PlatformThemePrivate::updateEffectiveSet()
+{
+    const int set = (inherit && followed) ? followed->d->effectiveSet : ownSet;
+    if (set == effectiveSet)
+        return;
+    const int previous = effectiveSet;
+    effectiveSet = set;
+    if (initialized) {
+        PlatformThemeChangeTracker tracker(q);
+        PlatformThemeEvents::ColorSetChangedEvent event(q, PlatformTheme::ColorSet(previous), PlatformTheme::ColorSet(set));
+        QCoreApplication::sendEvent(q, &event);
+        notify(PendingColorSet);
+    }
+    const auto below = followers;
+    for (PlatformTheme *theme : below)
+        theme->d->updateEffectiveSet();
+}
+
+void PlatformThemePrivate::updateColorGroup()
+{
+    auto item = qobject_cast<QQuickItem *>(owner);
+    const auto newGroup = (item && !item->isEnabled()) ? PlatformTheme::Disabled : PlatformTheme::Active;
+    if (newGroup == group)
+        return;
+    const auto previous = group;
+    group = newGroup;
+    if (initialized) {
+        PlatformThemeChangeTracker tracker(q);
+        PlatformThemeEvents::ColorGroupChangedEvent event(q, previous, newGroup);
+        QCoreApplication::sendEvent(q, &event);
+        notify(PendingColorGroup);
+    }
+}
+
+void PlatformThemePrivate::setColor(Color role, const QColor &color)
+{
+    if (colors[role] == color)
+        return;
+    colors[role] = color;
+    notify(PendingColors);
+}
+
+void PlatformThemePrivate::notify(quint8 what)
+{
+    if (trackerDepth > 0) {
+        pending |= what;
+        return;
+    }
+    if (what & PendingColorSet)
+        Q_EMIT q->colorSetChanged();
+    if (what & PendingColorGroup)
+        Q_EMIT q->colorGroupChanged();
+    if (what & PendingColors)
+        Q_EMIT q->colorsChanged();
+    if (what & PendingDefaultFont)
+        Q_EMIT q->defaultFontChanged();
+    if (what & PendingSmallFont)
+        Q_EMIT q->smallFontChanged();
+    if (what & PendingFixedFont)
+        Q_EMIT q->fixedWidthFontChanged();
+}
+
+void PlatformThemePrivate::flushPending()
+{
+    const quint8 what = std::exchange(pending, 0);
+    if (what)
+        notify(what);
+}
+
+// ---------------------------------------------------------------------------------------
+
+PlatformTheme::PlatformTheme(QObject *parent)
+    : QObject(parent)
+    , d(std::make_unique<PlatformThemePrivate>(this))
+{
+    d->init();
+}
+
+PlatformTheme::~PlatformTheme()
+{
+    d->teardown();
+}
+
+PlatformTheme::ColorSet PlatformTheme::colorSet() const
+{
+    return static_cast<ColorSet>(d->effectiveSet);
+}
+
+void PlatformTheme::setColorSet(ColorSet set)
+{
+    if (d->ownSet == int(set))
+        return;
+    d->ownSet = int(set);
+    d->updateEffectiveSet();
+}
+
+bool PlatformTheme::inherit() const
+{
+    return d->inherit;
+}
+
+void PlatformTheme::setInherit(bool inherit)
+{
+    if (d->inherit == inherit)
+        return;
+    d->inherit = inherit;
+    d->resolve();
+    Q_EMIT inheritChanged();
+}
+
+PlatformTheme::ColorGroup PlatformTheme::colorGroup() const
+{
+    return d->group;
+}
+
+#define TESSARO_THEME_COLOR(getter, setter, role)                                                                      \
+    QColor PlatformTheme::getter() const                                                                               \
+    {                                                                                                                  \
+        return d->colors[PlatformThemePrivate::role];                                                                  \
+    }                                                                                                                  \
+    void PlatformTheme::setter(const QColor &color)                                                                    \
+    {                                                                                                                  \
+        d->setColor(PlatformThemePrivate::role, color);                                                                \
+    }
+
+TESSARO_THEME_COLOR(textColor, setTextColor, TextColor)
+TESSARO_THEME_COLOR(disabledTextColor, setDisabledTextColor, DisabledTextColor)
+TESSARO_THEME_COLOR(highlightedTextColor, setHighlightedTextColor, HighlightedTextColor)
+TESSARO_THEME_COLOR(activeTextColor, setActiveTextColor, ActiveTextColor)
+TESSARO_THEME_COLOR(linkColor, setLinkColor, LinkColor)
+TESSARO_THEME_COLOR(visitedLinkColor, setVisitedLinkColor, VisitedLinkColor)
+TESSARO_THEME_COLOR(negativeTextColor, setNegativeTextColor, NegativeTextColor)
+TESSARO_THEME_COLOR(neutralTextColor, setNeutralTextColor, NeutralTextColor)
+TESSARO_THEME_COLOR(positiveTextColor, setPositiveTextColor, PositiveTextColor)
+TESSARO_THEME_COLOR(highlightColor, setHighlightColor, HighlightColor)
+TESSARO_THEME_COLOR(backgroundColor, setBackgroundColor, BackgroundColor)
+TESSARO_THEME_COLOR(alternateBackgroundColor, setAlternateBackgroundColor, AlternateBackgroundColor)
+TESSARO_THEME_COLOR(activeBackgroundColor, setActiveBackgroundColor, ActiveBackgroundColor)
+TESSARO_THEME_COLOR(linkBackgroundColor, setLinkBackgroundColor, LinkBackgroundColor)
+TESSARO_THEME_COLOR(visitedLinkBackgroundColor, setVisitedLinkBackgroundColor, VisitedLinkBackgroundColor)
+TESSARO_THEME_COLOR(negativeBackgroundColor, setNegativeBackgroundColor, NegativeBackgroundColor)
+TESSARO_THEME_COLOR(neutralBackgroundColor, setNeutralBackgroundColor, NeutralBackgroundColor)
+TESSARO_THEME_COLOR(positiveBackgroundColor, setPositiveBackgroundColor, PositiveBackgroundColor)
+TESSARO_THEME_COLOR(hoverColor, setHoverColor, HoverColor)
+TESSARO_THEME_COLOR(focusColor, setFocusColor, FocusColor)
+
+#undef TESSARO_THEME_COLOR
+
+QFont PlatformTheme::defaultFont() const
+{
+    return d->defaultFont;
+}
+
+void PlatformTheme::setDefaultFont(const QFont &font)
+{
+    if (d->defaultFont == font && d->defaultFont.resolveMask() == font.resolveMask())
+        return;
+    d->defaultFont = font;
+    d->notify(PlatformThemePrivate::PendingDefaultFont);
+}
+
+QFont PlatformTheme::smallFont() const
+{
+    return d->smallFont;
+}
+
+void PlatformTheme::setSmallFont(const QFont &font)
+{
+    if (d->smallFont == font && d->smallFont.resolveMask() == font.resolveMask())
+        return;
+    d->smallFont = font;
+    d->notify(PlatformThemePrivate::PendingSmallFont);
+}
+
+QFont PlatformTheme::fixedWidthFont() const
+{
+    return d->fixedWidthFont;
+}
+
+void PlatformTheme::setFixedWidthFont(const QFont &font)
+{
+    if (d->fixedWidthFont == font && d->fixedWidthFont.resolveMask() == font.resolveMask())
+        return;
+    d->fixedWidthFont = font;
+    d->notify(PlatformThemePrivate::PendingFixedFont);
+}
+
+bool PlatformTheme::useAlternateBackgroundColor() const
+{
+    return d->useAlternateBackgroundColor;
+}
+
+void PlatformTheme::setUseAlternateBackgroundColor(bool use)
+{
+    if (d->useAlternateBackgroundColor == use)
+        return;
+    d->useAlternateBackgroundColor = use;
+    Q_EMIT useAlternateBackgroundColorChanged();
+}
+
+qreal PlatformTheme::frameContrast() const
+{
+    return 0.2;
+}
+
+bool PlatformTheme::supportsIconColoring() const
+{
+    return d->supportsIconColoring;
+}
+
+void PlatformTheme::setSupportsIconColoring(bool supports)
+{
+    if (d->supportsIconColoring == supports)
+        return;
+    d->supportsIconColoring = supports;
+    Q_EMIT supportsIconColoringChanged();
+}
+
+QIcon PlatformTheme::iconFromTheme(const QString &name, const QColor &customColor)
+{
+    const QIcon icon = QIcon::fromTheme(name);
+    if (!customColor.isValid() || customColor.alpha() == 0 || icon.isNull())
+        return icon;
+    QIcon tinted;
+    for (int size : {16, 22, 32, 48, 64}) {
+        QPixmap pixmap = icon.pixmap(size, size);
+        if (pixmap.isNull())
+            continue;
+        QPainter painter(&pixmap);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(pixmap.rect(), customColor);
+        painter.end();
+        tinted.addPixmap(pixmap);
+    }
+    return tinted;
+}
+
+PlatformTheme *PlatformTheme::qmlAttachedProperties(QObject *object)
+{
+    if (PlatformPluginFactory *factory = defaultPlatformFactory()) {
+        if (PlatformTheme *theme = factory->makeTheme(object))
+            return theme;
+    }
+    return new BasicTheme(object);
+}
+
+bool PlatformTheme::event(QEvent *event)
+{
+    return QObject::event(event);
+}
+
+// ---------------------------------------------------------------------------------------
+
+PlatformThemeChangeTracker::PlatformThemeChangeTracker(PlatformTheme *theme, PropertyChanges changes)
+    : m_theme(theme)
+{
+    if (!theme)
+        return;
+    ++theme->d->trackerDepth;
+    quint8 held = 0;
+    if (changes & ColorSet)
+        held |= PlatformThemePrivate::PendingColorSet;
+    if (changes & ColorGroup)
+        held |= PlatformThemePrivate::PendingColorGroup;
+    if (changes & Color)
+        held |= PlatformThemePrivate::PendingColors;
+    if (changes & Font)
+        held |= PlatformThemePrivate::PendingDefaultFont | PlatformThemePrivate::PendingSmallFont
+            | PlatformThemePrivate::PendingFixedFont;
+    theme->d->pending |= held;
+}
+
+PlatformThemeChangeTracker::~PlatformThemeChangeTracker()
+{
+    if (!m_theme)
+        return;
+    if (--m_theme->d->trackerDepth == 0)
+        m_theme->d->flushPending();
+}
+
+// ---------------------------------------------------------------------------------------
+
+BasicTheme::BasicTheme(QObject *parent)
+    : PlatformTheme(parent)
+{
+    ensureApplicationWatcher();
+    shared().basicThemes.append(this);
+    applyFonts();
+    applyPalette();
+}
+
+BasicTheme::~BasicTheme()
+{
+    shared().basicThemes.removeOne(this);
+}
+
+void BasicTheme::applyPalette()
+{
+    const int set = colorSet();
+    const ColorGroup group = colorGroup();
+    // Sets are kept as given (any int); the key keeps them apart per group.
+    const qint64 key = qint64(set) * 4 + int(group);
+    Shared &s = shared();
+    auto it = s.paletteCache.constFind(key);
+    if (it == s.paletteCache.cend())
+        it = s.paletteCache.insert(key, paletteColors(set, group));
+    const Palette &colors = it.value();
+
+    PlatformThemeChangeTracker tracker(this);
+    for (int role = 0; role < PlatformThemePrivate::ColorCount; ++role)
+        d->setColor(static_cast<PlatformThemePrivate::Color>(role), colors[role]);
+}
+
+void BasicTheme::applyFonts()
+{
+    Shared &s = shared();
+    if (!s.smallFont)
+        s.smallFont = QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont);
+    if (!s.fixedFont)
+        s.fixedFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    PlatformThemeChangeTracker tracker(this);
+    setDefaultFont(QGuiApplication::font());
+    setSmallFont(*s.smallFont);
+    setFixedWidthFont(*s.fixedFont);
+}
+
+bool BasicTheme::event(QEvent *event)
+{
+    if (event->type() == PlatformThemeEvents::DataChangedEvent::type
+        || event->type() == PlatformThemeEvents::ColorSetChangedEvent::type
+        || event->type() == PlatformThemeEvents::ColorGroupChangedEvent::type) {
+        applyPalette();
+    }
+    return PlatformTheme::event(event);
+}
+
+} // namespace Tessaro::Platform

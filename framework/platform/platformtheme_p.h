@@ -1,0 +1,117 @@
+// Internals of the theme: inheritance bookkeeping and the palette-based fallback theme.
+#pragma once
+
+#include "tessaro/platform/platformtheme.h"
+
+#include <QHash>
+#include <QList>
+#include <QMetaObject>
+
+#include <array>
+
+namespace Tessaro::Platform {
+
+class PlatformPluginFactory;
+
+// The factory of the platform plug-in named by the environment or the style, looked up
+// on first use and kept for the process.
+PlatformPluginFactory *defaultPlatformFactory();
+
+class PlatformThemePrivate
+{
+public:
+    enum Color : quint8 {
+        TextColor,
+        DisabledTextColor,
+        HighlightedTextColor,
+        ActiveTextColor,
+        LinkColor,
+        VisitedLinkColor,
+        NegativeTextColor,
+        NeutralTextColor,
+        PositiveTextColor,
+        HighlightColor,
+        BackgroundColor,
+        AlternateBackgroundColor,
+        ActiveBackgroundColor,
+        LinkBackgroundColor,
+        VisitedLinkBackgroundColor,
+        NegativeBackgroundColor,
+        NeutralBackgroundColor,
+        PositiveBackgroundColor,
+        HoverColor,
+        FocusColor,
+        ColorCount,
+    };
+
+    // Notifications a change tracker may hold back.
+    enum Pending : quint8 {
+        PendingColorSet = 1 << 0,
+        PendingColorGroup = 1 << 1,
+        PendingColors = 1 << 2,
+        PendingDefaultFont = 1 << 3,
+        PendingSmallFont = 1 << 4,
+        PendingFixedFont = 1 << 5,
+    };
+
+    explicit PlatformThemePrivate(PlatformTheme *theme);
+
+    // The next object up the theme chain: an item's visual parent (a popup's own item
+    // leads to the popup, a popup to the item that holds it), else the QObject parent.
+    static QObject *chainParent(QObject *object);
+
+    void init();
+    void teardown();
+    // Finds the nearest themed ancestor again and watches the objects in between.
+    void resolve();
+    void updateEffectiveSet();
+    void updateColorGroup();
+    void setColor(Color role, const QColor &color);
+    void notify(quint8 what);
+    void flushPending();
+
+    PlatformTheme *const q;
+    QObject *owner = nullptr;
+    QObject *parentFilter = nullptr;
+
+    int ownSet = PlatformTheme::Window;
+    int effectiveSet = PlatformTheme::Window;
+    PlatformTheme::ColorGroup group = PlatformTheme::Active;
+    bool inherit = true;
+    bool initialized = false;
+    bool useAlternateBackgroundColor = false;
+    bool supportsIconColoring = false;
+
+    // The theme this one takes its colour set from, and those that take theirs from it.
+    QPointer<PlatformTheme> followed;
+    QList<PlatformTheme *> followers;
+    // Unthemed objects between the owner and the followed theme, watched for re-parenting.
+    QList<QObject *> chain;
+    QList<QMetaObject::Connection> chainConnections;
+
+    int trackerDepth = 0;
+    quint8 pending = 0;
+
+    std::array<QColor, ColorCount> colors;
+    QFont defaultFont;
+    QFont smallFont;
+    QFont fixedWidthFont;
+};
+
+// The theme used when no platform plug-in is found: colours from the application
+// palette, fonts from the application and the font database.
+class BasicTheme : public PlatformTheme
+{
+    Q_OBJECT
+public:
+    explicit BasicTheme(QObject *parent);
+    ~BasicTheme() override;
+
+    void applyPalette();
+    void applyFonts();
+
+protected:
+    bool event(QEvent *event) override;
+};
+
+} // namespace Tessaro::Platform

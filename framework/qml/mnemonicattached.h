@@ -1,0 +1,92 @@
+// Keyboard mnemonics for QML controls: the attached `Tessaro.MnemonicData`.
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqml.h>
+
+class QQuickItem;
+class QQuickWindow;
+
+// Gives each enabled, labelled item one letter of its label, unique in the item's window,
+// reachable as Alt+letter. The label is plain text: "&x" asks for x, "&&" is one "&".
+class MnemonicAttached : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(MnemonicData)
+    QML_ATTACHED(MnemonicAttached)
+    QML_UNCREATABLE("MnemonicData is an attached property")
+
+    Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged FINAL)
+    Q_PROPERTY(ControlType controlType READ controlType WRITE setControlType NOTIFY controlTypeChanged FINAL)
+    Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged FINAL)
+    // The label as rich text: escaped, the mnemonic letter underlined.
+    Q_PROPERTY(QString richTextLabel READ richTextLabel NOTIFY richTextLabelChanged FINAL)
+    // "Alt+<letter>" while a letter is held, else empty.
+    Q_PROPERTY(QString sequence READ sequence NOTIFY sequenceChanged FINAL)
+
+public:
+    // Higher kinds may take a letter held by a lower kind, which then picks another.
+    enum ControlType {
+        ActionElement,
+        DialogButton,
+        MenuItem,
+        FormLabel,
+        SecondaryControl,
+    };
+    Q_ENUM(ControlType)
+
+    explicit MnemonicAttached(QObject *parent = nullptr);
+    ~MnemonicAttached() override;
+
+    bool enabled() const;
+    void setEnabled(bool enabled);
+    ControlType controlType() const;
+    void setControlType(ControlType type);
+    QString label() const;
+    void setLabel(const QString &label);
+    QString richTextLabel() const;
+    QString sequence() const;
+
+    static MnemonicAttached *qmlAttachedProperties(QObject *object);
+
+Q_SIGNALS:
+    void enabledChanged();
+    void controlTypeChanged();
+    void labelChanged();
+    void richTextLabelChanged();
+    void sequenceChanged();
+
+private:
+    struct Pool;
+    static QHash<QQuickWindow *, Pool *> &pools();
+    static Pool *poolFor(QQuickWindow *window, bool create);
+    int weight() const;
+    void parseLabel();
+    void setWindow(QQuickWindow *window);
+    // Gives the held letter back (returned; null when none).
+    QChar drop();
+    // Lets letterless members of the window try for `letter`, freed just now.
+    void retry(QChar letter);
+    // Drops the held letter and lets letterless members of the window try again.
+    void release();
+    // Picks a letter when enabled, labelled and in a window; may take one from a weaker holder.
+    void assign();
+    void updateOutputs();
+
+    QPointer<QQuickWindow> m_window;
+    QQuickWindow *m_poolKey = nullptr;
+    bool m_enabled = true;
+    ControlType m_controlType = ActionElement;
+    QString m_label;
+    // The label without mnemonic markers, the explicitly asked letter's index in it (-1:
+    // none) and the index of the held letter (-1: none).
+    QString m_text;
+    int m_explicitIndex = -1;
+    int m_letterIndex = -1;
+    QChar m_letter;
+    QString m_richTextLabel;
+    QString m_sequence;
+};
