@@ -374,6 +374,7 @@ private Q_SLOTS:
         scene.item->setEnabled(true);
         auto *child = new QQuickItem(scene.item);
         auto *childTheme = new CorvelDesktopTheme(child);
+        childTheme->setInherit(false);
         childTheme->setColorSet(PlatformTheme::View);
         scene.item->setVisible(false);
         const QList<QColor> hidden = colorsOf(childTheme);
@@ -456,7 +457,8 @@ private Q_SLOTS:
         notifyPaletteChange();
         QCOMPARE(first->backgroundColor(), QColor(0x01, 0x02, 0x03));
         QCOMPARE(second->backgroundColor(), QColor(0x01, 0x02, 0x03));
-        QCOMPARE(cacheKeys(), keys);
+        // Only the entry the live themes use comes back.
+        QCOMPARE(cacheKeys(), (QList<QPair<int, int>>{{0, int(first->colorGroup())}}));
     }
 
     void paletteChangeRebuildsOnlyWhatIsNeeded()
