@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QHash>
 #include <QJsonObject>
-#include <QLibrary>
+#include <QFileInfo>
 #include <QPluginLoader>
 #include <QPointer>
 #include <QQuickStyle>
@@ -14,19 +14,27 @@ namespace Tessaro::Platform {
 namespace {
 
 // "libfoo.so" and "foo.so" both name the plug-in "foo"; so do "foo.dll" and "libfoo.dylib".
+// Plug-in names may hold dots ("org.quarn.solvane.so"). Anything else names nothing.
 QString pluginName(const QString &fileName)
 {
     QString name = fileName;
+    bool isLibrary = false;
     for (const QLatin1String suffix : {QLatin1String(".so"), QLatin1String(".dylib"), QLatin1String(".dll")}) {
         if (name.endsWith(suffix)) {
             name.chop(suffix.size());
+            isLibrary = true;
             break;
         }
     }
+    if (!isLibrary)
+        return {};
     if (name.startsWith(QLatin1String("lib")))
         name.remove(0, 3);
     return name;
 }
+
+// Smaller than any shared-library header: Qt cannot map an empty file and says so.
+constexpr qint64 MinimumLibrarySize = 64;
 
 PlatformPluginFactory *loadFactory(const QString &name)
 {
@@ -35,13 +43,13 @@ PlatformPluginFactory *loadFactory(const QString &name)
         const QDir dir(path + QLatin1String("/vxl6/tessaro/platform"));
         if (!dir.exists())
             continue;
-        const QStringList files = dir.entryList(QDir::Files | QDir::Readable);
-        for (const QString &file : files) {
-            if (pluginName(file) != name || !QLibrary::isLibrary(file))
+        const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::Readable);
+        for (const QFileInfo &file : files) {
+            if (file.size() < MinimumLibrarySize || pluginName(file.fileName()) != name)
                 continue;
             // The metadata is read without running any of the library's code, so a library
             // made for another interface is never instantiated.
-            QPluginLoader loader(dir.absoluteFilePath(file));
+            QPluginLoader loader(file.absoluteFilePath());
             if (loader.metaData().value(QLatin1String("IID")).toString() != QLatin1String(PlatformPluginFactory_iid))
                 continue;
             QObject *instance = loader.instance();

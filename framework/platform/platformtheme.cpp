@@ -39,22 +39,40 @@ public:
 };
 
 // Re-resolves a theme whose plain (non-visual) object is given another QObject parent.
+// QObject announces that only to the parent it leaves, before the new one is set: watch
+// the current parent and look again once the move is complete.
 class ParentChangeFilter : public QObject
 {
 public:
     ParentChangeFilter(PlatformThemePrivate *d, PlatformTheme *theme)
         : QObject(theme), m_d(d)
     {
+        watchParent();
     }
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::ParentChange && m_d->inherit)
-            m_d->resolve();
+        if (event->type() == QEvent::ChildRemoved && static_cast<QChildEvent *>(event)->child() == m_d->owner) {
+            QMetaObject::invokeMethod(this, [this] {
+                watchParent();
+                if (m_d->inherit)
+                    m_d->resolve();
+            }, Qt::QueuedConnection);
+        }
         return false;
     }
 
 private:
+    void watchParent()
+    {
+        if (m_parent)
+            m_parent->removeEventFilter(this);
+        m_parent = m_d->owner->parent();
+        if (m_parent)
+            m_parent->installEventFilter(this);
+    }
+
     PlatformThemePrivate *m_d;
+    QPointer<QObject> m_parent;
 };
 
 struct Shared {

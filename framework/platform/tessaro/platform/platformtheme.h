@@ -231,3 +231,5 @@ private:
 };
 
 } // namespace Tessaro::Platform
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(Tessaro::Platform::PlatformThemeChangeTracker::PropertyChanges)
