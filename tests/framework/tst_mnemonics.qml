@@ -1,0 +1,192 @@
+import QtQuick
+import QtQuick.Window
+import QtTest
+import org.quarn.tessaro as Tessaro
+
+TestCase {
+    id: testCase
+    name: "MnemonicData"
+    width: 400
+    height: 400
+    visible: true
+    when: windowShown
+
+    Component {
+        id: labelled
+        Item {
+            id: labelledItem
+            property string text
+            property alias triggered: shortcut.count
+            Tessaro.MnemonicData.label: text
+            Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.ActionElement
+            Shortcut {
+                id: shortcut
+                property int count: 0
+                sequence: labelledItem.Tessaro.MnemonicData.sequence
+                onActivated: ++count
+            }
+        }
+    }
+
+    Component {
+        id: windowComponent
+        Window {
+            width: 100
+            height: 100
+        }
+    }
+
+    function make(text, extra) {
+        const properties = Object.assign({text: text}, extra || {})
+        return createTemporaryObject(labelled, testCase, properties)
+    }
+
+    function test_lettersAreUniquePerWindow() {
+        const file = make("File")
+        const find = make("Find")
+        const fit = make("Fit")
+        compare(file.Tessaro.MnemonicData.sequence, "Alt+F")
+        compare(file.Tessaro.MnemonicData.richTextLabel, "<u>F</u>ile")
+        compare(find.Tessaro.MnemonicData.sequence, "Alt+I")
+        compare(find.Tessaro.MnemonicData.richTextLabel, "F<u>i</u>nd")
+        compare(fit.Tessaro.MnemonicData.sequence, "Alt+T")
+        compare(fit.Tessaro.MnemonicData.richTextLabel, "Fi<u>t</u>")
+    }
+
+    function test_wordStartsComeFirst() {
+        const item = make("Save as")
+        compare(item.Tessaro.MnemonicData.sequence, "Alt+S")
+        const second = make("Save all")
+        compare(second.Tessaro.MnemonicData.sequence, "Alt+A")
+        compare(second.Tessaro.MnemonicData.richTextLabel, "Save <u>a</u>ll")
+    }
+
+    function test_anotherWindowHasItsOwnLetters() {
+        const here = make("Open")
+        const window = createTemporaryObject(windowComponent, testCase)
+        const there = createTemporaryObject(labelled, window.contentItem, {text: "Open"})
+        compare(here.Tessaro.MnemonicData.sequence, "Alt+O")
+        compare(there.Tessaro.MnemonicData.sequence, "Alt+O")
+    }
+
+    function test_explicitLetter_data() {
+        return [
+            {tag: "first", label: "&Open", sequence: "Alt+O", rich: "<u>O</u>pen"},
+            {tag: "inside", label: "Save &As", sequence: "Alt+A", rich: "Save <u>A</u>s"},
+            {tag: "digit", label: "Level &2", sequence: "Alt+2", rich: "Level <u>2</u>"},
+            {tag: "double ampersand", label: "Fish && Chips", sequence: "Alt+F", rich: "<u>F</u>ish &amp; Chips"},
+            {tag: "double then explicit", label: "A && &B", sequence: "Alt+B", rich: "A &amp; <u>B</u>"},
+            {tag: "trailing ampersand", label: "Rock &", sequence: "Alt+R", rich: "<u>R</u>ock &amp;"},
+            {tag: "ampersand before space", label: "Q & A", sequence: "Alt+Q", rich: "<u>Q</u> &amp; A"},
+        ]
+    }
+
+    function test_explicitLetter(data) {
+        const item = make(data.label)
+        compare(item.Tessaro.MnemonicData.sequence, data.sequence)
+        compare(item.Tessaro.MnemonicData.richTextLabel, data.rich)
+    }
+
+    function test_explicitLetterWinsOverAnAutomaticOne() {
+        const auto = make("Open")
+        compare(auto.Tessaro.MnemonicData.sequence, "Alt+O")
+        const explicit = make("C&opy")
+        compare(explicit.Tessaro.MnemonicData.sequence, "Alt+O")
+        compare(auto.Tessaro.MnemonicData.sequence, "Alt+P")
+    }
+
+    function test_labelIsTextNotMarkup_data() {
+        return [
+            {tag: "bold", label: "<b>Bold</b>", rich: "&lt;<u>b</u>&gt;Bold&lt;/b&gt;"},
+            {tag: "image", label: "<img src=x>", rich: "&lt;<u>i</u>mg src=x&gt;"},
+            {tag: "entity", label: "&&amp;", rich: "&amp;<u>a</u>mp;"},
+            {tag: "ampersand asks for the letter after it", label: "&amp;", rich: "<u>a</u>mp;"},
+            {tag: "quote", label: "\"Quoted\"", rich: "&quot;<u>Q</u>uoted&quot;"},
+        ]
+    }
+
+    function test_labelIsTextNotMarkup(data) {
+        const item = make(data.label)
+        compare(item.Tessaro.MnemonicData.richTextLabel, data.rich)
+    }
+
+    function test_disabledGivesUpItsLetter() {
+        const first = make("Print")
+        const second = make("Print")
+        compare(first.Tessaro.MnemonicData.sequence, "Alt+P")
+        compare(second.Tessaro.MnemonicData.sequence, "Alt+R")
+        first.Tessaro.MnemonicData.enabled = false
+        compare(first.Tessaro.MnemonicData.sequence, "")
+        compare(first.Tessaro.MnemonicData.richTextLabel, "Print")
+        first.Tessaro.MnemonicData.enabled = true
+        compare(first.Tessaro.MnemonicData.sequence, "Alt+P")
+    }
+
+    function test_freedLettersGoToThoseWithout() {
+        const first = make("Go")
+        const second = make("Go")
+        const third = make("Go")
+        compare(first.Tessaro.MnemonicData.sequence, "Alt+G")
+        compare(second.Tessaro.MnemonicData.sequence, "Alt+O")
+        compare(third.Tessaro.MnemonicData.sequence, "")
+        compare(third.Tessaro.MnemonicData.richTextLabel, "Go")
+
+        first.destroy()
+        tryCompare(third.Tessaro.MnemonicData, "sequence", "Alt+G")
+
+        second.text = "Stop"
+        compare(second.Tessaro.MnemonicData.sequence, "Alt+S")
+        compare(third.Tessaro.MnemonicData.sequence, "Alt+G")
+    }
+
+    function test_labelChangeReleasesTheOldLetter() {
+        const item = make("Undo")
+        compare(item.Tessaro.MnemonicData.sequence, "Alt+U")
+        item.text = "Redo"
+        compare(item.Tessaro.MnemonicData.sequence, "Alt+R")
+        const other = make("Undo")
+        compare(other.Tessaro.MnemonicData.sequence, "Alt+U")
+        item.text = ""
+        compare(item.Tessaro.MnemonicData.sequence, "")
+        compare(item.Tessaro.MnemonicData.richTextLabel, "")
+    }
+
+    function test_strongerKindsTakeLetters() {
+        const action = make("Open")
+        compare(action.Tessaro.MnemonicData.sequence, "Alt+O")
+        const dialogButton = make("OK")
+        compare(dialogButton.Tessaro.MnemonicData.sequence, "Alt+K")
+        // Becoming a dialog button, it chooses again and takes its first choice.
+        dialogButton.Tessaro.MnemonicData.controlType = Tessaro.MnemonicData.DialogButton
+        compare(dialogButton.Tessaro.MnemonicData.sequence, "Alt+O")
+        compare(action.Tessaro.MnemonicData.sequence, "Alt+P")
+        compare(action.Tessaro.MnemonicData.richTextLabel, "O<u>p</u>en")
+        // A weaker kind never takes a letter from a stronger one.
+        const secondary = make("Ok")
+        secondary.Tessaro.MnemonicData.controlType = Tessaro.MnemonicData.SecondaryControl
+        compare(secondary.Tessaro.MnemonicData.sequence, "Alt+K")
+        const another = make("Ok")
+        compare(another.Tessaro.MnemonicData.sequence, "Alt+K")
+        compare(secondary.Tessaro.MnemonicData.sequence, "")
+    }
+
+    function test_shortcutAcceptsTheSequence() {
+        const item = make("Zoom")
+        compare(item.Tessaro.MnemonicData.sequence, "Alt+Z")
+        keyClick(Qt.Key_Z, Qt.AltModifier)
+        compare(item.triggered, 1)
+        item.Tessaro.MnemonicData.enabled = false
+        keyClick(Qt.Key_Z, Qt.AltModifier)
+        compare(item.triggered, 1)
+    }
+
+    function test_itemOutsideAWindowHasNoLetter() {
+        const item = createTemporaryObject(labelled, null, {text: "Loose"})
+        compare(item.Tessaro.MnemonicData.sequence, "")
+        compare(item.Tessaro.MnemonicData.richTextLabel, "Loose")
+        item.parent = testCase
+        compare(item.Tessaro.MnemonicData.sequence, "Alt+L")
+        item.parent = null
+        compare(item.Tessaro.MnemonicData.sequence, "")
+    }
+}
