@@ -1,20 +1,62 @@
 #include "quarnicon.h"
 
+#include "vsharedconfig.h"
+
 #include <QFileInfo>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
+
+// Without a desktop that names an icon theme (no platform theme, or only the "hicolor"
+// fallback), the theme comes from the globals file, group "Icons", key "Theme", else the
+// first of a few freedesktop themes that is installed; the XDG data directories are searched.
+// Decided once per process, at the first icon asked for.
+void ensureIconTheme()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    const QString current = QIcon::themeName();
+    if (!current.isEmpty() && current != QLatin1String("hicolor"))
+        return;
+
+    QStringList paths = QIcon::themeSearchPaths();
+    for (const QString &dir : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        const QString icons = dir + QLatin1String("/icons");
+        if (!paths.contains(icons))
+            paths.append(icons);
+    }
+    QIcon::setThemeSearchPaths(paths);
+
+    QStringList candidates;
+    const auto globals = VSharedConfig::openConfig(QStringLiteral("quarnglobals"), VSharedConfig::CascadeConfig);
+    const QString configured = VConfigGroup(globals, QStringLiteral("Icons")).readEntry(QStringLiteral("Theme"), QString());
+    if (!configured.isEmpty())
+        candidates.append(configured);
+    candidates << QStringLiteral("Papirus") << QStringLiteral("Adwaita");
+    for (const QString &name : std::as_const(candidates)) {
+        for (const QString &path : std::as_const(paths)) {
+            if (QFileInfo::exists(path + u'/' + name + QLatin1String("/index.theme"))) {
+                QIcon::setThemeName(name);
+                return;
+            }
+        }
+    }
+}
 
 // A name that looks like a path or URL is a file, not a theme icon name.
 QIcon baseIcon(const QString &name)
 {
     if (name.isEmpty())
         return {};
+    ensureIconTheme();
     if (name.contains(QLatin1String("://")) || name.startsWith(QLatin1String("file:")) || name.startsWith(QLatin1String("qrc:"))) {
         const QUrl url(name);
         QString path = url.isLocalFile() ? url.toLocalFile() : url.path();

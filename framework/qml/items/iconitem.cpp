@@ -1,0 +1,206 @@
+#include "iconitem.h"
+
+#include <tessaro/platform/platformtheme.h>
+
+#include <QCache>
+#include <QFileInfo>
+#include <QIcon>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QUrl>
+
+namespace Tessaro {
+
+namespace {
+
+// Drawn icons shared by every item of the process (GUI thread only); keyed by what
+// decides the picture, so a control's many identical icons draw once.
+QCache<QString, QImage> &imageCache()
+{
+    static QCache<QString, QImage> cache(4 * 1024 * 1024); // cost in bytes
+    return cache;
+}
+
+// A local path for URLs and paths that name files; empty for theme icon names.
+QString filePath(const QString &source)
+{
+    if (source.startsWith(u'/') || source.startsWith(u':'))
+        return source;
+    if (!source.contains(u':'))
+        return {};
+    const QUrl url(source);
+    if (url.isLocalFile())
+        return url.toLocalFile();
+    if (url.scheme() == QLatin1String("qrc"))
+        return u':' + url.path();
+    return {};
+}
+
+QImage tinted(QImage image, const QColor &color)
+{
+    QPainter p(&image);
+    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    p.fillRect(image.rect(), color);
+    return image;
+}
+
+} // namespace
+
+IconItem::IconItem(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+    setFlag(ItemHasContents);
+    setImplicitSize(32, 32);
+}
+
+void IconItem::setSource(const QVariant &source)
+{
+    if (m_source == source)
+        return;
+    m_source = source;
+    resolve();
+    Q_EMIT sourceChanged();
+}
+
+void IconItem::setColor(const QColor &color)
+{
+    if (m_color == color)
+        return;
+    m_color = color;
+    resolve();
+    Q_EMIT colorChanged();
+}
+
+void IconItem::setCache(bool cache)
+{
+    if (m_cache == cache)
+        return;
+    m_cache = cache;
+    Q_EMIT cacheChanged();
+}
+
+void IconItem::setValid(bool valid)
+{
+    if (m_valid == valid)
+        return;
+    m_valid = valid;
+    Q_EMIT validChanged();
+}
+
+void IconItem::invalidate()
+{
+    // The picture is drawn on the GUI thread (QIcon and QPixmap live there), in the polish
+    // step before the next frame; nothing runs while nothing changes.
+    polish();
+}
+
+void IconItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        invalidate();
+}
+
+void IconItem::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    if (change == ItemDevicePixelRatioHasChanged || (change == ItemSceneChange && value.window))
+        invalidate();
+    QQuickItem::itemChange(change, value);
+}
+
+void IconItem::componentComplete()
+{
+    QQuickItem::componentComplete();
+    resolve();
+}
+
+void IconItem::resolve()
+{
+    if (!isComponentComplete())
+        return;
+    QIcon icon;
+    QString key;
+    if (m_source.metaType() == QMetaType::fromType<QIcon>()) {
+        icon = m_source.value<QIcon>();
+    } else {
+        const QString name = m_source.metaType() == QMetaType::fromType<QUrl>() ? m_source.toUrl().toString() : m_source.toString();
+        const QString path = filePath(name);
+        if (!path.isEmpty()) {
+            if (QFileInfo::exists(path))
+                icon = QIcon(path);
+            key = u'@' + path;
+        } else if (!name.isEmpty()) {
+            // Theme names go through the item's theme, so the platform plug-in can recolour.
+            auto *theme = qobject_cast<Platform::PlatformTheme *>(qmlAttachedPropertiesObject<Platform::PlatformTheme>(this, true));
+            icon = theme ? theme->iconFromTheme(name, m_color) : QIcon::fromTheme(name);
+            key = QIcon::themeName() + u'|' + name;
+        }
+    }
+    m_icon = icon;
+    m_key = key;
+    setValid(!m_icon.isNull());
+    invalidate();
+}
+
+void IconItem::updatePolish()
+{
+    const QIcon &icon = m_icon;
+    const QString &key = m_key;
+    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const QSize size = (boundingRect().size() * dpr).toSize();
+    QImage image;
+    if (!icon.isNull() && !size.isEmpty()) {
+        const QString cacheKey = key.isEmpty() ? QString()
+                                               : QStringLiteral("%1|%2|%3x%4").arg(key).arg(m_color.rgba(), 8, 16, QLatin1Char('0')).arg(size.width()).arg(size.height());
+        if (m_cache && !cacheKey.isEmpty()) {
+            if (const QImage *hit = imageCache().object(cacheKey))
+                image = *hit;
+        }
+        if (image.isNull()) {
+            image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            // Scaled to fit and centred, the icon keeps its aspect ratio.
+            const QPixmap pixmap = icon.pixmap(size, 1.0);
+            QSize drawn = pixmap.size().scaled(size, Qt::KeepAspectRatio);
+            {
+                QPainter p(&image);
+                p.setRenderHint(QPainter::SmoothPixmapTransform, smooth());
+                p.drawPixmap(QRect(QPoint((size.width() - drawn.width()) / 2, (size.height() - drawn.height()) / 2), drawn), pixmap);
+            }
+            // Files are tinted here; theme icons were coloured by the theme already.
+            if (key.startsWith(u'@') && m_color.isValid() && m_color.alpha() > 0)
+                image = tinted(std::move(image), m_color);
+            if (m_cache && !cacheKey.isEmpty())
+                imageCache().insert(cacheKey, new QImage(image), int(image.sizeInBytes()));
+        }
+        image.setDevicePixelRatio(dpr);
+    }
+    m_image = image;
+    m_imageChanged = true;
+    update();
+}
+
+QSGNode *IconItem::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
+{
+    if (m_image.isNull() || !window()) {
+        delete node;
+        m_imageChanged = false;
+        return nullptr;
+    }
+    auto *imageNode = static_cast<QSGImageNode *>(node);
+    if (!imageNode) {
+        imageNode = window()->createImageNode();
+        imageNode->setOwnsTexture(true);
+        m_imageChanged = true;
+    }
+    if (m_imageChanged) {
+        imageNode->setTexture(window()->createTextureFromImage(m_image));
+        m_imageChanged = false;
+    }
+    imageNode->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
+    imageNode->setRect(boundingRect());
+    return imageNode;
+}
+
+} // namespace Tessaro

@@ -1,0 +1,11 @@
+# The items of org.quarn.tessaro, added to the module target of framework/qml.
+set(_tessaro_items_dir ${CMAKE_CURRENT_LIST_DIR})
+target_sources(TessaroQml PRIVATE
+    ${_tessaro_items_dir}/iconitem.h ${_tessaro_items_dir}/iconitem.cpp
+    ${_tessaro_items_dir}/shadowedrectangle.h ${_tessaro_items_dir}/shadowedrectangle.cpp
+    ${_tessaro_items_dir}/separatoritem.h ${_tessaro_items_dir}/separatoritem.cpp
+    ${_tessaro_items_dir}/wheelhandler.h ${_tessaro_items_dir}/wheelhandler.cpp
+    ${_tessaro_items_dir}/overlayzstacking.h ${_tessaro_items_dir}/overlayzstacking.cpp)
+target_include_directories(TessaroQml PRIVATE ${_tessaro_items_dir})
+set_source_files_properties(items/Heading.qml PROPERTIES QT_RESOURCE_ALIAS Heading.qml)
+qt_target_qml_sources(TessaroQml QML_FILES items/Heading.qml)

@@ -1,0 +1,81 @@
+#include "separatoritem.h"
+
+#include <tessaro/platform/platformtheme.h>
+
+#include <QQuickWindow>
+#include <QSGRectangleNode>
+
+namespace Tessaro {
+
+namespace {
+
+QColor mix(const QColor &from, const QColor &to, qreal t)
+{
+    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * t), float(from.greenF() + (to.greenF() - from.greenF()) * t),
+                            float(from.blueF() + (to.blueF() - from.blueF()) * t), float(from.alphaF() + (to.alphaF() - from.alphaF()) * t));
+}
+
+} // namespace
+
+SeparatorItem::SeparatorItem(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+    setFlag(ItemHasContents);
+    setImplicitSize(1, 1);
+}
+
+void SeparatorItem::setWeight(Weight weight)
+{
+    if (m_weight == weight)
+        return;
+    m_weight = weight;
+    updateColor();
+    Q_EMIT weightChanged();
+}
+
+void SeparatorItem::componentComplete()
+{
+    QQuickItem::componentComplete();
+    // The theme is attached once; it follows the colour set of the item's ancestors itself.
+    m_theme = qobject_cast<Platform::PlatformTheme *>(qmlAttachedPropertiesObject<Platform::PlatformTheme>(this, true));
+    if (m_theme)
+        connect(m_theme, &Platform::PlatformTheme::colorsChanged, this, &SeparatorItem::updateColor);
+    updateColor();
+}
+
+void SeparatorItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        update();
+}
+
+// The line is the background moved toward the text colour: a fifth of the way for the
+// normal weight, a tenth for the light one.
+void SeparatorItem::updateColor()
+{
+    if (!m_theme)
+        return;
+    const qreal amount = m_weight == Weight::Light ? 0.1 : 0.2;
+    const QColor color = mix(m_theme->backgroundColor(), m_theme->textColor(), amount);
+    if (color == m_color)
+        return;
+    m_color = color;
+    update();
+}
+
+QSGNode *SeparatorItem::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
+{
+    if (!m_color.isValid() || !window()) {
+        delete node;
+        return nullptr;
+    }
+    auto *rect = static_cast<QSGRectangleNode *>(node);
+    if (!rect)
+        rect = window()->createRectangleNode();
+    rect->setRect(boundingRect());
+    rect->setColor(m_color);
+    return rect;
+}
+
+} // namespace Tessaro

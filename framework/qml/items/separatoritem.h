@@ -1,0 +1,45 @@
+// `Tessaro.Separator`: a line over the item's whole size in the separator colour of its theme.
+#pragma once
+
+#include <QColor>
+#include <QPointer>
+#include <QQuickItem>
+
+namespace Tessaro {
+
+namespace Platform {
+class PlatformTheme;
+}
+
+class SeparatorItem : public QQuickItem
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Separator)
+    Q_PROPERTY(Weight weight READ weight WRITE setWeight NOTIFY weightChanged FINAL)
+
+public:
+    enum class Weight { Normal, Light };
+    Q_ENUM(Weight)
+
+    explicit SeparatorItem(QQuickItem *parent = nullptr);
+
+    Weight weight() const { return m_weight; }
+    void setWeight(Weight weight);
+
+Q_SIGNALS:
+    void weightChanged();
+
+protected:
+    void componentComplete() override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    QSGNode *updatePaintNode(QSGNode *node, UpdatePaintNodeData *data) override;
+
+private:
+    void updateColor();
+
+    Weight m_weight = Weight::Normal;
+    QPointer<Platform::PlatformTheme> m_theme;
+    QColor m_color;
+};
+
+} // namespace Tessaro

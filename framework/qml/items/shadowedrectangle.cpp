@@ -1,0 +1,265 @@
+#include "shadowedrectangle.h"
+
+#include <QCache>
+#include <QPainter>
+#include <QPainterPath>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QtMath>
+
+#include <vector>
+
+namespace Tessaro {
+
+namespace {
+
+// One pass of a box blur of radius r over the alpha mask, along rows or columns.
+void boxBlur(std::vector<int> &mask, int w, int h, int r, bool horizontal)
+{
+    if (r <= 0)
+        return;
+    const int lines = horizontal ? h : w;
+    const int length = horizontal ? w : h;
+    const int stride = horizontal ? 1 : w;
+    std::vector<int> line(static_cast<size_t>(length));
+    const int span = 2 * r + 1;
+    for (int l = 0; l < lines; ++l) {
+        const int start = horizontal ? l * w : l;
+        for (int i = 0; i < length; ++i)
+            line[size_t(i)] = mask[size_t(start + i * stride)];
+        int sum = 0;
+        for (int i = -r; i <= r; ++i)
+            sum += (i >= 0 && i < length) ? line[size_t(i)] : 0;
+        for (int i = 0; i < length; ++i) {
+            mask[size_t(start + i * stride)] = sum / span;
+            const int out = i - r;
+            const int in = i + r + 1;
+            sum += (in < length ? line[size_t(in)] : 0) - (out >= 0 ? line[size_t(out)] : 0);
+        }
+    }
+}
+
+// The drawn pictures, shared between rectangles that look alike (GUI thread only).
+QCache<QString, QImage> &imageCache()
+{
+    static QCache<QString, QImage> cache(8 * 1024 * 1024);
+    return cache;
+}
+
+} // namespace
+
+void ShadowedRectangleBorder::setWidth(qreal width)
+{
+    if (qFuzzyCompare(m_width, width))
+        return;
+    m_width = width;
+    Q_EMIT changed();
+}
+
+void ShadowedRectangleBorder::setColor(const QColor &color)
+{
+    if (m_color == color)
+        return;
+    m_color = color;
+    Q_EMIT changed();
+}
+
+void ShadowedRectangleShadow::setSize(qreal size)
+{
+    if (qFuzzyCompare(m_size, size))
+        return;
+    m_size = size;
+    Q_EMIT changed();
+}
+
+void ShadowedRectangleShadow::setColor(const QColor &color)
+{
+    if (m_color == color)
+        return;
+    m_color = color;
+    Q_EMIT changed();
+}
+
+void ShadowedRectangleShadow::setXOffset(qreal offset)
+{
+    if (qFuzzyCompare(m_xOffset, offset))
+        return;
+    m_xOffset = offset;
+    Q_EMIT changed();
+}
+
+void ShadowedRectangleShadow::setYOffset(qreal offset)
+{
+    if (qFuzzyCompare(m_yOffset, offset))
+        return;
+    m_yOffset = offset;
+    Q_EMIT changed();
+}
+
+ShadowedRectangle::ShadowedRectangle(QQuickItem *parent)
+    : QQuickItem(parent)
+    , m_border(new ShadowedRectangleBorder(this))
+    , m_shadow(new ShadowedRectangleShadow(this))
+{
+    setFlag(ItemHasContents);
+    connect(m_border, &ShadowedRectangleBorder::changed, this, [this] { polish(); });
+    connect(m_shadow, &ShadowedRectangleShadow::changed, this, [this] { polish(); });
+}
+
+void ShadowedRectangle::setRadius(qreal radius)
+{
+    if (qFuzzyCompare(m_radius, radius))
+        return;
+    m_radius = radius;
+    polish();
+    Q_EMIT radiusChanged();
+}
+
+void ShadowedRectangle::setColor(const QColor &color)
+{
+    if (m_color == color)
+        return;
+    m_color = color;
+    polish();
+    Q_EMIT colorChanged();
+}
+
+void ShadowedRectangle::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        polish();
+}
+
+void ShadowedRectangle::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    if (change == ItemDevicePixelRatioHasChanged || (change == ItemSceneChange && value.window))
+        polish();
+    QQuickItem::itemChange(change, value);
+}
+
+void ShadowedRectangle::updatePolish()
+{
+    const QRectF rect = boundingRect();
+    const qreal shadowSize = qMax<qreal>(0.0, m_shadow->size());
+    const bool hasShadow = shadowSize > 0 && m_shadow->color().alpha() > 0;
+    const QRectF shadowRect = rect.translated(m_shadow->xOffset(), m_shadow->yOffset());
+    QRectF area = rect;
+    if (hasShadow)
+        area = area.united(shadowRect.adjusted(-shadowSize, -shadowSize, shadowSize, shadowSize));
+    area = area.toAlignedRect();
+
+    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const QSize pixels = (area.size() * dpr).toSize();
+    const qreal radius = qBound<qreal>(0.0, m_radius, qMin(rect.width(), rect.height()) / 2);
+    const qreal borderWidth = qBound<qreal>(0.0, m_border->width(), qMin(rect.width(), rect.height()) / 2);
+    const bool hasBorder = borderWidth > 0 && m_border->color().alpha() > 0;
+
+    m_imageRect = area;
+    m_imageChanged = true;
+    if (rect.isEmpty() || pixels.isEmpty() || (!hasShadow && !hasBorder && m_color.alpha() == 0)) {
+        m_image = {};
+        update();
+        return;
+    }
+
+    const QString key = QStringLiteral("%1x%2|%3|%4|%5|%6|%7|%8|%9")
+                            .arg(rect.width()).arg(rect.height()).arg(dpr).arg(radius).arg(m_color.rgba())
+                            .arg(hasBorder ? QStringLiteral("%1/%2").arg(borderWidth).arg(m_border->color().rgba()) : QString())
+                            .arg(hasShadow ? QStringLiteral("%1/%2").arg(shadowSize).arg(m_shadow->color().rgba()) : QString())
+                            .arg(m_shadow->xOffset()).arg(m_shadow->yOffset());
+    if (const QImage *hit = imageCache().object(key)) {
+        m_image = *hit;
+        update();
+        return;
+    }
+
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const QPointF origin = -area.topLeft();
+
+    if (hasShadow) {
+        // The shadow is the rectangle's shape blurred by three box passes (close to a
+        // Gaussian) whose radii add up to the shadow size; it is drawn whatever the fill,
+        // so a transparent rectangle still casts it.
+        QImage shape(pixels, QImage::Format_Alpha8);
+        shape.fill(0);
+        {
+            QPainter p(&shape);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(dpr, dpr);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::black);
+            p.drawRoundedRect(shadowRect.translated(origin), radius, radius);
+        }
+        const int w = shape.width();
+        const int h = shape.height();
+        std::vector<int> mask(size_t(w) * size_t(h));
+        for (int y = 0; y < h; ++y) {
+            const uchar *line = shape.constScanLine(y);
+            for (int x = 0; x < w; ++x)
+                mask[size_t(y * w + x)] = line[x];
+        }
+        const int r = qMax(1, qRound(shadowSize * dpr / 3.0));
+        for (int pass = 0; pass < 3; ++pass) {
+            boxBlur(mask, w, h, r, true);
+            boxBlur(mask, w, h, r, false);
+        }
+        const QColor c = m_shadow->color();
+        for (int y = 0; y < h; ++y) {
+            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < w; ++x) {
+                const int a = c.alpha() * mask[size_t(y * w + x)] / 255;
+                line[x] = qRgba(c.red() * a / 255, c.green() * a / 255, c.blue() * a / 255, a);
+            }
+        }
+    }
+
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(dpr, dpr);
+        p.translate(origin);
+        p.setPen(Qt::NoPen);
+        if (m_color.alpha() > 0) {
+            p.setBrush(m_color);
+            p.drawRoundedRect(rect, radius, radius);
+        }
+        if (hasBorder) {
+            // An inner border: the ring between the outline and the outline inset by its width.
+            QPainterPath ring;
+            ring.addRoundedRect(rect, radius, radius);
+            const qreal inner = qMax<qreal>(0.0, radius - borderWidth);
+            QPainterPath hole;
+            hole.addRoundedRect(rect.adjusted(borderWidth, borderWidth, -borderWidth, -borderWidth), inner, inner);
+            p.fillPath(ring.subtracted(hole), m_border->color());
+        }
+    }
+    imageCache().insert(key, new QImage(image), int(image.sizeInBytes()));
+    m_image = std::move(image);
+    update();
+}
+
+QSGNode *ShadowedRectangle::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
+{
+    if (m_image.isNull() || !window()) {
+        delete node;
+        m_imageChanged = false;
+        return nullptr;
+    }
+    auto *imageNode = static_cast<QSGImageNode *>(node);
+    if (!imageNode) {
+        imageNode = window()->createImageNode();
+        imageNode->setOwnsTexture(true);
+        imageNode->setFiltering(QSGTexture::Linear);
+        m_imageChanged = true;
+    }
+    if (m_imageChanged) {
+        imageNode->setTexture(window()->createTextureFromImage(m_image));
+        m_imageChanged = false;
+    }
+    imageNode->setRect(m_imageRect);
+    return imageNode;
+}
+
+} // namespace Tessaro
