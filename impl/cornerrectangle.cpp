@@ -63,11 +63,12 @@ void CornerRectangle::onRadiusChanged()
     }
 }
 
+// The base rectangle draws only its own `radius`, so it serves while every corner has it.
 bool CornerRectangle::hasDistinctCorners() const
 {
-    const qreal first = cornerRadius(TopLeft);
-    return cornerRadius(TopRight) != first || cornerRadius(BottomLeft) != first
-        || cornerRadius(BottomRight) != first;
+    const qreal common = radius();
+    return cornerRadius(TopLeft) != common || cornerRadius(TopRight) != common
+        || cornerRadius(BottomLeft) != common || cornerRadius(BottomRight) != common;
 }
 
 void CornerRectangle::updateAntialiasing()

@@ -4,8 +4,8 @@
 #include <QtQml/qqmlregistration.h>
 
 // A Qt Quick Rectangle with a radius per corner. A corner radius that was never set (or was
-// reset) follows `radius`. While all four corners agree the base rectangle draws itself;
-// otherwise each quarter of the item is drawn by a rectangle node rounded with that
+// reset) follows `radius`. While all four corners have `radius` the base rectangle draws
+// itself; otherwise each quarter of the item is drawn by a rectangle node rounded with that
 // quarter's radius and clipped to the quarter, which keeps antialiasing and borders as Qt
 // draws them under every scene-graph backend, the software one included. A gradient is
 // drawn only while the corners agree; with distinct corners the rectangle takes its colour.

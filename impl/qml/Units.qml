@@ -20,11 +20,11 @@ QtObject {
 
     // Even, so that a groove centred on a handle sits on whole pixels.
     readonly property int grooveHeight: {
-        const h = Math.floor(fontMetrics.height / 3)
+        var h = Math.floor(fontMetrics.height / 3)
         return h + h % 2
     }
     readonly property int thickGrooveHeight: {
-        const h = Math.floor(fontMetrics.height / 1.5)
+        var h = Math.floor(fontMetrics.height / 1.5)
         return h + h % 2
     }
 
@@ -36,7 +36,7 @@ QtObject {
     // Fonts whose lines are tall for their glyph width (CJK fallbacks, for instance) need
     // wider side paddings to look balanced.
     readonly property real horizontalPaddingRatio: {
-        const width = fontMetrics.fullWidthCharWidth
+        var width = fontMetrics.fullWidthCharWidth
         return Math.max(1, fontMetrics.height / (width === 0 ? fontMetrics.height : width))
     }
     readonly property int verySmallHorizontalPadding: Math.round(horizontalPaddingRatio * verySmallSpacing)
@@ -61,7 +61,7 @@ QtObject {
     // The check-mark size for an indicator of the given side: a multiple of 4 that leaves
     // a margin of at least a sixth on each side.
     function symbolSize(size: real): real {
-        const whole = size - size % 6
+        var whole = size - size % 6
         return whole - whole / 3
     }
 }

@@ -5,6 +5,10 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QSaveFile>
+#include <QStyleHints>
+#ifdef SOLVANE_TEST_HAVE_TESSARO_PLATFORM
+#include <tessaro/platform/units.h>
+#endif
 
 QString TestSupport::configHome() const
 {
@@ -48,4 +52,61 @@ void TestSupport::notifyPaletteChange() const
     changed.setColor(QPalette::ToolTipBase, original.color(QPalette::ToolTipBase).darker(101));
     QGuiApplication::setPalette(changed);
     QGuiApplication::setPalette(original);
+}
+
+void TestSupport::setApplicationFont(const QFont &font) const
+{
+    QGuiApplication::setFont(font);
+}
+
+bool TestSupport::setFrameworkSpacings(int smallSpacing, int largeSpacing) const
+{
+#ifdef SOLVANE_TEST_HAVE_TESSARO_PLATFORM
+    if (auto *units = Tessaro::Platform::Units::instance()) {
+        units->setSmallSpacing(smallSpacing);
+        units->setLargeSpacing(largeSpacing);
+        return true;
+    }
+#else
+    Q_UNUSED(smallSpacing)
+    Q_UNUSED(largeSpacing)
+#endif
+    return false;
+}
+
+void TestSupport::setCursorFlashTime(int milliseconds) const
+{
+    QGuiApplication::styleHints()->setCursorFlashTime(milliseconds);
+}
+
+bool TestSupport::setFrameworkDurations(int veryShort, int shortDuration, int longDuration, int veryLong) const
+{
+#ifdef SOLVANE_TEST_HAVE_TESSARO_PLATFORM
+    if (auto *units = Tessaro::Platform::Units::instance()) {
+        units->setVeryShortDuration(veryShort);
+        units->setShortDuration(shortDuration);
+        units->setLongDuration(longDuration);
+        units->setVeryLongDuration(veryLong);
+        return true;
+    }
+#else
+    Q_UNUSED(veryShort)
+    Q_UNUSED(shortDuration)
+    Q_UNUSED(longDuration)
+    Q_UNUSED(veryLong)
+#endif
+    return false;
+}
+
+bool TestSupport::setFrameworkGridUnit(int gridUnit) const
+{
+#ifdef SOLVANE_TEST_HAVE_TESSARO_PLATFORM
+    if (auto *units = Tessaro::Platform::Units::instance()) {
+        units->setGridUnit(gridUnit);
+        return true;
+    }
+#else
+    Q_UNUSED(gridUnit)
+#endif
+    return false;
 }

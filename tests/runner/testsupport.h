@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QFont>
 #include <QString>
 
 // Helpers that QML tests reach as the singleton `SolvaneTest`.
@@ -18,4 +19,14 @@ public:
     Q_INVOKABLE bool removeConfigFile(const QString &relativePath) const;
     // Sends an application palette change, as a desktop does when the colour scheme changes.
     Q_INVOKABLE void notifyPaletteChange() const;
+    // Replaces the application font (what the framework's defaultFont follows).
+    Q_INVOKABLE void setApplicationFont(const QFont &font) const;
+    // Sets the framework units' small and large spacings (Tessaro.Units); false without them.
+    Q_INVOKABLE bool setFrameworkSpacings(int smallSpacing, int largeSpacing) const;
+    // Sets the platform's cursor flash time (Application.styleHints.cursorFlashTime), in ms.
+    Q_INVOKABLE void setCursorFlashTime(int milliseconds) const;
+    // Sets the framework units' four durations (Tessaro.Units); false without them.
+    Q_INVOKABLE bool setFrameworkDurations(int veryShort, int shortDuration, int longDuration, int veryLong) const;
+    // Sets the framework units' grid unit (Tessaro.Units.gridUnit); false without them.
+    Q_INVOKABLE bool setFrameworkGridUnit(int gridUnit) const;
 };
