@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Window
 import QtTest
 import org.quarn.tessaro as Tessaro
 
@@ -183,6 +184,56 @@ TestCase {
         compare(theme.useAlternateBackgroundColor, false)
         theme.useAlternateBackgroundColor = true
         compare(theme.useAlternateBackgroundColor, true)
+    }
+
+    Component {
+        id: windowComponent
+        Window {
+            property alias inside: inside
+            property int insideSet: inside.Tessaro.Theme.colorSet
+            width: 50
+            height: 50
+            Tessaro.Theme.colorSet: Tessaro.Theme.Header
+            Item {
+                id: inside
+            }
+        }
+    }
+
+    Component {
+        id: applicationWindowComponent
+        ApplicationWindow {
+            property alias inside: inside
+            property alias inHeader: inHeader
+            property int insideSet: inside.Tessaro.Theme.colorSet
+            property int inHeaderSet: inHeader.Tessaro.Theme.colorSet
+            width: 50
+            height: 50
+            Tessaro.Theme.colorSet: Tessaro.Theme.View
+            header: Item {
+                id: inHeader
+                implicitHeight: 10
+            }
+            Item {
+                id: inside
+            }
+        }
+    }
+
+    function test_itemsFollowTheirWindow_data() {
+        return [
+            {tag: "Window", component: windowComponent, set: Tessaro.Theme.Header},
+            {tag: "ApplicationWindow", component: applicationWindowComponent, set: Tessaro.Theme.View},
+        ]
+    }
+
+    function test_itemsFollowTheirWindow(data) {
+        const window = createTemporaryObject(data.component, testCase)
+        compare(window.insideSet, data.set)
+        window.Tessaro.Theme.colorSet = Tessaro.Theme.Selection
+        compare(window.insideSet, Tessaro.Theme.Selection)
+        if (window.inHeader !== undefined)
+            compare(window.inHeaderSet, Tessaro.Theme.Selection)
     }
 
     Component {
