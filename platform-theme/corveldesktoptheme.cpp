@@ -46,8 +46,13 @@ CorvelDesktopTheme::~CorvelDesktopTheme()
 void CorvelDesktopTheme::updateFonts()
 {
     setDefaultFont(QGuiApplication::font());
-    setSmallFont(QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont));
-    setFixedWidthFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    if (StyleSingleton *singleton = StyleSingleton::existing()) {
+        setSmallFont(singleton->smallFont());
+        setFixedWidthFont(singleton->fixedFont());
+    } else {
+        setSmallFont(QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont));
+        setFixedWidthFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    }
 }
 
 void CorvelDesktopTheme::followWindow()

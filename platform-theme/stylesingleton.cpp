@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQuickWindow>
 
@@ -37,6 +38,7 @@ SchemeColors::SchemeColors(int colorSet, int colorGroup)
 
 StyleSingleton::StyleSingleton()
 {
+    updateSystemFonts();
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::fontDatabaseChanged, this, &StyleSingleton::notifyWatchersConfigurationChange);
         app->installEventFilter(this);
@@ -109,8 +111,15 @@ void StyleSingleton::reloadSchemes()
     forEachWatcher([](CorvelDesktopTheme *theme) { theme->applySchemeColors(); });
 }
 
+void StyleSingleton::updateSystemFonts()
+{
+    m_smallFont = QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont);
+    m_fixedFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+}
+
 void StyleSingleton::notifyWatchersConfigurationChange()
 {
+    updateSystemFonts();
     forEachWatcher([](CorvelDesktopTheme *theme) { theme->updateFonts(); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -34,6 +35,11 @@ public:
     SchemeColors colorsFor(int colorSet, int colorGroup);
     void reloadSchemes();
 
+    // The system's smallest readable and fixed fonts. Asking the font database costs a
+    // font-configuration lookup each time, so they are looked up once per font change.
+    QFont smallFont() const { return m_smallFont; }
+    QFont fixedFont() const { return m_fixedFont; }
+
     void addWatcher(CorvelDesktopTheme *theme);
     void removeWatcher(CorvelDesktopTheme *theme);
 
@@ -51,5 +57,9 @@ private:
     template<typename F>
     void forEachWatcher(F f);
 
+    void updateSystemFonts();
+
     int m_walking = 0;
+    QFont m_smallFont;
+    QFont m_fixedFont;
 };

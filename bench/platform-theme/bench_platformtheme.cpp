@@ -16,6 +16,7 @@
 #include <valgrind/callgrind.h>
 
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 using Tessaro::Platform::PlatformTheme;
@@ -50,6 +51,12 @@ int main(int argc, char **argv)
     new CorvelDesktopTheme(&owner);
     StyleSingleton &singleton = *StyleSingleton::styleSingleton();
 
+    // One parent per theme, as the framework attaches one theme per object; top-level, so
+    // no theme inherits from another.
+    std::vector<std::unique_ptr<QObject>> parents;
+    for (int i = 0; i < count; ++i)
+        parents.push_back(std::make_unique<QObject>());
+
     QQuickWindow window;
     std::vector<QQuickItem *> items;
     if (phase == QLatin1String("items")) {
@@ -63,7 +70,8 @@ int main(int argc, char **argv)
     if (phase == QLatin1String("palette")) {
         // Themes spread over three sets, all alive during the change.
         for (int i = 0; i < count; ++i) {
-            auto *theme = new CorvelDesktopTheme(&owner);
+            auto *theme = new CorvelDesktopTheme(parents[size_t(i)].get());
+            theme->setInherit(false);
             theme->setColorSet(PlatformTheme::ColorSet(i % 3));
         }
         QPalette palette = QGuiApplication::palette();
@@ -86,8 +94,8 @@ int main(int argc, char **argv)
     CALLGRIND_ZERO_STATS;
     CALLGRIND_START_INSTRUMENTATION;
     if (phase == QLatin1String("create")) {
-        for (int i = 0; i < count; ++i)
-            new CorvelDesktopTheme(&owner);
+        for (const auto &parent : parents)
+            new CorvelDesktopTheme(parent.get());
     } else {
         for (QQuickItem *item : items)
             new CorvelDesktopTheme(item);

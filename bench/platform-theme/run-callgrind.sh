@@ -8,7 +8,7 @@ set -eu
 build=${1:?usage: run-callgrind.sh <build dir> [counts...]}
 shift
 [ $# -gt 0 ] || set -- 100 1000
-bench="$build/bench/platform-theme/bench_platformtheme"
+bench="$build/bin/bench_platformtheme"
 [ -x "$bench" ] || { echo "build bench_platformtheme first: cmake --build $build --target bench_platformtheme" >&2; exit 1; }
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT

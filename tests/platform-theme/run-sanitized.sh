@@ -1,0 +1,20 @@
+#!/bin/sh
+# Builds the platform plug-in, the framework libraries it uses and its tests with
+# AddressSanitizer and UndefinedBehaviorSanitizer (-DSOLVANE_SANITIZE=ON), then runs the
+# tests labelled "sanitize".
+#   tests/platform-theme/run-sanitized.sh [build dir]   (default: <source>/build-sanitize)
+set -eu
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+build=${1:-$source_dir/build-sanitize}
+jobs=${SOLVANE_JOBS:-4}
+
+cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSOLVANE_SANITIZE=ON \
+    -DSOLVANE_BUILD_EXAMPLES=OFF -DSOLVANE_BUILD_BENCHMARKS=OFF
+cmake --build "$build" -j "$jobs" --target SolvanePlatformTheme \
+    tst_platformtheme_units tst_platformtheme_desktoptheme tst_platformtheme_plugin
+
+# Leaks inside fontconfig and the platform plug-ins are not ours; any error of ours aborts.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1:detect_odr_violation=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+cd "$build"
+ctest -L sanitize -R tst_platformtheme_ --output-on-failure
