@@ -52,6 +52,7 @@ IconItem::IconItem(QQuickItem *parent)
 {
     setFlag(ItemHasContents);
     setImplicitSize(32, 32);
+    connect(this, &QQuickItem::smoothChanged, this, [this] { polish(); });
 }
 
 void IconItem::setSource(const QVariant &source)

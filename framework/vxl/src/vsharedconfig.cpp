@@ -13,6 +13,8 @@
 #include <QTextStream>
 #include <QTimer>
 
+class VConfigWatchEngine;
+
 namespace {
 
 const QString globalsName = QStringLiteral("quarnglobals");
@@ -192,6 +194,11 @@ QMap<QString, QList<QByteArray>> diffGroups(const Groups &before, const Groups &
     return changes;
 }
 
+// Engines by their file list. A global static, so that a watcher released during static
+// destruction (held by a plug-in's singleton, say) finds it gone rather than destroyed.
+using EngineRegistry = QHash<QString, QPointer<VConfigWatchEngine>>;
+Q_GLOBAL_STATIC(EngineRegistry, engineRegistry)
+
 } // namespace
 
 struct VSharedConfig::Private
@@ -215,7 +222,7 @@ public:
     static VConfigWatchEngine *forFiles(const QStringList &files)
     {
         const QString key = files.join(u'\n');
-        QPointer<VConfigWatchEngine> &engine = registry()[key];
+        QPointer<VConfigWatchEngine> &engine = (*engineRegistry)[key];
         if (!engine)
             engine = new VConfigWatchEngine(key, files);
         return engine;
@@ -223,7 +230,9 @@ public:
 
     static VConfigWatchEngine *existing(const QStringList &files)
     {
-        return registry().value(files.join(u'\n'));
+        if (engineRegistry.isDestroyed())
+            return nullptr;
+        return engineRegistry->value(files.join(u'\n'));
     }
 
     void attach(VConfigWatcher *watcher) { m_watchers.append(watcher); }
@@ -231,7 +240,8 @@ public:
     {
         m_watchers.removeAll(watcher);
         if (m_watchers.isEmpty()) {
-            registry().remove(m_key);
+            if (!engineRegistry.isDestroyed())
+                engineRegistry->remove(m_key);
             deleteLater();
         }
     }
@@ -268,12 +278,6 @@ private:
         connect(&m_fsWatcher, &QFileSystemWatcher::fileChanged, &m_delay, qOverload<>(&QTimer::start));
         connect(&m_fsWatcher, &QFileSystemWatcher::directoryChanged, &m_delay, qOverload<>(&QTimer::start));
         watchPaths();
-    }
-
-    static QHash<QString, QPointer<VConfigWatchEngine>> &registry()
-    {
-        static QHash<QString, QPointer<VConfigWatchEngine>> engines;
-        return engines;
     }
 
     void watchPaths()
