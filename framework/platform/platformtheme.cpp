@@ -79,8 +79,8 @@ struct Shared {
     // Themed object -> its theme.
     QHash<const QObject *, PlatformTheme *> themes;
     // Unthemed object -> themes whose chain to their themed ancestor passes through it.
-    QHash<const QObject *, QList<PlatformTheme *>> passing;
-    QList<BasicTheme *> basicThemes;
+    QHash<const QObject *, QSet<PlatformTheme *>> passing;
+    QSet<BasicTheme *> basicThemes;
     QHash<qint64, Palette> paletteCache;
     QPointer<ApplicationWatcher> watcher;
     // The small and fixed fonts, asked of the font database once per font change.
@@ -286,14 +286,14 @@ void PlatformThemePrivate::teardown()
     for (QObject *object : std::as_const(chain)) {
         auto it = s.passing.find(object);
         if (it != s.passing.end()) {
-            it->removeOne(q);
+            it->remove(q);
             if (it->isEmpty())
                 s.passing.erase(it);
         }
     }
     chain.clear();
     if (followed)
-        followed->d->followers.removeOne(q);
+        followed->d->followers.remove(q);
     const auto orphans = std::exchange(followers, {});
     for (PlatformTheme *theme : orphans)
         theme->d->resolve();
@@ -310,7 +310,7 @@ void PlatformThemePrivate::resolve()
     for (QObject *object : std::as_const(chain)) {
         auto it = s.passing.find(object);
         if (it != s.passing.end()) {
-            it->removeOne(q);
+            it->remove(q);
             if (it->isEmpty())
                 s.passing.erase(it);
         }
@@ -332,7 +332,7 @@ void PlatformThemePrivate::resolve()
                 break;
             }
             chain.append(object);
-            s.passing[object].append(q);
+            s.passing[object].insert(q);
             if (auto item = qobject_cast<QQuickItem *>(object))
                 chainConnections.append(QObject::connect(item, &QQuickItem::parentChanged, q, reresolve));
             else if (auto popup = qobject_cast<QQuickPopup *>(object))
@@ -344,10 +344,10 @@ void PlatformThemePrivate::resolve()
     if (followed != found) {
         const QPointer<PlatformTheme> previous = followed;
         if (previous)
-            previous->d->followers.removeOne(q);
+            previous->d->followers.remove(q);
         followed = found;
         if (found)
-            found->d->followers.append(q);
+            found->d->followers.insert(q);
         if (initialized) {
             PlatformThemeEvents::DataChangedEvent event(q, previous, followed);
             QCoreApplication::sendEvent(q, &event);
@@ -642,14 +642,14 @@ BasicTheme::BasicTheme(QObject *parent)
     : PlatformTheme(parent)
 {
     ensureApplicationWatcher();
-    shared().basicThemes.append(this);
+    shared().basicThemes.insert(this);
     applyFonts();
     applyPalette();
 }
 
 BasicTheme::~BasicTheme()
 {
-    shared().basicThemes.removeOne(this);
+    shared().basicThemes.remove(this);
 }
 
 void BasicTheme::applyPalette()

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QMetaObject>
 
 #include <array>
@@ -84,7 +85,7 @@ public:
 
     // The theme this one takes its colour set from, and those that take theirs from it.
     QPointer<PlatformTheme> followed;
-    QList<PlatformTheme *> followers;
+    QSet<PlatformTheme *> followers;
     // Unthemed objects between the owner and the followed theme, watched for re-parenting.
     QList<QObject *> chain;
     QList<QMetaObject::Connection> chainConnections;

@@ -62,7 +62,7 @@ class TESSAROPLATFORM_EXPORT PlatformTheme : public QObject
     Q_PROPERTY(bool supportsIconColoring READ supportsIconColoring NOTIFY supportsIconColoringChanged FINAL)
 
 public:
-    enum ColorSet {
+    enum ColorSet : int { // fixed type: every int is a valid set (the style writes -1)
         View = 0,
         Window = 1,
         Button = 2,
