@@ -20,12 +20,21 @@ void handTo(QObject *item, const char *name, const QVariant &value)
         metaObject->property(index).write(item, value);
 }
 
+// Geometry is written on every layout: its properties are Qt Quick's own, so
+// their indices hold in every item's meta-object and need no lookup by name.
+// The write still goes through the item's (QML) meta-object, Behaviors included.
 void placeItem(QQuickItem *item, const QRectF &rect)
 {
-    handTo(item, "x", rect.x());
-    handTo(item, "y", rect.y());
-    handTo(item, "width", rect.width());
-    handTo(item, "height", rect.height());
+    static const int indices[] = {
+        QQuickItem::staticMetaObject.indexOfProperty("x"),
+        QQuickItem::staticMetaObject.indexOfProperty("y"),
+        QQuickItem::staticMetaObject.indexOfProperty("width"),
+        QQuickItem::staticMetaObject.indexOfProperty("height"),
+    };
+    const qreal values[] = {rect.x(), rect.y(), rect.width(), rect.height()};
+    const QMetaObject *metaObject = item->metaObject();
+    for (int i = 0; i < 4; ++i)
+        metaObject->property(indices[i]).write(item, values[i]);
 }
 
 QQuickItem *createItem(IconLabelLayout *layout, QQmlComponent *component, const QString &objectName)
