@@ -12,9 +12,9 @@ Impl.StandardRectangle {
 
     readonly property T.ButtonGroup buttonGroup: control.T.ButtonGroup.group
     // Segments join only where the parent lays the buttons edge to edge.
-    readonly property bool zeroOrLessSpacing: control.parent !== null
-        && control.parent.spacing !== undefined && control.parent.spacing <= 0
-    readonly property bool isInButtonGroup: buttonGroup !== null
+    readonly property bool zeroOrLessSpacing: control.parent
+        ? control.parent.spacing !== undefined && control.parent.spacing <= 0 : false
+    readonly property bool isInButtonGroup: buttonGroup ? true : false
     readonly property bool isFirstInButtonGroup: isInButtonGroup && buttonGroup.buttons[0] === control
     readonly property bool isLastInButtonGroup: isInButtonGroup
         && buttonGroup.buttons[buttonGroup.buttons.length - 1] === control
@@ -23,8 +23,16 @@ Impl.StandardRectangle {
 
     readonly property color flatColor: Qt.rgba(Tessaro.Theme.backgroundColor.r, Tessaro.Theme.backgroundColor.g, Tessaro.Theme.backgroundColor.b, 0)
     readonly property bool highlightBackground: control.down || control.checked
-    readonly property bool highlightBorder: control.enabled && (control.down || control.checked
-        || control.highlighted === true || control.visualFocus || control.hovered)
+    // The background's own `enabled` is the control's: as the control's child it inherits it
+    // (and reading it here compiles, where the control's might be shadowed).
+    readonly property bool highlightBorder: mainBackground.enabled && (control.down || control.checked
+        || __highlighted || control.visualFocus || control.hovered)
+
+    // Not every button has `flat`, `highlighted` or `editable`: they are read by name, and
+    // a button without them counts as neither.
+    readonly property bool __flat: control.flat === true
+    readonly property bool __highlighted: control.highlighted === true
+    readonly property bool __editable: control.editable === true
 
     radius: Impl.Units.smallRadius
     topLeftRadius: leftRadius
@@ -35,10 +43,8 @@ Impl.StandardRectangle {
     implicitHeight: Impl.Units.mediumControlHeight
     implicitWidth: implicitHeight
 
-    // `flat`, `highlighted` and `editable` are read by name: a button without them counts
-    // as neither.
-    visible: control.flat !== true || control.editable === true || control.down || control.checked
-        || control.highlighted === true || control.visualFocus || control.hovered
+    visible: !__flat || __editable || control.down || control.checked || __highlighted
+        || control.visualFocus || control.hovered
 
     // Declared before the colour bindings, so that the animation is switched off before
     // the colour drops back: pressing fades, releasing does not.
@@ -60,14 +66,14 @@ Impl.StandardRectangle {
     color: {
         if (highlightBackground)
             return Tessaro.Theme.alternateBackgroundColor
-        if (control.flat === true)
+        if (__flat)
             return flatColor
         return Tessaro.Theme.backgroundColor
     }
     border.color: {
         if (highlightBorder)
             return Tessaro.Theme.focusColor
-        if (control.flat === true)
+        if (__flat)
             return "transparent"
         return Impl.Theme.separatorColor()
     }
@@ -76,8 +82,7 @@ Impl.StandardRectangle {
     Impl.SmallBoxShadow {
         id: shadow
         opacity: mainBackground.control.down ? 0 : 1
-        visible: mainBackground.control.editable !== true && mainBackground.control.flat !== true
-            && mainBackground.control.enabled
+        visible: !mainBackground.__editable && !mainBackground.__flat && mainBackground.enabled
         // The single radius: a segmented button keeps rounded shadow ends.
         radius: mainBackground.radius
     }

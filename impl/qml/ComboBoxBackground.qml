@@ -49,8 +49,8 @@ Impl.StandardRectangle {
     Impl.SmallBoxShadow {
         id: shadow
         opacity: mainBackground.control.down ? 0 : 1
-        visible: !mainBackground.control.editable && !mainBackground.control.flat
-            && mainBackground.control.enabled
+        // The background inherits the combo box's `enabled`.
+        visible: !mainBackground.control.editable && !mainBackground.control.flat && mainBackground.enabled
         radius: mainBackground.radius
     }
 

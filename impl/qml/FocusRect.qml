@@ -16,26 +16,29 @@ Loader {
     sourceComponent: Impl.StandardRectangle {
         id: innerRing
 
+        // The ring's own border width (read once here: a pen's members are not typed).
+        readonly property real ringWidth: Impl.Units.mediumBorder / 2
+
         anchors {
             fill: parent
-            margins: -border.width
+            margins: -innerRing.ringWidth
         }
         color: "transparent"
-        radius: root.baseRadius > 0 ? root.baseRadius + border.width : 0
+        radius: root.baseRadius > 0 ? root.baseRadius + innerRing.ringWidth : 0
         border.color: Qt.rgba(Tessaro.Theme.focusColor.r, Tessaro.Theme.focusColor.g, Tessaro.Theme.focusColor.b, 0.42)
-        border.width: Impl.Units.mediumBorder / 2
+        border.width: innerRing.ringWidth
 
         Impl.StandardRectangle {
             id: outerRing
 
             anchors {
                 fill: parent
-                margins: -border.width
+                margins: -innerRing.ringWidth
             }
             color: "transparent"
-            radius: innerRing.radius > 0 ? innerRing.radius + border.width : 0
+            radius: innerRing.radius > 0 ? innerRing.radius + innerRing.ringWidth : 0
             border.color: Qt.rgba(Tessaro.Theme.focusColor.r, Tessaro.Theme.focusColor.g, Tessaro.Theme.focusColor.b, 0.28)
-            border.width: innerRing.border.width
+            border.width: innerRing.ringWidth
         }
     }
 }

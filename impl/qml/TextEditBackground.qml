@@ -13,6 +13,7 @@ Impl.StandardRectangle {
     property bool visualFocus: control.activeFocus
         && (control.focusReason === Qt.TabFocusReason || control.focusReason === Qt.BacktabFocusReason
             || control.focusReason === Qt.ShortcutFocusReason)
+    readonly property bool __hovered: control.hovered === true
 
     implicitHeight: Impl.Units.mediumControlHeight
     implicitWidth: implicitHeight
@@ -21,13 +22,13 @@ Impl.StandardRectangle {
     radius: Impl.Units.smallRadius
 
     Behavior on border.color {
-        enabled: root.control.activeFocus || root.control.hovered === true
+        enabled: root.control.activeFocus || root.__hovered
         ColorAnimation {
             duration: Tessaro.Units.shortDuration
             easing.type: Easing.OutCubic
         }
     }
-    border.color: control.activeFocus || control.hovered === true
+    border.color: control.activeFocus || __hovered
         ? Tessaro.Theme.focusColor : Impl.Theme.buttonSeparatorColor()
     border.width: Impl.Units.smallBorder
 
