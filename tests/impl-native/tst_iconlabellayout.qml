@@ -348,6 +348,12 @@ TestCase {
         compare(log, ["color"])
 
         log.length = 0
+        labelImplicitWidth = 50
+        layout.font = Qt.font({ family: "DejaVu Sans", pixelSize: 21 })
+        // The label is refreshed and laid out before the signal.
+        compare(log, ["implicitWidth", "iconRect", "labelRect", "font"])
+
+        log.length = 0
         layout.spacing = 10
         compare(log[0], "spacing")
         verify(log.indexOf("labelRect") > 0)
