@@ -12,9 +12,16 @@ cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSOLVANE_S
     -DSOLVANE_BUILD_EXAMPLES=OFF -DSOLVANE_BUILD_BENCHMARKS=OFF
 cmake --build "$build" -j "$jobs" --target SolvanePlatformTheme \
     tst_platformtheme_units tst_platformtheme_desktoptheme tst_platformtheme_plugin
+# The end-to-end scene also needs the framework's QML module and the QML test runner.
+tests='tst_platformtheme_(units|desktoptheme|plugin)$'
+if cmake --build "$build" -j "$jobs" --target TessaroQml solvane_qmltestrunner; then
+    tests='tst_platformtheme_'
+else
+    echo "run-sanitized.sh: the QML module or runner does not build; skipping the QML scene" >&2
+fi
 
 # Leaks inside fontconfig and the platform plug-ins are not ours; any error of ours aborts.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1:detect_odr_violation=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 cd "$build"
-ctest -L sanitize -R tst_platformtheme_ --output-on-failure
+ctest -L sanitize -R "$tests" --output-on-failure
