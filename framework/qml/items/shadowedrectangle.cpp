@@ -9,6 +9,54 @@
 
 #include <vector>
 
+void ShadowedRectangleBorderGroup::setWidth(qreal width)
+{
+    if (qFuzzyCompare(m_width, width))
+        return;
+    m_width = width;
+    Q_EMIT changed();
+}
+
+void ShadowedRectangleBorderGroup::setColor(const QColor &color)
+{
+    if (m_color == color)
+        return;
+    m_color = color;
+    Q_EMIT changed();
+}
+
+void ShadowedRectangleShadowGroup::setSize(qreal size)
+{
+    if (qFuzzyCompare(m_size, size))
+        return;
+    m_size = size;
+    Q_EMIT changed();
+}
+
+void ShadowedRectangleShadowGroup::setColor(const QColor &color)
+{
+    if (m_color == color)
+        return;
+    m_color = color;
+    Q_EMIT changed();
+}
+
+void ShadowedRectangleShadowGroup::setXOffset(qreal offset)
+{
+    if (qFuzzyCompare(m_xOffset, offset))
+        return;
+    m_xOffset = offset;
+    Q_EMIT changed();
+}
+
+void ShadowedRectangleShadowGroup::setYOffset(qreal offset)
+{
+    if (qFuzzyCompare(m_yOffset, offset))
+        return;
+    m_yOffset = offset;
+    Q_EMIT changed();
+}
+
 namespace Tessaro {
 
 namespace {
@@ -48,62 +96,14 @@ QCache<QString, QImage> &imageCache()
 
 } // namespace
 
-void ShadowedRectangleBorder::setWidth(qreal width)
-{
-    if (qFuzzyCompare(m_width, width))
-        return;
-    m_width = width;
-    Q_EMIT changed();
-}
-
-void ShadowedRectangleBorder::setColor(const QColor &color)
-{
-    if (m_color == color)
-        return;
-    m_color = color;
-    Q_EMIT changed();
-}
-
-void ShadowedRectangleShadow::setSize(qreal size)
-{
-    if (qFuzzyCompare(m_size, size))
-        return;
-    m_size = size;
-    Q_EMIT changed();
-}
-
-void ShadowedRectangleShadow::setColor(const QColor &color)
-{
-    if (m_color == color)
-        return;
-    m_color = color;
-    Q_EMIT changed();
-}
-
-void ShadowedRectangleShadow::setXOffset(qreal offset)
-{
-    if (qFuzzyCompare(m_xOffset, offset))
-        return;
-    m_xOffset = offset;
-    Q_EMIT changed();
-}
-
-void ShadowedRectangleShadow::setYOffset(qreal offset)
-{
-    if (qFuzzyCompare(m_yOffset, offset))
-        return;
-    m_yOffset = offset;
-    Q_EMIT changed();
-}
-
 ShadowedRectangle::ShadowedRectangle(QQuickItem *parent)
     : QQuickItem(parent)
-    , m_border(new ShadowedRectangleBorder(this))
-    , m_shadow(new ShadowedRectangleShadow(this))
+    , m_border(new ShadowedRectangleBorderGroup(this))
+    , m_shadow(new ShadowedRectangleShadowGroup(this))
 {
     setFlag(ItemHasContents);
-    connect(m_border, &ShadowedRectangleBorder::changed, this, [this] { polish(); });
-    connect(m_shadow, &ShadowedRectangleShadow::changed, this, [this] { polish(); });
+    connect(m_border, &ShadowedRectangleBorderGroup::changed, this, [this] { polish(); });
+    connect(m_shadow, &ShadowedRectangleShadowGroup::changed, this, [this] { polish(); });
 }
 
 void ShadowedRectangle::setRadius(qreal radius)

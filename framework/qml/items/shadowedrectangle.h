@@ -5,9 +5,9 @@
 #include <QImage>
 #include <QQuickItem>
 
-namespace Tessaro {
-
-class ShadowedRectangleBorder : public QObject
+// The grouped properties `border` and `shadow`. Outside the namespace: qmlcachegen 6.4
+// crashes on grouped properties whose type is namespaced.
+class ShadowedRectangleBorderGroup : public QObject
 {
     Q_OBJECT
     QML_ANONYMOUS
@@ -27,7 +27,7 @@ private:
     QColor m_color = Qt::black;
 };
 
-class ShadowedRectangleShadow : public QObject
+class ShadowedRectangleShadowGroup : public QObject
 {
     Q_OBJECT
     QML_ANONYMOUS
@@ -55,14 +55,16 @@ private:
     qreal m_yOffset = 0;
 };
 
+namespace Tessaro {
+
 class ShadowedRectangle : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged FINAL)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged FINAL)
-    Q_PROPERTY(Tessaro::ShadowedRectangleBorder *border READ border CONSTANT FINAL)
-    Q_PROPERTY(Tessaro::ShadowedRectangleShadow *shadow READ shadow CONSTANT FINAL)
+    Q_PROPERTY(ShadowedRectangleBorderGroup *border READ border CONSTANT FINAL)
+    Q_PROPERTY(ShadowedRectangleShadowGroup *shadow READ shadow CONSTANT FINAL)
 
 public:
     explicit ShadowedRectangle(QQuickItem *parent = nullptr);
@@ -71,8 +73,8 @@ public:
     void setRadius(qreal radius);
     QColor color() const { return m_color; }
     void setColor(const QColor &color);
-    ShadowedRectangleBorder *border() const { return m_border; }
-    ShadowedRectangleShadow *shadow() const { return m_shadow; }
+    ShadowedRectangleBorderGroup *border() const { return m_border; }
+    ShadowedRectangleShadowGroup *shadow() const { return m_shadow; }
 
 Q_SIGNALS:
     void radiusChanged();
@@ -85,8 +87,8 @@ protected:
     QSGNode *updatePaintNode(QSGNode *node, UpdatePaintNodeData *data) override;
 
 private:
-    ShadowedRectangleBorder *m_border;
-    ShadowedRectangleShadow *m_shadow;
+    ShadowedRectangleBorderGroup *m_border;
+    ShadowedRectangleShadowGroup *m_shadow;
     qreal m_radius = 0;
     QColor m_color = Qt::white;
     QImage m_image;       // fill, border and shadow, drawn on the GUI thread
