@@ -73,7 +73,12 @@ TestCase {
             property bool firstLayoutCompleted: false
             implicitWidth: 40
             implicitHeight: 20
+            baselineOffset: 14
             Behavior on x {
+                enabled: firstLayoutCompleted
+                NumberAnimation { duration: 60000 }
+            }
+            Behavior on y {
                 enabled: firstLayoutCompleted
                 NumberAnimation { duration: 60000 }
             }
@@ -635,6 +640,18 @@ TestCase {
         compare(label.x, 80)
         wait(50)
         verify(label.x < 80 && label.x > 0, "x " + label.x)
+    }
+
+    function test_baselineFollowsTargetWhileAnimating() {
+        const layout = createTemporaryObject(animatedLayout, testCase)
+        const label = childNamed(layout, "labelItem")
+        compare(label.y, 5)
+        compare(layout.baselineOffset, 5 + 14)
+        // The label is still on its way up; the baseline is where it is going.
+        layout.alignment = Qt.AlignTop
+        compare(layout.labelRect.y, 0)
+        compare(label.y, 5)
+        compare(layout.baselineOffset, 14)
     }
 
     function test_itemsOwnedByLayout() {
