@@ -241,6 +241,25 @@ private Q_SLOTS:
         QCOMPARE(recorder.changes.size(), 2);
     }
 
+    void notifyReachesWatchersOfOtherModes()
+    {
+        // The watcher reads the file with the globals; the writer opens it alone, or writes the globals.
+        const auto watcher = VConfigWatcher::create(VSharedConfig::openConfig(QStringLiteral("testrc")));
+        Recorder recorder(watcher.get());
+        const auto simple = VSharedConfig::openConfig(QStringLiteral("testrc"), VSharedConfig::SimpleConfig);
+        VConfigGroup(simple, QStringLiteral("G")).writeEntry(QStringLiteral("color"), QStringLiteral("red"), VConfigGroup::Notify);
+        QVERIFY(simple->sync());
+        QCOMPARE(recorder.changes.size(), 1);
+        QCOMPARE(recorder.values[0], QStringLiteral("red"));
+        const auto globals = VSharedConfig::openConfig(QStringLiteral("quarnglobals"), VSharedConfig::SimpleConfig);
+        VConfigGroup(globals, QStringLiteral("QUARN")).writeEntry(QStringLiteral("AnimationDurationFactor"), 0.5, VConfigGroup::Notify);
+        QVERIFY(globals->sync());
+        QCOMPARE(recorder.changes.size(), 2);
+        QCOMPARE(recorder.changes[1].group, QStringLiteral("QUARN"));
+        QTest::qWait(300);
+        QCOMPARE(recorder.changes.size(), 2);
+    }
+
     void watcherReportsFilesChangedOnDisk()
     {
         const QString path = userDir() + QLatin1String("/testrc");

@@ -228,11 +228,17 @@ public:
         return engine;
     }
 
-    static VConfigWatchEngine *existing(const QStringList &files)
+    // Every engine that watches `path`, whichever other files its configuration reads.
+    static QList<QPointer<VConfigWatchEngine>> watching(const QString &path)
     {
+        QList<QPointer<VConfigWatchEngine>> engines;
         if (engineRegistry.isDestroyed())
-            return nullptr;
-        return engineRegistry->value(files.join(u'\n'));
+            return engines;
+        for (const QPointer<VConfigWatchEngine> &engine : std::as_const(*engineRegistry)) {
+            if (engine && engine->m_files.contains(path))
+                engines.append(engine);
+        }
+        return engines;
     }
 
     void attach(VConfigWatcher *watcher) { m_watchers.append(watcher); }
@@ -420,8 +426,10 @@ bool VSharedConfig::sync()
     const auto notified = std::exchange(d->notifyKeys, {});
     d->pending.clear();
     d->load();
-    if (VConfigWatchEngine *engine = VConfigWatchEngine::existing(d->files))
-        engine->ownWrite(notified);
+    for (const QPointer<VConfigWatchEngine> &engine : VConfigWatchEngine::watching(path)) {
+        if (engine)
+            engine->ownWrite(notified);
+    }
     return true;
 }
 
