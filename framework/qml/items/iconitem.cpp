@@ -132,8 +132,14 @@ void IconItem::resolve()
                 icon = QIcon(path);
             key = u'@' + path;
         } else if (!name.isEmpty()) {
-            // Theme names go through the item's theme, so the platform plug-in can recolour.
-            auto *theme = qobject_cast<Platform::PlatformTheme *>(qmlAttachedPropertiesObject<Platform::PlatformTheme>(this, true));
+            // Theme names go through a theme object, so the platform plug-in can recolour. The
+            // lookup does not depend on the colour set, so the nearest existing theme will do
+            // and an icon inside a themed control costs no theme of its own.
+            Platform::PlatformTheme *theme = nullptr;
+            for (QQuickItem *item = this; item && !theme; item = item->parentItem())
+                theme = qobject_cast<Platform::PlatformTheme *>(qmlAttachedPropertiesObject<Platform::PlatformTheme>(item, false));
+            if (!theme)
+                theme = qobject_cast<Platform::PlatformTheme *>(qmlAttachedPropertiesObject<Platform::PlatformTheme>(this, true));
             icon = theme ? theme->iconFromTheme(name, m_color) : QIcon::fromTheme(name);
             key = QIcon::themeName() + u'|' + name;
         }
