@@ -10,9 +10,8 @@
 
 namespace {
 
-// A pen of width exactly 1 is kept (and reported) as 1.001, which keeps the
-// raster engine off its one-pixel fast path: the stroke keeps its square
-// caps and miter joins.
+// A width of exactly 1 is stored and reported as 1.001, so that the stroke is
+// never treated as a one-pixel hairline, which may drop its caps and joins.
 constexpr qreal SinglePixelPenWidth = 1.001;
 
 } // namespace
