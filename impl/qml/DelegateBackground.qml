@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.quarn.tessaro as Tessaro
+import org.quarn.solvane.impl as Impl
+
+Impl.StandardRectangle {
+    id: root
+
+    required property T.ItemDelegate control
+
+    readonly property bool highlight: control.highlighted || control.down
+    // `row` and `index` come from the context that a view gives its delegate. A delegate
+    // created outside such a view has neither: it then keeps the plain colour, silently.
+    readonly property bool useAlternatingColors: {
+        const tableView = control.TableView.view;
+        if (tableView && tableView.alternatingRows && typeof row === "number" && row % 2 !== 0)
+            return true;
+        if (control.Tessaro.Theme.useAlternateBackgroundColor && typeof index === "number" && index % 2 !== 0)
+            return true;
+        return false;
+    }
+    readonly property color hoverColor: Qt.alpha(Tessaro.Theme.hoverColor, 0.3)
+    readonly property color highlightColor: Tessaro.Theme.highlightColor
+    readonly property color normalColor: useAlternatingColors
+        ? Tessaro.Theme.alternateBackgroundColor : Tessaro.Theme.backgroundColor
+    // Focus given by code counts as visible focus.
+    readonly property bool reallyFocus: control.visualFocus
+        || (control.activeFocus && control.focusReason === Qt.OtherFocusReason)
+
+    property real horizontalPadding: Tessaro.Units.smallSpacing
+    property real verticalPadding: Tessaro.Units.smallSpacing
+    property real cornerRadius: Impl.Units.smallRadius
+
+    color: normalColor
+
+    Impl.StandardRectangle {
+        anchors.fill: parent
+        anchors.leftMargin: root.horizontalPadding
+        anchors.rightMargin: root.horizontalPadding
+        // Two delegates stacked without a gap keep their inner rectangles verticalPadding apart.
+        anchors.topMargin: Math.ceil(root.verticalPadding / 2)
+        anchors.bottomMargin: Math.floor(root.verticalPadding / 2)
+
+        radius: root.cornerRadius
+        border.width: 1
+        color: root.highlight ? root.highlightColor
+            : root.control.hovered || root.reallyFocus ? root.hoverColor
+            : root.normalColor
+        border.color: root.highlight ? root.highlightColor
+            : root.control.hovered || root.reallyFocus ? Tessaro.Theme.hoverColor
+            : "transparent"
+    }
+}

@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.quarn.tessaro as Tessaro
+import org.quarn.solvane.impl as Impl
+
+Impl.StandardRectangle {
+    id: root
+
+    required property T.Control control
+    property int policy: T.ScrollBar.AsNeeded
+    property bool pressed: false
+
+    visible: control.size < 1 && policy !== T.ScrollBar.AlwaysOff
+
+    implicitWidth: Impl.Units.grooveHeight
+    implicitHeight: implicitWidth
+
+    radius: width / 2
+    opacity: policy === T.ScrollBar.AsNeeded ? 0 : 1
+
+    Tessaro.Theme.inherit: false
+    Tessaro.Theme.colorSet: Tessaro.Theme.Button
+
+    Behavior on color {
+        // Reading targetValue re-evaluates the condition as each new value arrives, so
+        // the change that sets the condition is judged by it, whatever the binding order.
+        enabled: targetValue !== undefined && root.pressed
+        ColorAnimation {
+            duration: Tessaro.Units.shortDuration
+            easing.type: Easing.OutCubic
+        }
+    }
+    color: pressed ? Tessaro.Theme.focusColor : Impl.Theme.separatorColor()
+
+    states: State {
+        name: "active"
+        when: root.policy === T.ScrollBar.AlwaysOn || (root.control.active && root.control.size < 1.0)
+        PropertyChanges {
+            target: root
+            opacity: root.policy === T.ScrollBar.AsNeeded ? 0.75 : 1
+        }
+    }
+
+    // Lingers, then fades out. A handle that is not shown skips the fade.
+    transitions: Transition {
+        from: "active"
+        enabled: root.visible
+        SequentialAnimation {
+            PauseAnimation {
+                duration: Tessaro.Units.veryLongDuration
+            }
+            OpacityAnimator {
+                target: root
+                duration: Tessaro.Units.longDuration
+                to: 0.0
+            }
+        }
+    }
+}

@@ -1,0 +1,106 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.quarn.tessaro as Tessaro
+import org.quarn.solvane.impl as Impl
+
+Impl.StandardRectangle {
+    id: root
+
+    required property T.Control control
+    property real startPosition: isRangeSlider ? control.first.position : 0
+    property real endPosition: isRangeSlider ? control.second.position : control.position
+
+    readonly property bool isRangeSlider: control instanceof T.RangeSlider
+    readonly property real handleWidth: __firstHandle ? __firstHandle.width : 0
+    readonly property real handleHeight: __firstHandle ? __firstHandle.height : 0
+    readonly property real secondHandleWidth: isRangeSlider ? (__secondHandle ? __secondHandle.width : 0) : handleWidth
+    readonly property real secondHandleHeight: isRangeSlider ? (__secondHandle ? __secondHandle.height : 0) : handleHeight
+    readonly property bool horizontal: control.horizontal
+    readonly property bool vertical: control.vertical
+
+    readonly property Item __firstHandle: isRangeSlider ? control.first.handle : control.handle
+    readonly property Item __secondHandle: isRangeSlider ? control.second.handle : null
+
+    implicitWidth: horizontal ? 200 : Impl.Units.grooveHeight
+    implicitHeight: vertical ? 200 : Impl.Units.grooveHeight
+
+    // The groove runs from the centre of a handle at one end of its travel to its centre
+    // at the other end, lengthened by the radius at both ends.
+    width: horizontal
+        ? control.availableWidth - handleWidth / 2 - secondHandleWidth / 2 + Impl.Units.grooveHeight
+        : implicitWidth
+    height: vertical
+        ? control.availableHeight - handleHeight / 2 - secondHandleHeight / 2 + Impl.Units.grooveHeight
+        : implicitHeight
+    x: horizontal
+        ? control.leftPadding + (control.mirrored ? secondHandleWidth / 2 : handleWidth / 2) - radius
+        : control.leftPadding + (control.availableWidth - width) / 2
+    y: vertical
+        ? control.topPadding + secondHandleHeight / 2 - radius
+        : control.topPadding + (control.availableHeight - height) / 2
+
+    radius: Impl.Units.grooveHeight / 2
+    color: Tessaro.Theme.backgroundColor
+    border.width: Impl.Units.smallBorder
+    border.color: Impl.Theme.separatorColor()
+
+    Impl.StandardRectangle {
+        id: fill
+
+        // Off for the first millisecond, so a slider created with a value does not glide.
+        property bool loaded: false
+
+        anchors.fill: parent
+
+        Behavior on anchors.leftMargin {
+            enabled: fill.loaded && !Tessaro.Settings.hasTransientTouchInput
+            SmoothedAnimation {
+                duration: Tessaro.Units.longDuration
+                velocity: 800
+            }
+        }
+        Behavior on anchors.rightMargin {
+            enabled: fill.loaded && !Tessaro.Settings.hasTransientTouchInput
+            SmoothedAnimation {
+                duration: Tessaro.Units.longDuration
+                velocity: 800
+            }
+        }
+        Behavior on anchors.topMargin {
+            enabled: fill.loaded && !Tessaro.Settings.hasTransientTouchInput
+            SmoothedAnimation {
+                duration: Tessaro.Units.longDuration
+                velocity: 800
+            }
+        }
+        Behavior on anchors.bottomMargin {
+            enabled: fill.loaded && !Tessaro.Settings.hasTransientTouchInput
+            SmoothedAnimation {
+                duration: Tessaro.Units.longDuration
+                velocity: 800
+            }
+        }
+
+        anchors.leftMargin: root.horizontal
+            ? root.startPosition * root.width - root.startPosition * Impl.Units.grooveHeight : 0
+        anchors.rightMargin: root.horizontal
+            ? (1 - root.endPosition) * root.width - (1 - root.endPosition) * Impl.Units.grooveHeight : 0
+        anchors.topMargin: root.vertical
+            ? (1 - root.endPosition) * root.height - (1 - root.endPosition) * Impl.Units.grooveHeight : 0
+        anchors.bottomMargin: root.vertical
+            ? root.startPosition * root.height - root.startPosition * Impl.Units.grooveHeight : 0
+
+        radius: root.radius
+        color: Tessaro.Theme.alternateBackgroundColor
+        border.width: Impl.Units.smallBorder
+        border.color: Tessaro.Theme.focusColor
+
+        Timer {
+            id: awfulHackTimer
+            interval: 1
+            onTriggered: fill.loaded = true
+        }
+
+        Component.onCompleted: awfulHackTimer.start()
+    }
+}

@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.quarn.tessaro as Tessaro
+import org.quarn.solvane.impl as Impl
+
+Impl.StandardRectangle {
+    id: root
+
+    required property T.Control control
+    property real position: control.position
+    property real visualPosition: control.visualPosition
+    property bool hovered: control.hovered
+    property bool pressed: control.pressed
+    property bool visualFocus: control.visualFocus
+    property bool usePreciseHandle: false
+
+    // Off for the first millisecond, so a slider created with a value does not glide.
+    property bool loaded: false
+
+    implicitHeight: Impl.Units.inlineControlHeight
+    implicitWidth: implicitHeight
+
+    LayoutMirroring.enabled: false
+
+    Behavior on x {
+        enabled: root.loaded && !Tessaro.Settings.hasTransientTouchInput
+        SmoothedAnimation {
+            duration: Tessaro.Units.longDuration
+            velocity: 800
+        }
+    }
+    Behavior on y {
+        enabled: root.loaded && !Tessaro.Settings.hasTransientTouchInput
+        SmoothedAnimation {
+            duration: Tessaro.Units.longDuration
+            velocity: 800
+        }
+    }
+
+    x: control.horizontal
+        ? control.leftPadding + visualPosition * (control.availableWidth - width)
+        : control.leftPadding + (control.availableWidth - width) / 2
+    y: control.vertical
+        ? control.topPadding + visualPosition * (control.availableHeight - height)
+        : control.topPadding + (control.availableHeight - height) / 2
+
+    radius: height / 2
+
+    Behavior on border.color {
+        // Reading targetValue re-evaluates the condition as each new value arrives, so
+        // the change that sets the condition is judged by it, whatever the binding order.
+        enabled: targetValue !== undefined && (root.pressed || root.visualFocus || root.hovered)
+        ColorAnimation {
+            duration: Tessaro.Units.shortDuration
+            easing.type: Easing.OutCubic
+        }
+    }
+    color: Tessaro.Theme.backgroundColor
+    border.width: Impl.Units.smallBorder
+    border.color: pressed || visualFocus || hovered ? Tessaro.Theme.focusColor : Impl.Theme.separatorColor()
+
+    Impl.SmallBoxShadow {
+        id: shadow
+        radius: root.radius
+        opacity: root.pressed ? 0 : 1
+        visible: root.control.enabled
+    }
+
+    Impl.FocusRect {
+        baseRadius: root.radius
+        visible: root.visualFocus
+    }
+
+    Timer {
+        id: awfulHackTimer
+        interval: 1
+        onTriggered: root.loaded = true
+    }
+
+    Component.onCompleted: awfulHackTimer.start()
+}

@@ -1,0 +1,96 @@
+import QtQuick
+import org.quarn.tessaro as Tessaro
+import org.quarn.solvane.impl as Impl
+
+Item {
+    id: root
+
+    property QtObject button: null
+    property bool mirrored: false
+    property int alignment: Qt.AlignLeft
+    property bool leftAligned: alignment === Qt.AlignLeft
+    property bool rightAligned: alignment === Qt.AlignRight
+    property real leftRadius: __atLeftEdge ? Impl.Units.smallRadius : 0
+    property real rightRadius: __atRightEdge ? Impl.Units.smallRadius : 0
+
+    readonly property bool __atLeftEdge: (leftAligned && !mirrored) || (rightAligned && mirrored)
+    readonly property bool __atRightEdge: (rightAligned && !mirrored) || (leftAligned && mirrored)
+    readonly property bool __highlighted: button !== null && (button.pressed || button.hovered)
+
+    x: __atLeftEdge ? 0 : parent.width - width
+    height: parent.height
+    implicitHeight: Impl.Units.mediumControlHeight
+    implicitWidth: implicitHeight
+
+    // On the inner side, between the face and the text.
+    Impl.StandardRectangle {
+        id: separator
+        width: Impl.Units.smallBorder
+        x: root.__atLeftEdge ? root.width - width : 0
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.topMargin: Tessaro.Units.smallSpacing
+        anchors.bottomMargin: Tessaro.Units.smallSpacing
+
+        Behavior on color {
+            // Reading targetValue re-evaluates the condition as each new value arrives, so
+            // the change that sets the condition is judged by it, whatever the binding order.
+            enabled: targetValue !== undefined && root.__highlighted
+            ColorAnimation {
+                duration: Tessaro.Units.shortDuration
+                easing.type: Easing.OutCubic
+            }
+        }
+        color: root.__highlighted ? Tessaro.Theme.focusColor : Impl.Theme.separatorColor()
+    }
+
+    Impl.StandardRectangle {
+        id: pressedBg
+
+        Tessaro.Theme.colorSet: Tessaro.Theme.Button
+        Tessaro.Theme.inherit: false
+
+        opacity: 0
+        anchors.fill: parent
+        color: Tessaro.Theme.alternateBackgroundColor
+        topLeftRadius: root.leftRadius
+        bottomLeftRadius: root.leftRadius
+        topRightRadius: root.rightRadius
+        bottomRightRadius: root.rightRadius
+        border.color: Tessaro.Theme.focusColor
+        border.width: Impl.Units.smallBorder
+
+        // Shows at once on press; fades out on release, then hides.
+        states: State {
+            name: "pressed"
+            when: root.button !== null && root.button.pressed
+            PropertyChanges {
+                target: pressedBg
+                opacity: 1
+                visible: true
+            }
+        }
+        transitions: Transition {
+            from: "pressed"
+            SequentialAnimation {
+                OpacityAnimator {
+                    target: pressedBg
+                    duration: Tessaro.Units.shortDuration
+                    easing.type: Easing.OutCubic
+                }
+                PropertyAction {
+                    target: pressedBg
+                    property: "visible"
+                    value: false
+                }
+            }
+        }
+    }
+
+    Tessaro.Icon {
+        anchors.centerIn: parent
+        implicitWidth: Tessaro.Units.iconSizes.sizeForLabels
+        implicitHeight: Tessaro.Units.iconSizes.sizeForLabels
+        source: root.leftAligned ? "arrow-down" : "arrow-up"
+    }
+}

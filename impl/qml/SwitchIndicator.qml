@@ -1,0 +1,97 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.quarn.tessaro as Tessaro
+import org.quarn.solvane.impl as Impl
+
+Item {
+    id: root
+
+    required property T.AbstractButton control
+    property bool mirrored: control.mirrored
+    readonly property bool controlHasContent: control.contentItem !== null && control.contentItem.width > 0
+
+    implicitHeight: Impl.Units.inlineControlHeight
+    implicitWidth: implicitHeight * 2
+
+    x: controlHasContent
+        ? (mirrored ? control.width - width - control.rightPadding : control.leftPadding)
+        : control.leftPadding + (control.availableWidth - width) / 2
+    y: control.topPadding + (control.availableHeight - height) / 2
+
+    Tessaro.Theme.colorSet: Tessaro.Theme.Button
+    Tessaro.Theme.inherit: false
+
+    Impl.StandardRectangle {
+        id: background
+        anchors.fill: parent
+        anchors.margins: Math.floor(root.height / 6)
+        radius: height / 2
+        color: Tessaro.Theme.backgroundColor
+        border.width: Impl.Units.smallBorder
+        border.color: Impl.Theme.separatorColor()
+    }
+
+    // Anchored to the handle's centre, so it follows every movement of the handle.
+    Impl.StandardRectangle {
+        id: fillEffectRect
+        anchors.left: background.left
+        anchors.right: handle.horizontalCenter
+        anchors.top: background.top
+        anchors.bottom: background.bottom
+        radius: height / 2
+        color: Tessaro.Theme.alternateBackgroundColor
+        border.width: Impl.Units.smallBorder
+        border.color: Tessaro.Theme.focusColor
+        visible: width > handle.width / 2
+    }
+
+    Impl.StandardRectangle {
+        id: handle
+
+        // Off until creation completes, so a switch created checked does not slide.
+        property bool loaded: false
+
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        // Anchoring to the centre of an odd-sized handle keeps the half pixel.
+        anchors.alignWhenCentered: false
+        width: height
+        radius: height / 2
+
+        Behavior on x {
+            enabled: handle.loaded
+            SmoothedAnimation {
+                duration: Tessaro.Units.shortDuration
+            }
+        }
+        x: Math.max(0, Math.min(root.width - height, root.control.visualPosition * root.width - height / 2))
+
+        Behavior on border.color {
+            // Reading targetValue re-evaluates the condition as each new value arrives, so
+            // the change that sets the condition is judged by it, whatever the binding order.
+            enabled: targetValue !== undefined && (root.control.down || root.control.visualFocus || root.control.hovered)
+            ColorAnimation {
+                duration: Tessaro.Units.shortDuration
+                easing.type: Easing.OutCubic
+            }
+        }
+        color: Tessaro.Theme.backgroundColor
+        border.width: Impl.Units.smallBorder
+        border.color: root.control.down || root.control.visualFocus || root.control.hovered
+            ? Tessaro.Theme.focusColor : Impl.Theme.separatorColor()
+
+        Impl.SmallBoxShadow {
+            id: shadow
+            radius: handle.radius
+            opacity: root.control.down ? 0 : 1
+            visible: root.control.enabled
+        }
+
+        Impl.FocusRect {
+            baseRadius: handle.radius
+            visible: root.control.visualFocus
+        }
+
+        Component.onCompleted: loaded = true
+    }
+}
