@@ -79,30 +79,54 @@ template<typename F>
 void StyleSingleton::forEachWatcher(F f)
 {
     // A theme may be destroyed, or another made, while one recolours (bindings react to
-    // the change): removals leave a hole until the outermost walk ends.
+    // the change): the walk sees holes for the ones that left and reaches the new ones.
     ++m_walking;
-    for (qsizetype i = 0; i < watchers.size(); ++i) {
-        if (CorvelDesktopTheme *theme = watchers.at(i))
+    for (qsizetype i = 0; i < m_watchers.size(); ++i) {
+        if (CorvelDesktopTheme *theme = m_watchers.at(i))
             f(theme);
     }
-    if (--m_walking == 0)
-        watchers.removeAll(nullptr);
+    --m_walking;
+    compactWatchers();
+}
+
+QList<CorvelDesktopTheme *> StyleSingleton::watchers() const
+{
+    QList<CorvelDesktopTheme *> live;
+    live.reserve(m_watchers.size() - m_holes);
+    for (CorvelDesktopTheme *theme : m_watchers) {
+        if (theme)
+            live.append(theme);
+    }
+    return live;
 }
 
 void StyleSingleton::addWatcher(CorvelDesktopTheme *theme)
 {
-    watchers.append(theme);
+    if (m_watcherSlots.contains(theme))
+        return;
+    m_watcherSlots.insert(theme, m_watchers.size());
+    m_watchers.append(theme);
 }
 
 void StyleSingleton::removeWatcher(CorvelDesktopTheme *theme)
 {
-    const qsizetype i = watchers.indexOf(theme);
-    if (i < 0)
+    const auto it = m_watcherSlots.constFind(theme);
+    if (it == m_watcherSlots.cend())
         return;
-    if (m_walking)
-        watchers[i] = nullptr;
-    else
-        watchers.removeAt(i);
+    m_watchers[it.value()] = nullptr;
+    m_watcherSlots.erase(it);
+    ++m_holes;
+    compactWatchers();
+}
+
+void StyleSingleton::compactWatchers()
+{
+    if (m_walking || m_holes * 2 < m_watchers.size())
+        return;
+    m_watchers.removeAll(nullptr);
+    m_holes = 0;
+    for (qsizetype i = 0; i < m_watchers.size(); ++i)
+        m_watcherSlots[m_watchers.at(i)] = i;
 }
 
 void StyleSingleton::reloadSchemes()

@@ -40,12 +40,13 @@ public:
     QFont smallFont() const { return m_smallFont; }
     QFont fixedFont() const { return m_fixedFont; }
 
+    // The live themes, in order of construction.
+    QList<CorvelDesktopTheme *> watchers() const;
     void addWatcher(CorvelDesktopTheme *theme);
     void removeWatcher(CorvelDesktopTheme *theme);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    QList<CorvelDesktopTheme *> watchers;
     QHash<QPair<int, int>, SchemeColors> colorCache;
 
 public Q_SLOTS:
@@ -58,7 +59,14 @@ private:
     void forEachWatcher(F f);
 
     void updateSystemFonts();
+    void compactWatchers();
 
+    // Themes in order of construction. One that leaves becomes a hole (found through
+    // m_watcherSlots, so tearing down a large tree stays linear); holes are squeezed out
+    // once they are half of the list and no walk is under way.
+    QList<CorvelDesktopTheme *> m_watchers;
+    QHash<const CorvelDesktopTheme *, qsizetype> m_watcherSlots;
+    qsizetype m_holes = 0;
     int m_walking = 0;
     QFont m_smallFont;
     QFont m_fixedFont;

@@ -2,7 +2,7 @@
 // palette change with many themes alive. Meant to run under callgrind (see run-callgrind.sh):
 // only the measured phase is instrumented.
 //
-//   bench_platformtheme <themes> create|items|palette
+//   bench_platformtheme <themes> create|items|palette|destroy
 
 #include "corveldesktoptheme.h"
 #include "stylesingleton.h"
@@ -41,8 +41,9 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     const int count = args.size() > 1 ? args.at(1).toInt() : 1000;
     const QString phase = args.size() > 2 ? args.at(2) : QStringLiteral("create");
-    if (count <= 0 || (phase != QLatin1String("create") && phase != QLatin1String("items") && phase != QLatin1String("palette"))) {
-        std::fprintf(stderr, "usage: bench_platformtheme <themes> create|items|palette\n");
+    const QStringList phases{QStringLiteral("create"), QStringLiteral("items"), QStringLiteral("palette"), QStringLiteral("destroy")};
+    if (count <= 0 || !phases.contains(phase)) {
+        std::fprintf(stderr, "usage: bench_platformtheme <themes> create|items|palette|destroy\n");
         return 2;
     }
 
@@ -86,6 +87,19 @@ int main(int argc, char **argv)
         std::printf("phase=palette themes=%d cache entries before=%lld after=%lld schemes built=%lld\n", count,
                     qlonglong(entriesBefore), qlonglong(singleton.colorCache.size()),
                     qlonglong(2 * singleton.colorCache.size()));
+        return 0;
+    }
+
+    if (phase == QLatin1String("destroy")) {
+        // Themes leave the shared list as their objects die, newest first (the worst order).
+        for (const auto &parent : parents)
+            new CorvelDesktopTheme(parent.get());
+        CALLGRIND_ZERO_STATS;
+        CALLGRIND_START_INSTRUMENTATION;
+        while (!parents.empty())
+            parents.pop_back();
+        CALLGRIND_STOP_INSTRUMENTATION;
+        std::printf("phase=destroy themes=%d\n", count);
         return 0;
     }
 

@@ -22,7 +22,7 @@ instructions() {
 }
 
 for n in "$@"; do
-    for phase in create items palette; do
+    for phase in create items palette destroy; do
         ir=$(instructions "$n" "$phase")
         info=$(cat "$out/stdout")
         echo "$info | instructions=$ir per theme=$((ir / n))"

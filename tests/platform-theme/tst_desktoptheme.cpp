@@ -180,7 +180,7 @@ private Q_SLOTS:
     void cleanup()
     {
         // Every test's themes are gone (but the one kept on purpose until exit).
-        QVERIFY(singleton().watchers.isEmpty() || singleton().watchers == QList<CorvelDesktopTheme *>{lateOwner.theme});
+        QVERIFY(singleton().watchers().isEmpty() || singleton().watchers() == QList<CorvelDesktopTheme *>{lateOwner.theme});
     }
 
     void metaObject()
@@ -199,7 +199,7 @@ private Q_SLOTS:
         }
         QVERIFY(theme.supportsIconColoring());
         QCOMPARE(theme.parent(), &parent);
-        QCOMPARE(singleton().watchers, QList<CorvelDesktopTheme *>{&theme});
+        QCOMPARE(singleton().watchers(), QList<CorvelDesktopTheme *>{&theme});
     }
 
     void colorsPerSet_data()
@@ -472,7 +472,7 @@ private Q_SLOTS:
         singleton().colorsFor(5, QPalette::Disabled);
         QVERIFY(singleton().colorCache.contains({5, QPalette::Disabled}));
         notifyPaletteChange();
-        const int g = int(singleton().watchers.constFirst()->colorGroup());
+        const int g = int(singleton().watchers().constFirst()->colorGroup());
         QCOMPARE(cacheKeys(), (QList<QPair<int, int>>{{0, g}, {1, g}, {2, g}}));
     }
 
@@ -654,14 +654,40 @@ private Q_SLOTS:
         auto *a = new CorvelDesktopTheme(&parent);
         auto *b = new CorvelDesktopTheme(&parent);
         auto *c = new CorvelDesktopTheme(&parent);
-        QCOMPARE(singleton().watchers, (QList<CorvelDesktopTheme *>{a, b, c}));
+        QCOMPARE(singleton().watchers(), (QList<CorvelDesktopTheme *>{a, b, c}));
         delete b;
-        QCOMPARE(singleton().watchers, (QList<CorvelDesktopTheme *>{a, c}));
+        QCOMPARE(singleton().watchers(), (QList<CorvelDesktopTheme *>{a, c}));
         notifyPaletteChange();
         delete a;
         delete c;
-        QVERIFY(singleton().watchers.isEmpty());
+        QVERIFY(singleton().watchers().isEmpty());
         notifyPaletteChange();
+    }
+
+    void manyThemesComeAndGo()
+    {
+        // Themes leave in every order and new ones arrive in between: the list stays
+        // in order of construction and every live theme is recoloured.
+        QObject parent;
+        QList<CorvelDesktopTheme *> live;
+        for (int i = 0; i < 40; ++i)
+            live.append(new CorvelDesktopTheme(&parent));
+        for (int i = 39; i >= 0; i -= 3) // newest first
+            delete live.takeAt(i);
+        for (int i = 0; i < 5; ++i)
+            live.append(new CorvelDesktopTheme(&parent));
+        for (int i = 0; i < live.size(); i += 2) // oldest first
+            delete live.takeAt(i);
+        delete live.takeAt(live.size() / 2);
+        QCOMPARE(singleton().watchers(), live);
+
+        QVERIFY(TestEnvironment::writeConfig(QStringLiteral("quarnglobals"), "[Colors:Window]\nBackgroundNormal=#0a0b0c\n"));
+        notifyPaletteChange();
+        for (CorvelDesktopTheme *theme : std::as_const(live))
+            QCOMPARE(theme->backgroundColor(), QColor(0x0a, 0x0b, 0x0c));
+        while (!live.isEmpty())
+            delete live.takeLast();
+        QVERIFY(singleton().watchers().isEmpty());
     }
 
     void themeDestroyedWhileRecolouring()
@@ -678,7 +704,7 @@ private Q_SLOTS:
         notifyPaletteChange();
         QVERIFY(!guard);
         QCOMPARE(last->backgroundColor(), QColor(0x44, 0x55, 0x66));
-        QCOMPARE(singleton().watchers, (QList<CorvelDesktopTheme *>{first, last}));
+        QCOMPARE(singleton().watchers(), (QList<CorvelDesktopTheme *>{first, last}));
     }
 
     void themeOutlivesSingleton()
@@ -687,7 +713,7 @@ private Q_SLOTS:
         // state at exit must not touch it (checked when the process ends, under ASan).
         lateOwner.object = new QObject;
         lateOwner.theme = new CorvelDesktopTheme(lateOwner.object);
-        QCOMPARE(singleton().watchers, QList<CorvelDesktopTheme *>{lateOwner.theme});
+        QCOMPARE(singleton().watchers(), QList<CorvelDesktopTheme *>{lateOwner.theme});
     }
 };
 
