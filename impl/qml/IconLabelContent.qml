@@ -1,0 +1,139 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.quarn.tessaro as Tessaro
+import org.quarn.solvane.impl as Impl
+
+// Content item of the buttons and delegates: the control's icon and text laid out by
+// IconLabelLayout, with room in the paddings for the control's indicator and menu arrow.
+Impl.IconLabelLayout {
+    id: root
+
+    property T.AbstractButton control: root.parent as T.AbstractButton
+
+    // Keep room for an indicator, icon or arrow that this item lacks, so that all items of
+    // a menu line up.
+    property bool reserveSpaceForIndicator: false
+    property bool reserveSpaceForIcon: false
+    property bool reserveSpaceForArrow: false
+
+    // Whether the indicator lies on the side opposite to where the text starts. (No local
+    // variables holding objects here: Qt 6.4's compiler mistakes them for value types.)
+    property bool oppositeSideIndicator: {
+        if (!control.indicator)
+            return false
+        if (root.mirrored)
+            return control.indicator.x + control.indicator.width / 2 <= control.width / 2
+        return control.indicator.x + control.indicator.width / 2 > control.width / 2
+    }
+
+    property real padding: 0
+    property real horizontalPadding: padding
+    property real verticalPadding: padding
+
+    // The room that the indicator takes, on whichever side it lies.
+    readonly property real __indicatorRoom: {
+        if (control.indicator && control.indicator.visible && control.indicator.width > 0)
+            return control.indicator.width + root.spacing
+        if (reserveSpaceForIndicator)
+            return Impl.Units.inlineControlHeight + root.spacing
+        return 0
+    }
+    // Only menu items have an arrow; it is read by name.
+    readonly property real __arrowRoom: {
+        if (control.arrow && (control.arrow.visible || reserveSpaceForArrow) && control.arrow.width > 0)
+            return control.arrow.width + root.spacing
+        return 0
+    }
+
+    icon.name: control.icon.name
+    icon.source: control.icon.source
+    icon.width: control.icon.width
+    icon.height: control.icon.height
+    icon.color: control.icon.color
+    icon.cache: control.icon.cache
+
+    text: control.text
+    font: control.font
+    color: Tessaro.Theme.textColor
+
+    leftPadding: {
+        var result = horizontalPadding
+        if (!oppositeSideIndicator)
+            result += __indicatorRoom
+        if (reserveSpaceForIcon && !hasIcon && control.icon.width > 0)
+            result += control.icon.width + root.spacing
+        return result
+    }
+    rightPadding: horizontalPadding + (oppositeSideIndicator ? __indicatorRoom : 0) + __arrowRoom
+    topPadding: verticalPadding
+    bottomPadding: verticalPadding
+
+    spacing: control.spacing
+    mirrored: control.mirrored
+    // alignment: the layout's own default, Qt.AlignCenter.
+    display: control.display
+
+    iconComponent: Component {
+        Tessaro.Icon {
+            id: iconItem
+            // Set by the layout once it has placed its items for the first time: a control
+            // shows its content in place at once, and moves and fades only afterwards.
+            property bool firstLayoutCompleted: false
+            // The layout's first layout runs as the layout completes, before its control
+            // gives it its final size; movements are animated only from the next turn of
+            // the event loop, so that a new control's content does not glide into place.
+            property bool __settled: false
+            function __settle() {
+                __settled = true
+            }
+            onFirstLayoutCompletedChanged: Qt.callLater(__settle)
+
+            visible: valid
+
+            Behavior on opacity {
+                enabled: iconItem.firstLayoutCompleted && iconItem.__settled
+                OpacityAnimator {
+                    duration: Tessaro.Units.shortDuration
+                }
+            }
+        }
+    }
+
+    labelComponent: Component {
+        Text {
+            id: label
+            property bool firstLayoutCompleted: false
+            // As for the icon: animated from the turn of the event loop after the first layout.
+            property bool __settled: false
+            function __settle() {
+                __settled = true
+            }
+            onFirstLayoutCompletedChanged: Qt.callLater(__settle)
+
+            visible: text.length > 0
+            linkColor: Tessaro.Theme.linkColor
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+
+            Behavior on x {
+                enabled: label.firstLayoutCompleted && label.__settled
+                XAnimator {
+                    duration: Tessaro.Units.shortDuration
+                }
+            }
+            Behavior on y {
+                enabled: label.firstLayoutCompleted && label.__settled
+                YAnimator {
+                    duration: Tessaro.Units.shortDuration
+                }
+            }
+            Behavior on opacity {
+                enabled: label.firstLayoutCompleted && label.__settled
+                OpacityAnimator {
+                    duration: Tessaro.Units.shortDuration
+                }
+            }
+        }
+    }
+}

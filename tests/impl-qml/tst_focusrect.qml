@@ -1,0 +1,174 @@
+import QtQuick
+import QtTest
+import org.quarn.tessaro as Tessaro
+import org.quarn.solvane.impl as Impl
+
+// FocusRect (two rings outside the parent, existing only while visible) and SmallBoxShadow
+// (the parent's shape one pixel lower, behind it).
+TestCase {
+    id: testCase
+    name: "FocusRectAndShadow"
+    width: 200
+    height: 120
+    visible: true
+    when: windowShown
+
+    Component {
+        id: ringScene
+        Rectangle {
+            width: 80
+            height: 60
+            color: "white"
+            property alias target: target
+            property alias ring: ring
+            Rectangle {
+                id: target
+                x: 20
+                y: 20
+                width: 40
+                height: 20
+                color: "white"
+                Impl.FocusRect {
+                    id: ring
+                    visible: false
+                }
+            }
+        }
+    }
+
+    function sameColor(actual, expected, what) {
+        const e = Qt.color(expected)
+        const tolerance = 1.5 / 255
+        verify(Math.abs(actual.r - e.r) <= tolerance && Math.abs(actual.g - e.g) <= tolerance
+               && Math.abs(actual.b - e.b) <= tolerance && Math.abs(actual.a - e.a) <= tolerance,
+               what + ": got " + actual + ", expected " + e)
+    }
+
+    function withAlpha(c, alpha) {
+        return Qt.rgba(c.r, c.g, c.b, alpha)
+    }
+
+    function test_existsOnlyWhileVisible() {
+        const scene = createTemporaryObject(ringScene, testCase)
+        const ring = scene.ring
+        compare(ring.active, false)
+        compare(ring.item, null)
+        ring.visible = true
+        compare(ring.active, true)
+        verify(ring.item)
+        ring.visible = false
+        compare(ring.item, null, "hiding destroys the rings")
+        // Hidden through an ancestor: also no rings.
+        ring.visible = true
+        verify(ring.item)
+        scene.target.visible = false
+        compare(ring.item, null)
+        scene.target.visible = true
+        verify(ring.item)
+    }
+
+    function test_geometry_data() {
+        return [
+            { tag: "square", baseRadius: 0, inner: 0, outer: 0 },
+            { tag: "radius 3", baseRadius: 3, inner: 4, outer: 5 },
+            { tag: "radius 5", baseRadius: 5, inner: 6, outer: 7 },
+        ]
+    }
+
+    function test_geometry(data) {
+        const scene = createTemporaryObject(ringScene, testCase)
+        const ring = scene.ring
+        ring.baseRadius = data.baseRadius
+        ring.visible = true
+        compare([ring.x, ring.y, ring.width, ring.height], [0, 0, 40, 20], "the loader fills its parent")
+        const inner = ring.item
+        verify(inner)
+        compare(inner.border.width, 1)
+        compare([inner.x, inner.y, inner.width, inner.height], [-1, -1, 42, 22])
+        compare(inner.radius, data.inner)
+        compare(inner.color.a, 0)
+        compare(inner.children.length, 1)
+        const outer = inner.children[0]
+        compare(outer.border.width, 1)
+        compare([outer.x, outer.y, outer.width, outer.height], [-1, -1, 44, 24])
+        compare(outer.radius, data.outer)
+        compare(outer.color.a, 0)
+
+        const focus = ring.Tessaro.Theme.focusColor
+        sameColor(inner.border.color, withAlpha(focus, 0.42), "inner ring")
+        sameColor(outer.border.color, withAlpha(focus, 0.28), "outer ring")
+    }
+
+    // Pixels: one ring per pixel band outside the parent, nothing drawn inside it.
+    function test_pixels() {
+        const scene = createTemporaryObject(ringScene, testCase)
+        scene.ring.visible = true
+        waitForRendering(scene)
+        const image = grabImage(scene)
+        const focus = scene.ring.Tessaro.Theme.focusColor
+        // Over white, a ring of alpha a shows white moved a of the way to the focus colour.
+        const over = (alpha) => Qt.rgba(1 + (focus.r - 1) * alpha, 1 + (focus.g - 1) * alpha, 1 + (focus.b - 1) * alpha, 1)
+        sameColor(image.pixel(40, 19), over(0.42), "first band above the parent")
+        sameColor(image.pixel(40, 18), over(0.28), "second band above the parent")
+        sameColor(image.pixel(40, 17), "white", "nothing beyond two bands")
+        sameColor(image.pixel(19, 30), over(0.42), "first band left of the parent")
+        sameColor(image.pixel(18, 30), over(0.28), "second band left of the parent")
+        sameColor(image.pixel(60, 30), over(0.42), "first band right of the parent")
+        sameColor(image.pixel(61, 30), over(0.28), "second band right of the parent")
+        sameColor(image.pixel(40, 40), over(0.42), "first band below the parent")
+        sameColor(image.pixel(40, 20), "white", "nothing inside the parent")
+        sameColor(image.pixel(40, 30), "white", "nothing inside the parent")
+        // Square rings: the corners are drawn too.
+        sameColor(image.pixel(18, 18), over(0.28), "outer ring corner")
+    }
+
+    Component {
+        id: shadowScene
+        Rectangle {
+            width: 100
+            height: 60
+            color: "white"
+            property alias target: target
+            property alias shadow: shadow
+            Rectangle {
+                id: target
+                x: 10
+                y: 10
+                width: 50
+                height: 30
+                radius: 4
+                color: "white"
+                Impl.SmallBoxShadow {
+                    id: shadow
+                    radius: target.radius
+                }
+            }
+        }
+    }
+
+    function test_shadow() {
+        const scene = createTemporaryObject(shadowScene, testCase)
+        const shadow = scene.shadow
+        compare(shadow.y, 1)
+        compare(shadow.x, 0)
+        compare(shadow.height, 30)
+        compare(shadow.width, 50)
+        compare(shadow.z, -1)
+        compare(shadow.radius, 4)
+        compare(shadow.border.width, 0)
+        sameColor(shadow.color, Qt.rgba(0, 0, 0, 0.1), "shadow colour")
+        scene.target.height = 44
+        compare(shadow.height, 44, "follows the parent's height")
+        scene.target.width = 70
+        compare(shadow.width, 70)
+
+        // Below an opaque parent only its bottom row shows.
+        scene.target.height = 30
+        waitForRendering(scene)
+        const image = grabImage(scene)
+        // Black at alpha 0.1 over white.
+        sameColor(image.pixel(35, 40), Qt.rgba(0.9, 0.9, 0.9, 1), "one shadow row under the parent")
+        sameColor(image.pixel(35, 41), "white", "only one row")
+        sameColor(image.pixel(35, 39), "white", "the parent covers the rest")
+    }
+}
