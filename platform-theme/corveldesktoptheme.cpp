@@ -65,9 +65,12 @@ void CorvelDesktopTheme::followWindow()
         QQuickWindow *window = item->window();
         // An off-screen rendered window is active only as much as the real window showing it.
         QWindow *renderWindow = QQuickRenderControl::renderWindowFor(window);
-        if (window) {
-            connect(window, &QQuickWindow::sceneGraphInitialized, this, &CorvelDesktopTheme::followWindow,
-                    Qt::UniqueConnection);
+        if (window != sceneGraphWindow) {
+            disconnect(sceneGraphConnection);
+            sceneGraphConnection = window ? connect(window, &QQuickWindow::sceneGraphInitialized, this,
+                                                    &CorvelDesktopTheme::followWindow)
+                                          : QMetaObject::Connection();
+            sceneGraphWindow = window;
         }
         target = renderWindow ? renderWindow : window;
     }

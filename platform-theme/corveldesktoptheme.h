@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QQuickWindow>
 #include <QWindow>
 
 #include <tessaro/platform/platformtheme.h>
@@ -31,4 +32,9 @@ private:
     void followWindow();
 
     QPointer<QWindow> trackedWindow;
+    // The one window whose scene-graph start re-runs followWindow. Kept here rather than
+    // found again with a unique connection, which scans every connection of the window's
+    // signal: with thousands of themed items in a window that made creation quadratic.
+    QPointer<QQuickWindow> sceneGraphWindow;
+    QMetaObject::Connection sceneGraphConnection;
 };

@@ -597,6 +597,20 @@ private Q_SLOTS:
         delete a.item;
     }
 
+    void sceneGraphStartRefollows()
+    {
+        // A window whose scene graph starts (again) makes its themes look at it anew.
+        Scene scene;
+        QVERIFY(scene.showActive());
+        auto *theme = new CorvelDesktopTheme(scene.item);
+        const int set = int(theme->colorSet());
+        const SchemeColors poison(int(PlatformTheme::Tooltip), QPalette::Active);
+        singleton().colorCache.insert({set, QPalette::Active}, poison);
+        QVERIFY(theme->backgroundColor() != poison.scheme.background().color());
+        Q_EMIT scene.window.sceneGraphInitialized();
+        QCOMPARE(theme->backgroundColor(), poison.scheme.background().color());
+    }
+
     void renderedOffscreen()
     {
         // An item in a window rendered for another window takes that window's activity.
