@@ -10,7 +10,7 @@ SOLVANE_PACKAGES=(
     qt6-declarative-dev-tools qml6-module-qtquick qml6-module-qtquick-controls
     qml6-module-qtquick-templates qml6-module-qtquick-layouts qml6-module-qtquick-window
     qml6-module-qtqml-workerscript qml6-module-qttest qml6-module-qtquick-shapes libgl-dev
-    fonts-dejavu-core fonts-wqy-microhei adwaita-icon-theme
+    fonts-dejavu-core fonts-wqy-microhei papirus-icon-theme libqt6svg6
 )
 
 solvane_install_packages() {
