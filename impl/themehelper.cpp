@@ -24,7 +24,10 @@ QObject *scopeObjectOf(const QV4::CppStackFrame *frame)
 // this module free of a link to the framework.
 QQmlAttachedPropertiesFunc themeAttachedFunction(QObject *object)
 {
-    const QMetaObject *themeType = QMetaType::fromName("Tessaro::Platform::PlatformTheme*").metaObject();
+    // Known once the framework's module is loaded, which Theme.qml's import guarantees.
+    static const QMetaObject *themeType = nullptr;
+    if (!themeType)
+        themeType = QMetaType::fromName("Tessaro::Platform::PlatformTheme*").metaObject();
     return themeType ? qmlAttachedPropertiesFunction(object, themeType) : nullptr;
 }
 

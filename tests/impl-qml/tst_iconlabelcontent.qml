@@ -394,8 +394,14 @@ TestCase {
         }
     }
 
+    property bool initialShowShortcuts
+
+    function initTestCase() {
+        initialShowShortcuts = Application.styleHints.showShortcutsInContextMenus
+    }
+
     function cleanup() {
-        Application.styleHints.showShortcutsInContextMenus = true
+        Application.styleHints.showShortcutsInContextMenus = initialShowShortcuts
     }
 
     function test_shortcutShown_data() {
@@ -426,6 +432,7 @@ TestCase {
     }
 
     function test_shortcutPlacement() {
+        Application.styleHints.showShortcutsInContextMenus = true
         const control = createTemporaryObject(shortcutComponent, testCase)
         const content = control.contentItem
         const loader = content.children[0]
@@ -452,6 +459,7 @@ TestCase {
 
     // The label only renders the sequence: the action still gets its key.
     function test_shortcutKeepsWorking() {
+        Application.styleHints.showShortcutsInContextMenus = true
         const control = createTemporaryObject(shortcutComponent, testCase)
         verify(control.contentItem.children[0].item)
         control.forceActiveFocus()
