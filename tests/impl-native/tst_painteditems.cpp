@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -809,12 +810,13 @@ private Q_SLOTS:
             }
         };
 
-        auto *symbol = new CountingSymbol;
+        // Declared after the window, so destroyed before it.
+        auto symbol = std::make_unique<CountingSymbol>();
         symbol->setParentItem(window.contentItem());
         symbol->setSize({20, 20});
         symbol->setColor(Qt::red);
         symbol->setSymbolType(PaintedSymbolItem::Checkmark);
-        auto *dial = new CountingDial;
+        auto dial = std::make_unique<CountingDial>();
         dial->setParentItem(window.contentItem());
         dial->setPosition({20, 0});
         dial->setSize({60, 60});
