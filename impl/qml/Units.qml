@@ -49,17 +49,18 @@ QtObject {
 
     readonly property FontMetrics fontMetrics: FontMetrics {
         id: fontMetrics
-        // U+FF3F FULLWIDTH LOW LINE. Reading `font` ties the measurement to font changes,
-        // which tightBoundingRect() alone does not.
-        readonly property real fullWidthCharWidth: fontMetrics.font.pixelSize !== 0
-            ? fontMetrics.tightBoundingRect("\uFF3F").width
-            : fontMetrics.tightBoundingRect("\uFF3F").width
+
+        // Width of U+FF3F FULLWIDTH LOW LINE.
+        readonly property real fullWidthCharWidth: {
+            // tightBoundingRect() alone does not re-run on a font change; reading the font does.
+            fontMetrics.font
+            return fontMetrics.tightBoundingRect("\uFF3F").width
+        }
 
         font: Tessaro.Theme.defaultFont
     }
 
-    // The check-mark size for an indicator of the given side: a multiple of 4 that leaves
-    // a margin of at least a sixth on each side.
+    // The check-mark size for an indicator of the given side (usually its smaller side).
     function symbolSize(size: real): real {
         var whole = size - size % 6
         return whole - whole / 3

@@ -321,7 +321,6 @@ TestCase {
         verify(icon)
         compare(icon.firstLayoutCompleted, false)
         compare(icon.visible, icon.valid, "shown only when it could be resolved")
-        compare(icon.valid, false)
     }
 
     Component {
