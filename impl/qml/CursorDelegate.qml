@@ -6,9 +6,15 @@ Loader {
 
     required property Item target
 
+    active: visible
+
+    // On whole pixels. The text control also moves its cursor item itself, to the exact
+    // cursor rectangle, right after announcing a new one: each such move is taken back
+    // to whole pixels.
     x: Math.floor(target.cursorRectangle.x)
     y: Math.floor(target.cursorRectangle.y)
-    active: visible
+    onXChanged: x = Math.floor(target.cursorRectangle.x)
+    onYChanged: y = Math.floor(target.cursorRectangle.y)
 
     sourceComponent: Component {
         Impl.StandardRectangle {

@@ -25,19 +25,37 @@ Impl.StandardRectangle {
     implicitHeight: vertical ? 200 : Impl.Units.grooveHeight
 
     // The groove runs from the centre of a handle at one end of its travel to its centre
-    // at the other end, lengthened by the radius at both ends.
-    width: horizontal
-        ? control.availableWidth - handleWidth / 2 - secondHandleWidth / 2 + Impl.Units.grooveHeight
-        : implicitWidth
-    height: vertical
-        ? control.availableHeight - handleHeight / 2 - secondHandleHeight / 2 + Impl.Units.grooveHeight
-        : implicitHeight
-    x: horizontal
-        ? control.leftPadding + (control.mirrored ? secondHandleWidth / 2 : handleWidth / 2) - radius
-        : control.leftPadding + (control.availableWidth - width) / 2
-    y: vertical
-        ? control.topPadding + secondHandleHeight / 2 - radius
-        : control.topPadding + (control.availableHeight - height) / 2
+    // at the other end, lengthened by the radius at both ends. Written through Binding
+    // objects: the control positions its background from C++ while that background still
+    // has its default geometry, which on Qt 6.4 would drop plain bindings for good.
+    Binding {
+        target: root
+        property: "width"
+        value: root.horizontal
+            ? root.control.availableWidth - root.handleWidth / 2 - root.secondHandleWidth / 2 + Impl.Units.grooveHeight
+            : root.implicitWidth
+    }
+    Binding {
+        target: root
+        property: "height"
+        value: root.vertical
+            ? root.control.availableHeight - root.handleHeight / 2 - root.secondHandleHeight / 2 + Impl.Units.grooveHeight
+            : root.implicitHeight
+    }
+    Binding {
+        target: root
+        property: "x"
+        value: root.horizontal
+            ? root.control.leftPadding + (root.control.mirrored ? root.secondHandleWidth / 2 : root.handleWidth / 2) - root.radius
+            : root.control.leftPadding + (root.control.availableWidth - root.width) / 2
+    }
+    Binding {
+        target: root
+        property: "y"
+        value: root.vertical
+            ? root.control.topPadding + root.secondHandleHeight / 2 - root.radius
+            : root.control.topPadding + (root.control.availableHeight - root.height) / 2
+    }
 
     radius: Impl.Units.grooveHeight / 2
     color: Tessaro.Theme.backgroundColor
