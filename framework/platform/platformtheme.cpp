@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QQuickItem>
+#include <QtCore/private/qobject_p.h>
 #include <QtQuickTemplates2/private/qquickpopup_p.h>
 #include <QtQuickTemplates2/private/qquickpopupitem_p_p.h>
 
@@ -213,8 +214,17 @@ PlatformThemePrivate::PlatformThemePrivate(PlatformTheme *theme)
 {
 }
 
+bool PlatformThemePrivate::isDying(const QObject *object)
+{
+    return QObjectPrivate::get(object)->wasDeleted;
+}
+
 QObject *PlatformThemePrivate::chainParent(QObject *object)
 {
+    // While an object is torn down its QML meta-object still answers casts to its old
+    // type, but the type's own data is gone: treat it as the plain object it now is.
+    if (isDying(object))
+        return object->parent();
     if (auto item = qobject_cast<QQuickItem *>(object)) {
         // A popup's own item hangs below the overlay (or nowhere while closed): its
         // contents belong to the popup, and through it to the item holding the popup.
@@ -333,10 +343,13 @@ void PlatformThemePrivate::resolve()
             }
             chain.append(object);
             s.passing[object].insert(q);
-            if (auto item = qobject_cast<QQuickItem *>(object))
-                chainConnections.append(QObject::connect(item, &QQuickItem::parentChanged, q, reresolve));
-            else if (auto popup = qobject_cast<QQuickPopup *>(object))
-                chainConnections.append(QObject::connect(popup, &QQuickPopup::parentChanged, q, reresolve));
+            // An object that is going away has nothing left to watch.
+            if (!isDying(object)) {
+                if (auto item = qobject_cast<QQuickItem *>(object))
+                    chainConnections.append(QObject::connect(item, &QQuickItem::parentChanged, q, reresolve));
+                else if (auto popup = qobject_cast<QQuickPopup *>(object))
+                    chainConnections.append(QObject::connect(popup, &QQuickPopup::parentChanged, q, reresolve));
+            }
             object = chainParent(object);
         }
     }

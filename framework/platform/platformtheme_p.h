@@ -60,6 +60,8 @@ public:
     // The next object up the theme chain: an item's visual parent (a popup's own item
     // leads to the popup, a popup to the item that holds it), else the QObject parent.
     static QObject *chainParent(QObject *object);
+    // True from the moment QObject's destructor starts.
+    static bool isDying(const QObject *object);
 
     void init();
     void teardown();
