@@ -113,8 +113,8 @@ TestCase {
     }
 
     // Darkness of the shadow below the background, relative to the white scene.
+    // (grabImage() renders the current state itself.)
     function darknessBelow(scene) {
-        waitForRendering(scene)
         const pixel = grabImage(scene).pixel(60, 62)
         return 1 - pixel.r
     }
