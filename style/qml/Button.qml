@@ -8,13 +8,12 @@ T.Button {
 
     // A button that shows text is never narrower than five label-sized icons,
     // so short captions ("OK") still make a comfortable target.
-    implicitWidth: {
-        let w = implicitContentWidth + leftPadding + rightPadding
-        if (display !== T.AbstractButton.IconOnly && text !== "")
-            w = Math.max(w, 5 * Tessaro.Units.iconSizes.sizeForLabels)
-        return Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset, w),
-                        implicitIndicatorWidth + leftPadding + rightPadding)
-    }
+    implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                     implicitIndicatorWidth + leftPadding + rightPadding),
+                            display !== T.AbstractButton.IconOnly && text !== ""
+                            ? Math.max(implicitContentWidth + leftPadding + rightPadding,
+                                       5 * Tessaro.Units.iconSizes.sizeForLabels)
+                            : implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,
                                       implicitContentHeight + topPadding + bottomPadding),
                              implicitIndicatorHeight + topPadding + bottomPadding)
@@ -45,10 +44,15 @@ T.Button {
     Tessaro.MnemonicData.label: display !== T.AbstractButton.IconOnly ? text : ""
 
     Shortcut {
+        // "&x" anywhere: the text carries its own mnemonic.
+        function hasMarker(t: string): bool {
+            return /&[^&]/.test(t)
+        }
+
         sequence: control.Tessaro.MnemonicData.sequence
         // A Shortcut keeps firing inside a disabled or hidden item, so it follows the
         // button; a text with its own "&x" marker is left to the template.
-        enabled: control.enabled && control.visible && !/&[^&]/.test(control.text)
+        enabled: control.enabled && control.visible && !hasMarker(control.text)
         onActivated: {
             // Activate as a click would, but without pressing or toggling: an action
             // is triggered (the button then reports the click itself).

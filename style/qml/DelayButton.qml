@@ -31,7 +31,7 @@ T.DelayButton {
     // values give 0, and values beyond the int range saturate instead of wrapping round
     // into a negative duration, which an animation would refuse.
     function __duration(ms: real): int {
-        if (!isFinite(ms) || ms <= 0)
+        if (!(ms > 0) || ms === Infinity)
             return 0
         return ms >= 2147483647 ? 2147483647 : Math.floor(ms)
     }
@@ -51,8 +51,13 @@ T.DelayButton {
     Tessaro.MnemonicData.label: display !== T.AbstractButton.IconOnly ? text : ""
 
     Shortcut {
+        // "&x" anywhere: the text carries its own mnemonic.
+        function hasMarker(t: string): bool {
+            return /&[^&]/.test(t)
+        }
+
         sequence: control.Tessaro.MnemonicData.sequence
-        enabled: control.enabled && control.visible && !/&[^&]/.test(control.text)
+        enabled: control.enabled && control.visible && !hasMarker(control.text)
         // Activation is immediate: the delay is for holding the mouse or key down.
         onActivated: {
             if (control.action && control.action.enabled)

@@ -26,10 +26,15 @@ T.RadioButton {
     Tessaro.MnemonicData.label: text
 
     Shortcut {
+        // "&x" anywhere: the text carries its own mnemonic.
+        function hasMarker(t: string): bool {
+            return /&[^&]/.test(t)
+        }
+
         sequence: control.Tessaro.MnemonicData.sequence
         // A Shortcut keeps firing inside a disabled or hidden item, so it follows the
         // control; a text with its own "&x" marker is left to the template.
-        enabled: control.enabled && control.visible && !/&[^&]/.test(control.text)
+        enabled: control.enabled && control.visible && !hasMarker(control.text)
         // Checks, never unchecks; reports the change as a click would.
         onActivated: {
             if (control.checked)

@@ -68,9 +68,12 @@ T.TabButton {
         property Rectangle leftSeparatorLine: Impl.StandardRectangle {
             id: leftLine
             parent: tabBackground
-            anchors.left: tabBackground.left
-            anchors.leftMargin: -control.leftInset
-            anchors.verticalCenter: tabBackground.verticalCenter
+            // The line towards the previous tab, in the inset strip that the line reserves:
+            // at the tab button's own left edge, or its right edge when mirrored. Placed by
+            // coordinates, so inherited layout mirroring cannot move it a second time.
+            x: control.mirrored ? tabBackground.width + control.rightInset - width
+                                : -control.leftInset
+            y: (tabBackground.height - height) / 2
             width: 1
             // Only a change toward the checked look is animated: an unchecked tab hides
             // its lines at once, so shrinking them would run unseen.
@@ -91,9 +94,10 @@ T.TabButton {
 
         property Rectangle rightSeparatorLine: Impl.StandardRectangle {
             parent: tabBackground
-            anchors.right: tabBackground.right
-            anchors.rightMargin: -control.rightInset
-            anchors.verticalCenter: tabBackground.verticalCenter
+            // The line towards the next tab: at the right edge, or the left one when mirrored.
+            x: control.mirrored ? -control.leftInset
+                                : tabBackground.width + control.rightInset - width
+            y: (tabBackground.height - height) / 2
             width: 1
             // Follows the left line's growth even while that one is hidden.
             height: leftLine.height
@@ -113,10 +117,9 @@ T.TabButton {
         // focus.
         Impl.StandardRectangle {
             id: thickHighlightLine
-            anchors.left: tabBackground.left
-            anchors.leftMargin: -control.leftInset
-            anchors.right: tabBackground.right
-            anchors.rightMargin: -control.rightInset
+            // Across the whole tab button, insets included.
+            x: -control.leftInset
+            width: tabBackground.width + control.leftInset + control.rightInset
             height: Impl.Units.highlightLineThickness
             y: control.__inHeader ? 0 : tabBackground.height - height
             Tessaro.Theme.colorSet: Tessaro.Theme.Button
@@ -142,10 +145,9 @@ T.TabButton {
         // The focus edge on the outer side of the thick line.
         Impl.StandardRectangle {
             id: thinHighlightLine
-            anchors.left: tabBackground.left
-            anchors.leftMargin: -control.leftInset
-            anchors.right: tabBackground.right
-            anchors.rightMargin: -control.rightInset
+            // Across the whole tab button, insets included.
+            x: -control.leftInset
+            width: tabBackground.width + control.leftInset + control.rightInset
             height: 1
             y: control.__inHeader ? 0 : tabBackground.height - 1
             Tessaro.Theme.colorSet: Tessaro.Theme.Button

@@ -42,10 +42,15 @@ T.ToolButton {
     Tessaro.MnemonicData.label: display !== T.AbstractButton.IconOnly ? text : ""
 
     Shortcut {
+        // "&x" anywhere: the text carries its own mnemonic.
+        function hasMarker(t: string): bool {
+            return /&[^&]/.test(t)
+        }
+
         sequence: control.Tessaro.MnemonicData.sequence
         // A Shortcut keeps firing inside a disabled or hidden item, so it follows the
         // button; a text with its own "&x" marker is left to the template.
-        enabled: control.enabled && control.visible && !/&[^&]/.test(control.text)
+        enabled: control.enabled && control.visible && !hasMarker(control.text)
         onActivated: {
             // Activate as a click would, but without pressing or toggling: an action
             // is triggered (the button then reports the click itself).

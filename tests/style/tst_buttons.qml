@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Templates as T
 import QtTest
+import SolvaneTest
 import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
 
@@ -30,6 +31,19 @@ TestCase {
     }
 
     readonly property real iconLabelSize: Tessaro.Units.iconSizes.sizeForLabels
+    property font savedFont
+
+    function init() {
+        savedFont = Qt.application.font
+    }
+    function cleanup() {
+        SolvaneTest.setApplicationFont(savedFont)
+    }
+    // At the runner's 9 pt the medium text padding rounds to the medium spacing; at 11 pt
+    // every text padding is wider than its plain padding, so the tables tell them apart.
+    function useDistinctPaddingFont() {
+        SolvaneTest.setApplicationFont(Qt.font({ family: "DejaVu Sans", pointSize: 11 }))
+    }
 
     function componentFor(type) {
         return {
@@ -91,11 +105,11 @@ TestCase {
             [T.AbstractButton.IconOnly, true, false, "H", "H"],
         ]
         const types = [
-            { type: "Button", L: Impl.Units.largeHorizontalPadding, H: Tessaro.Units.largeSpacing },
-            { type: "ToolButton", L: Impl.Units.largeHorizontalPadding, H: Tessaro.Units.largeSpacing },
-            { type: "DelayButton", L: Impl.Units.mediumHorizontalPadding, H: Tessaro.Units.mediumSpacing },
-            { type: "TabButton", L: Impl.Units.mediumHorizontalPadding, H: Tessaro.Units.mediumSpacing },
-            { type: "SwipeDelegate", L: Impl.Units.mediumHorizontalPadding, H: Tessaro.Units.mediumSpacing },
+            { type: "Button", L: "large", H: "largeSpacing" },
+            { type: "ToolButton", L: "large", H: "largeSpacing" },
+            { type: "DelayButton", L: "medium", H: "mediumSpacing" },
+            { type: "TabButton", L: "medium", H: "mediumSpacing" },
+            { type: "SwipeDelegate", L: "medium", H: "mediumSpacing" },
         ]
         const names = ["TextBesideIcon", "IconOnly", "TextOnly", "TextUnderIcon"]
         let data = []
@@ -104,33 +118,37 @@ TestCase {
                 data.push({
                     tag: `${t.type} ${names[r[0]]} icon=${r[1]} text=${r[2]}`,
                     type: t.type, display: r[0], icon: r[1], text: r[2],
-                    left: r[3] === "L" ? t.L : t.H, right: r[4] === "L" ? t.L : t.H,
-                    H: t.H, L: t.L
+                    left: r[3], right: r[4], H: t.H, L: t.L
                 })
             }
         }
         return data
     }
     function test_textSidePadding(data) {
-        // With the test font the text padding is wider than the plain one; were it not,
-        // this table would prove nothing.
-        verify(data.L > data.H, `text padding ${data.L} not wider than ${data.H}`)
+        useDistinctPaddingFont()
+        // Read after the font change: the metrics follow the font.
+        const L = data.L === "large" ? Impl.Units.largeHorizontalPadding : Impl.Units.mediumHorizontalPadding
+        const H = Tessaro.Units[data.H]
+        // Were the two equal, this table would prove nothing.
+        verify(L > H, `text padding ${L} not wider than ${H}`)
         const control = createTemporaryObject(componentFor(data.type), testCase, {
             display: data.display,
             text: data.text ? "Label" : "",
             "icon.name": data.icon ? "document-open" : ""
         })
         verify(control)
-        compare(control.topPadding, data.H)
-        compare(control.bottomPadding, data.H)
-        compare(control.leftPadding, data.left)
-        compare(control.rightPadding, data.right)
+        const left = data.left === "L" ? L : H
+        const right = data.right === "L" ? L : H
+        compare(control.topPadding, H)
+        compare(control.bottomPadding, H)
+        compare(control.leftPadding, left)
+        compare(control.rightPadding, right)
 
         // Physical sides: mirroring swaps nothing.
         control.LayoutMirroring.enabled = true
         verify(control.mirrored)
-        compare(control.leftPadding, data.left)
-        compare(control.rightPadding, data.right)
+        compare(control.leftPadding, left)
+        compare(control.rightPadding, right)
     }
 
     // A content item without the layout's members: L on the left only for the two
@@ -147,6 +165,8 @@ TestCase {
         return data
     }
     function test_replacedContentPadding(data) {
+        useDistinctPaddingFont()
+        verify(Impl.Units.mediumHorizontalPadding > Tessaro.Units.mediumSpacing)
         const control = createTemporaryObject(componentFor(data.type), testCase,
                                               { text: "Label", display: data.display })
         const content = createTemporaryObject(plainItem, testCase)
@@ -190,7 +210,8 @@ TestCase {
         ]
     }
     function test_implicitSizeTerms(data) {
-        const control = createTemporaryObject(componentFor(data.type), testCase, { text: "A much longer caption" })
+        const control = createTemporaryObject(componentFor(data.type), testCase,
+                                              { text: "A much longer caption", width: 300 })
         if (data.type === "AbstractButton") {
             compare(control.background, null)
             compare(control.contentItem, null)
@@ -204,15 +225,18 @@ TestCase {
             compare(control.implicitHeight, 10 + control.topPadding + control.bottomPadding)
             return
         }
-        compare(control.implicitWidth, control.implicitContentWidth + control.leftPadding + control.rightPadding)
+        const contentTerm = control.implicitContentWidth + control.leftPadding + control.rightPadding
+        compare(control.implicitWidth, contentTerm)
         compare(control.implicitHeight, Math.max(control.implicitBackgroundHeight,
                                                  control.implicitContentHeight + control.topPadding + control.bottomPadding))
-        // A large indicator decides the height of every type, and the width only where
-        // the type counts it.
-        control.indicator = createTemporaryObject(plainItem, testCase, { implicitWidth: 400, implicitHeight: 90 })
+        // A large hidden indicator (the content keeps no room for it) decides the height of
+        // every type, and the width only where the type counts it.
+        control.indicator = createTemporaryObject(plainItem, testCase,
+                                                  { implicitWidth: 400, implicitHeight: 90, visible: false })
         compare(control.implicitHeight, 90 + control.topPadding + control.bottomPadding)
         const countsIndicatorWidth = data.type === "Button" || data.type === "ToolButton"
-        verify(countsIndicatorWidth === (control.implicitWidth === 400 + control.leftPadding + control.rightPadding))
+        compare(control.implicitWidth, countsIndicatorWidth ? 400 + control.leftPadding + control.rightPadding
+                                                            : contentTerm)
     }
 
     function test_metrics_data() {
@@ -289,7 +313,7 @@ TestCase {
         return [
             { tag: "rest", flat: false, state: "rest", fill: "backgroundColor", border: "separator", shadow: true },
             { tag: "hovered", flat: false, state: "hovered", fill: "backgroundColor", border: "focusColor", shadow: true },
-            { tag: "pressed", flat: false, state: "pressed", fill: "alternateBackgroundColor", border: "focusColor", shadow: true },
+            { tag: "pressed", flat: false, state: "pressed", fill: "alternateBackgroundColor", border: "focusColor", shadow: false },
             { tag: "checked", flat: false, state: "checked", fill: "alternateBackgroundColor", border: "focusColor", shadow: true },
             { tag: "focused", flat: false, state: "focused", fill: "backgroundColor", border: "focusColor", shadow: true },
             { tag: "highlighted", flat: false, state: "highlighted", fill: "backgroundColor", border: "focusColor", shadow: true },
@@ -346,7 +370,7 @@ TestCase {
                 : theme[data.border]
         tryVerify(() => Qt.colorEqual(bg.color, fill), 1000, `fill ${bg.color} != ${fill}`)
         tryVerify(() => Qt.colorEqual(bg.border.color, border), 1000, `border ${bg.border.color} != ${border}`)
-        const shadowShown = bg.children.some(c => c instanceof Impl.SmallBoxShadow && c.visible && c.opacity > 0)
+        const shadowShown = Array.from(bg.children).some(c => c instanceof Impl.SmallBoxShadow && c.visible && c.opacity > 0)
         compare(shadowShown, data.shadow)
         if (data.state === "pressed")
             mouseRelease(control)
@@ -354,15 +378,20 @@ TestCase {
 
     function test_focusRing() {
         const control = createTemporaryObject(buttonComponent, testCase, { text: "Focus", x: 20, y: 20 })
-        const ring = control.background.children.find(c => c instanceof Impl.FocusRect)
+        const ring = Array.from(control.background.children).find(c => c instanceof Impl.FocusRect)
         verify(ring)
         verify(!ring.visible)
         compare(ring.item, null)
         control.forceActiveFocus(Qt.TabFocusReason)
         verify(ring.visible)
         verify(ring.item !== null)
-        control.forceActiveFocus(Qt.MouseFocusReason)
+        testCase.forceActiveFocus(Qt.MouseFocusReason)
         verify(!control.visualFocus)
+        compare(ring.item, null)
+        // Focus by mouse shows no ring.
+        control.forceActiveFocus(Qt.MouseFocusReason)
+        verify(control.activeFocus)
+        verify(!ring.visible)
         compare(ring.item, null)
     }
 

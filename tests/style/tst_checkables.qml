@@ -152,6 +152,7 @@ TestCase {
         const control = createTemporaryObject(componentFor(data.type), testCase, { text: "Option" })
         mouseClick(control)
         verify(control.checked)
+        testCase.forceActiveFocus()
         control.forceActiveFocus(Qt.TabFocusReason)
         verify(control.visualFocus)
         keyClick(Qt.Key_Space)
@@ -162,7 +163,7 @@ TestCase {
     function test_focusUnderline(data) {
         const control = createTemporaryObject(componentFor(data.type), testCase, { text: "Option" })
         const content = control.contentItem
-        const underline = content.children.find(c => c instanceof Impl.StandardRectangle)
+        const underline = Array.from(content.children).find(c => c instanceof Impl.StandardRectangle)
         verify(underline)
         verify(!underline.visible)
         control.forceActiveFocus(Qt.TabFocusReason)

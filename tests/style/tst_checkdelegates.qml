@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Templates as T
 import QtTest
+import SolvaneTest
 import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
 
@@ -32,8 +33,20 @@ TestCase {
     }
 
     property bool savedTabletMode
-    function init() { savedTabletMode = Tessaro.Settings.tabletMode }
-    function cleanup() { Tessaro.Settings.tabletMode = savedTabletMode }
+    property font savedFont
+    function init() {
+        savedTabletMode = Tessaro.Settings.tabletMode
+        savedFont = Qt.application.font
+    }
+    function cleanup() {
+        Tessaro.Settings.tabletMode = savedTabletMode
+        SolvaneTest.setApplicationFont(savedFont)
+    }
+    // At 11 pt the medium text padding is wider than the medium spacing (at the runner's
+    // 9 pt they are equal), so the tables tell them apart.
+    function useDistinctPaddingFont() {
+        SolvaneTest.setApplicationFont(Qt.font({ family: "DejaVu Sans", pointSize: 11 }))
+    }
 
     function componentFor(type) {
         return { CheckDelegate: checkComponent, RadioDelegate: radioComponent, SwitchDelegate: switchComponent }[type]
@@ -87,6 +100,7 @@ TestCase {
         return data
     }
     function test_paddingTable(data) {
+        useDistinctPaddingFont()
         const T_ = Impl.Units.mediumHorizontalPadding, H = Tessaro.Units.mediumSpacing
         verify(T_ > H, "the text padding must be wider than the plain one with the test font")
         const control = createTemporaryObject(componentFor(data.type), testCase, {
@@ -110,6 +124,7 @@ TestCase {
         return data
     }
     function test_replacedContent(data) {
+        useDistinctPaddingFont()
         const control = createTemporaryObject(componentFor(data.type), testCase, { text: "Row", display: data.display })
         control.contentItem = createTemporaryObject(plainItem, testCase)
         const wide = data.display === T.AbstractButton.TextOnly || data.display === T.AbstractButton.TextUnderIcon
@@ -162,6 +177,7 @@ TestCase {
     }
 
     function test_checkDelegateNotCheckable() {
+        useDistinctPaddingFont()
         const control = createTemporaryObject(checkComponent, testCase, { text: "Row", checkable: false })
         verify(!control.indicator.visible)
         compare(control.rightPadding, Impl.Units.mediumHorizontalPadding)
@@ -169,6 +185,7 @@ TestCase {
     }
 
     function test_iconNarrowsLeftPadding() {
+        useDistinctPaddingFont()
         const control = createTemporaryObject(checkComponent, testCase, { text: "Row" })
         compare(control.leftPadding, Impl.Units.mediumHorizontalPadding)
         control.icon.name = "document-open"

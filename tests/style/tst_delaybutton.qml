@@ -26,9 +26,23 @@ TestCase {
     Component { id: spyComponent; SignalSpy {} }
 
     function fill(control) {
-        const f = control.background.children.find(c => c.radiusThreshold !== undefined)
+        const f = Array.from(control.background.children).find(c => c.radiusThreshold !== undefined)
         verify(f, "the background holds the progress fill")
         return f
+    }
+
+    // The template creates the transition's animation on the first press, and Qt Quick a
+    // state transition's animations on the first change of state: run both once.
+    function prime(control) {
+        mousePress(control)
+        mouseRelease(control)
+        tryCompare(control, "progress", 0)
+        const f = fill(control)
+        const saved = f.leftRadius
+        f.leftRadius = 1
+        control.progress = 0.5
+        control.progress = 0
+        f.leftRadius = saved
     }
 
     function progressDuration(control) {
@@ -71,7 +85,9 @@ TestCase {
         ]
     }
     function test_progressDuration(data) {
-        const control = createTemporaryObject(delayButtonComponent, testCase, { delay: data.delay })
+        const control = createTemporaryObject(delayButtonComponent, testCase, { delay: 300 })
+        prime(control)
+        control.delay = data.delay
         if (data.pressed) {
             // Hold it from the keyboard so progress can be set by hand meanwhile.
             control.transition.enabled = false
@@ -100,8 +116,20 @@ TestCase {
         // The face keeps the palette's button colour while pressed.
         verify(Qt.colorEqual(control.background.color, control.palette.button))
         mouseRelease(control)
+    }
+
+    // Released before the delay, the fill drains back.
+    function test_earlyRelease() {
+        const control = createTemporaryObject(delayButtonComponent, testCase, { delay: 3000 })
+        const activated = createTemporaryObject(spyComponent, testCase, { target: control, signalName: "activated" })
+        const f = fill(control)
+        mousePress(control)
+        tryVerify(() => control.progress > 0.05)
+        mouseRelease(control)
+        verify(!control.pressed)
         tryCompare(control, "progress", 0, 3000)
         verify(!f.visible)
+        compare(activated.count, 0)
     }
 
     function test_fillColors() {
@@ -211,7 +239,9 @@ TestCase {
         ]
     }
     function test_settleDuration(data) {
-        const control = createTemporaryObject(delayButtonComponent, testCase, { delay: data.delay, width: data.width })
+        const control = createTemporaryObject(delayButtonComponent, testCase, { delay: data.delay })
+        prime(control)
+        control.width = data.width
         const f = fill(control)
         f.leftRadius = data.radius
         compare(control.background.width, data.width)
@@ -247,10 +277,27 @@ TestCase {
         compare(f.y, f.leftRadius / 2)
     }
 
+    Component {
+        id: groupedRow
+        Row {
+            property alias first: first
+            spacing: 0
+            ButtonGroup { id: group }
+            DelayButton { id: first; text: "One"; progress: 1; ButtonGroup.group: group }
+            DelayButton { text: "Two"; ButtonGroup.group: group }
+        }
+    }
+
+    // Grouped, the face takes the segmented corners while the fill keeps its own radii.
     function test_groupedFaceKeepsFillRadii() {
-        const control = createTemporaryObject(delayButtonComponent, testCase, { progress: 1 })
-        const f = fill(control)
-        compare(f.topLeftRadius, Impl.Units.smallRadius)
-        compare(f.bottomRightRadius, Impl.Units.smallRadius)
+        const row = createTemporaryObject(groupedRow, testCase)
+        const bg = row.first.background
+        const r = Impl.Units.smallRadius
+        // Declared first, listed last: rounded on the left only.
+        compare(bg.topLeftRadius, r)
+        compare(bg.topRightRadius, 0)
+        const f = fill(row.first)
+        for (const corner of [f.topLeftRadius, f.topRightRadius, f.bottomLeftRadius, f.bottomRightRadius])
+            compare(corner, r)
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Templates as T
 import QtTest
+import SolvaneTest
 import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
 
@@ -66,12 +67,15 @@ TestCase {
     }
 
     property bool savedTabletMode
+    property font savedFont
 
     function init() {
         savedTabletMode = Tessaro.Settings.tabletMode
+        savedFont = Qt.application.font
     }
     function cleanup() {
         Tessaro.Settings.tabletMode = savedTabletMode
+        SolvaneTest.setApplicationFont(savedFont)
     }
 
     function test_metrics() {
@@ -203,34 +207,48 @@ TestCase {
             width: 120
         })
         compare(control.T.ToolTip.delay, Tessaro.Units.toolTipDelay)
+        compare(control.T.ToolTip.text, control.text)
         if (data.content !== "style") {
             const label = createTemporaryObject(elidingContent, testCase, { text: control.text })
             control.contentItem = label
             tryCompare(label, "truncated", data.content === "eliding")
         }
+        // The attached tool tip reads as visible once its shared pop-up shows.
+        const tip = control.T.ToolTip.toolTip
+        if (!data.shows)
+            control.T.ToolTip.delay = 50
         if (data.input === "hover") {
             mouseMove(control, 10, 10)
             tryCompare(control, "hovered", true)
         } else {
             mousePress(control)
         }
-        compare(control.T.ToolTip.visible, data.shows)
         if (data.shows) {
-            compare(control.T.ToolTip.text, control.text)
-            const tip = control.T.ToolTip.toolTip
+            wait(Tessaro.Units.toolTipDelay / 2)
+            verify(!tip.visible, "not before the delay")
             tryCompare(tip, "opened", true, Tessaro.Units.toolTipDelay + 2000)
+            verify(control.T.ToolTip.visible)
             compare(tip.text, control.text)
+            compare(tip.parent, control)
             compare(tip.Tessaro.Theme.colorSet, Tessaro.Theme.Tooltip)
+        } else {
+            wait(200)
+            verify(!tip.visible)
+            verify(!control.T.ToolTip.visible)
         }
         if (data.input === "press")
             mouseRelease(control)
-        mouseMove(testCase, testCase.width - 2, testCase.height - 2)
-        if (data.shows)
-            tryCompare(control.T.ToolTip.toolTip, "visible", false)
+        else
+            mouseMove(testCase, testCase.width - 2, testCase.height - 2)
+        // The condition ends: the tip goes.
+        tryCompare(tip, "visible", false)
     }
 
     // SwipeDelegate.
     function test_swipeMetrics() {
+        // At 11 pt the medium text padding differs from the medium spacing.
+        SolvaneTest.setApplicationFont(Qt.font({ family: "DejaVu Sans", pointSize: 11 }))
+        verify(Impl.Units.mediumHorizontalPadding > Tessaro.Units.mediumSpacing)
         const control = createTemporaryObject(swipeComponent, testCase)
         compare(control.padding, Tessaro.Units.mediumSpacing)
         compare(control.spacing, Tessaro.Units.mediumSpacing)
@@ -240,9 +258,6 @@ TestCase {
         compare(control.topInset, 0)
         compare(control.contentItem.text, control.text)
         compare(control.contentItem.alignment, Qt.AlignLeft | Qt.AlignVCenter)
-        const anim = control.swipe.transition.animations[0]
-        compare(anim.velocity, 3)
-        compare(anim.easing.type, Easing.InOutCubic)
         // With text and no icon both sides take the text padding.
         compare(control.leftPadding, Impl.Units.mediumHorizontalPadding)
         compare(control.rightPadding, Impl.Units.mediumHorizontalPadding)
@@ -263,6 +278,10 @@ TestCase {
         const control = createTemporaryObject(swipeComponent, testCase)
         control.swipe.open(SwipeDelegate.Right)
         verify(control.swipe.position > -1)
+        // Qt Quick creates a transition's animations when it first runs.
+        const anim = control.swipe.transition.animations[0]
+        compare(anim.velocity, 3)
+        compare(anim.easing.type, Easing.InOutCubic)
         tryCompare(control.swipe, "position", -1, 2000)
         control.swipe.close()
         verify(control.swipe.position < 0)

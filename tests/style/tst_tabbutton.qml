@@ -20,7 +20,8 @@ TestCase {
         TabBar {
             x: 20
             y: 20
-            width: 330
+            // Three whole-pixel tabs: (331 + 2 overlaps) / 3.
+            width: 331
             TabButton { text: "First" }
             TabButton { text: "Second" }
             TabButton { text: "Third" }
@@ -45,9 +46,16 @@ TestCase {
         }
     }
 
+    // Colours as drawn: whole 8-bit channels.
+    function near(a, b) {
+        const x = Qt.lighter(a, 1), y = Qt.lighter(b, 1)
+        return Math.abs(x.r - y.r) < 0.006 && Math.abs(x.g - y.g) < 0.006
+                && Math.abs(x.b - y.b) < 0.006 && Math.abs(x.a - y.a) < 0.006
+    }
+
     function lines(tab) {
         const bg = tab.background
-        const own = bg.children.filter(c => c !== bg.leftSeparatorLine && c !== bg.rightSeparatorLine)
+        const own = Array.from(bg.children).filter(c => c !== bg.leftSeparatorLine && c !== bg.rightSeparatorLine)
         compare(own.length, 2)
         return { left: bg.leftSeparatorLine, right: bg.rightSeparatorLine, thick: own[0], thin: own[1] }
     }
@@ -147,13 +155,14 @@ TestCase {
         compare(bg.x, tab.leftInset)
         compare(bg.width, tab.width - tab.leftInset - tab.rightInset)
         settle(tab)
-        // The lines sit in the tab's outermost columns, full height once grown.
+        // The lines sit in the tab's outermost columns, full height once grown: the line
+        // towards the previous tab on the leading side, in the inset that it reserves.
         if (data.left) {
-            compare(l.left.mapToItem(tab, 0, 0).x, 0)
+            compare(l.left.mapToItem(tab, 0, 0).x, data.mirrored ? tab.width - 1 : 0)
             compare(l.left.height, bg.height)
         }
         if (data.right)
-            compare(l.right.mapToItem(tab, 0, 0).x, tab.width - 1)
+            compare(l.right.mapToItem(tab, 0, 0).x, data.mirrored ? 0 : tab.width - 1)
         // The highlight lines span the whole tab.
         compare(l.thick.mapToItem(tab, 0, 0).x, 0)
         compare(l.thick.width, tab.width)
@@ -171,18 +180,22 @@ TestCase {
         const l = lines(tab)
         settle(tab)
         tryCompare(l.thick, "opacity", 1)
-        const image = grabImage(tab)
+        // The bar's picture: neighbouring tabs overlap this one's outer columns.
+        const image = grabImage(bar)
+        const origin = tab.mapToItem(bar, 0, 0)
         const y = Math.floor(tab.height / 2)
-        verify(Qt.colorEqual(image.pixel(0, y), l.left.color), `left column ${image.pixel(0, y)} != ${l.left.color}`)
-        verify(Qt.colorEqual(image.pixel(tab.width - 1, y), l.right.color))
-        verify(Qt.colorEqual(image.pixel(1, y), tab.background.color))
+        function at(x, yy) { return image.pixel(origin.x + x, origin.y + yy) }
+        verify(near(at(0, y), l.left.color), `left column ${at(0, y)} != ${l.left.color}`)
+        verify(near(at(tab.width - 1, y), l.right.color), `right column ${at(tab.width - 1, y)}`)
+        verify(near(at(1, y), tab.background.color), `fill ${at(1, y)} != ${tab.background.color}`)
         verify(Qt.colorEqual(tab.background.color, tab.background.Tessaro.Theme.backgroundColor))
         // The separators are drawn in the Button set's separator colour.
         compare(l.left.Tessaro.Theme.colorSet, Tessaro.Theme.Button)
         const theme = l.left.Tessaro.Theme
         verify(Qt.colorEqual(l.left.color, Impl.Theme.separatorColorHelper(theme.backgroundColor, theme.textColor, 0.3)))
         // The highlight line along the top edge, in the focus colour.
-        verify(Qt.colorEqual(image.pixel(tab.width / 2, 0), l.thick.color))
+        verify(near(at(tab.width / 2, 0), l.thick.color))
+        verify(near(at(2, 0), l.thick.color))
         verify(Qt.colorEqual(l.thick.color, l.thick.Tessaro.Theme.focusColor))
     }
 

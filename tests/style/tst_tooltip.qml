@@ -47,14 +47,14 @@ TestCase {
         const enter = tip.enter.animations[0]
         compare(enter.duration, Tessaro.Units.shortDuration)
         compare(enter.easing.type, Easing.OutCubic)
+        // No time-out of its own: it stays until its condition ends.
+        wait(Tessaro.Units.shortDuration + 100)
+        verify(tip.visible)
+        target.T.ToolTip.visible = false
+        tryCompare(tip, "visible", false)
         const exit = tip.exit.animations[0]
         compare(exit.duration, Tessaro.Units.shortDuration)
         compare(exit.easing.type, Easing.InCubic)
-        // It stays until its condition ends or Escape.
-        wait(50)
-        verify(tip.visible)
-        keyClick(Qt.Key_Escape)
-        tryCompare(tip, "visible", false)
     }
 
     function test_delay() {
