@@ -10,7 +10,7 @@ Impl.StandardRectangle {
     property int checkState: control.checkState
     property int symbolSize: Impl.Units.symbolSize(Math.min(width, height))
     property bool mirrored: control.mirrored
-    readonly property bool controlHasContent: control.contentItem !== null && control.contentItem.width > 0
+    readonly property bool controlHasContent: control.contentItem ? control.contentItem.width > 0 : false
 
     // A check delegate shows its press on the row, not on the box.
     property bool highlightBackground: checkState !== Qt.Unchecked

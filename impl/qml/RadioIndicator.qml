@@ -8,7 +8,7 @@ Impl.StandardRectangle {
 
     required property T.AbstractButton control
     property bool mirrored: control.mirrored
-    readonly property bool controlHasContent: control.contentItem !== null && control.contentItem.width > 0
+    readonly property bool controlHasContent: control.contentItem ? control.contentItem.width > 0 : false
 
     implicitHeight: Impl.Units.inlineControlHeight
     implicitWidth: implicitHeight

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import QtTest
+import SolvaneTest
 import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
 
@@ -266,6 +267,30 @@ TestCase {
             compare(checkmarkOf(ind).visible, true)
         } finally {
             Tessaro.Settings.isMobile = was
+        }
+    }
+
+    function test_noRevealWithoutDurations() {
+        const durations = [Tessaro.Units.veryShortDuration, Tessaro.Units.shortDuration,
+                           Tessaro.Units.longDuration, Tessaro.Units.veryLongDuration]
+        // What the framework derives from an animation-duration factor of 0.
+        verify(SolvaneTest.setFrameworkDurations(0, 0, 1, 2))
+        try {
+            const box = createTemporaryObject(checkBoxComponent, testCase)
+            const ind = box.indicator
+            const cover = coverOf(ind)
+            let shown = false
+            const watch = () => { if (cover.visible) shown = true }
+            cover.visibleChanged.connect(watch)
+            box.checked = true
+            wait(50)
+            cover.visibleChanged.disconnect(watch)
+            compare(revealAnimationOf(ind).running, false)
+            compare(shown, false)
+            compare(checkmarkOf(ind).visible, true)
+            verify(Qt.colorEqual(ind.color, ind.Tessaro.Theme.alternateBackgroundColor))
+        } finally {
+            SolvaneTest.setFrameworkDurations(durations[0], durations[1], durations[2], durations[3])
         }
     }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import QtTest
+import SolvaneTest
 import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
 
@@ -83,6 +84,54 @@ TestCase {
                 control: range
                 startPosition: range.first.position
                 endPosition: range.second.position
+            }
+        }
+    }
+
+    // A slider whose handle keeps its implicit size.
+    Component {
+        id: plainSliderComponent
+        T.Slider {
+            id: plain
+            padding: 0
+            width: 300
+            height: 17
+            handle: Impl.SliderHandle { control: plain }
+            background: Impl.SliderGroove {
+                control: plain
+                startPosition: 0
+                endPosition: plain.position
+            }
+        }
+    }
+
+    Component {
+        id: plainRangeSliderComponent
+        T.RangeSlider {
+            id: plainRange
+            padding: 0
+            width: 300
+            height: 17
+            first.handle: Impl.SliderHandle {
+                control: plainRange
+                position: plainRange.first.position
+                visualPosition: plainRange.first.visualPosition
+                hovered: plainRange.first.hovered
+                pressed: plainRange.first.pressed
+                visualFocus: activeFocus
+            }
+            second.handle: Impl.SliderHandle {
+                control: plainRange
+                position: plainRange.second.position
+                visualPosition: plainRange.second.visualPosition
+                hovered: plainRange.second.hovered
+                pressed: plainRange.second.pressed
+                visualFocus: activeFocus
+            }
+            background: Impl.SliderGroove {
+                control: plainRange
+                startPosition: plainRange.first.position
+                endPosition: plainRange.second.position
             }
         }
     }
@@ -190,6 +239,39 @@ TestCase {
             compare(slider.background.x, 5.5)
             compare(slider.background.y, 5.5)
             fuzzy(fillRect(slider).x + fillRect(slider).width, 82.25, "fill end")
+        }
+    }
+
+    // The worked example, at a font that gives a groove of 6 and a handle of 17.
+    function test_workedExampleAtPartMetrics() {
+        const pinned = Qt.application.font
+        SolvaneTest.setApplicationFont(Qt.font({ family: "DejaVu Sans", pixelSize: 15 }))
+        try {
+            compare(Impl.Units.grooveHeight, 6)
+            compare(Impl.Units.inlineControlHeight, 17)
+            const slider = createTemporaryObject(plainSliderComponent, testCase, { value: 0.25 })
+            compare(slider.handle.width, 17)
+            fuzzy(slider.handle.x, 70.75, "handle x")
+            compare(slider.handle.y, 0)
+            compare(slider.background.width, 289)
+            compare(slider.background.height, 6)
+            compare(slider.background.x, 5.5)
+            compare(slider.background.y, 5.5)
+            fuzzy(fillOf(slider.background).anchors.rightMargin, 212.25, "right margin")
+            fuzzy(fillRect(slider).x, 5.5, "fill start")
+            fuzzy(fillRect(slider).x + fillRect(slider).width, 82.25, "fill end")
+
+            const range = createTemporaryObject(plainRangeSliderComponent, testCase)
+            range.setValues(0.2, 0.6)
+            const fill = fillOf(range.background)
+            fuzzy(fill.anchors.leftMargin, 56.6, "left margin")
+            fuzzy(fill.anchors.rightMargin, 113.2, "right margin")
+            fuzzy(fillRect(range).x, 62.1, "range fill start")
+            fuzzy(fillRect(range).x + fillRect(range).width, 181.3, "range fill end")
+            fuzzy(range.first.handle.x + 8.5, 65.1, "first centre")
+            fuzzy(range.second.handle.x + 8.5, 178.3, "second centre")
+        } finally {
+            SolvaneTest.setApplicationFont(pinned)
         }
     }
 
