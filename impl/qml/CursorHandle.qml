@@ -44,13 +44,9 @@ Loader {
             implicitWidth: implicitHeight
             radius: width / 2
             color: root.target.selectionColor
-            // Set once rather than as grouped bindings, which Qt 6.4's qmlcachegen cannot
-            // resolve on this type.
-            Component.onCompleted: {
-                shadow.color = Qt.rgba(0, 0, 0, 0.2);
-                shadow.size = 3;
-                shadow.yOffset = 1;
-            }
+            shadow.color: Qt.rgba(0, 0, 0, 0.2)
+            shadow.size: 3
+            shadow.yOffset: 1
 
             // A square turned by 45 degrees whose upper corner forms the tip.
             Impl.StandardRectangle {
