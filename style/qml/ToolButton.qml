@@ -63,13 +63,17 @@ T.ToolButton {
 
     contentItem: Impl.IconLabelContent {
         control: control
+        // The arrow's side said outright rather than found from positions that move one
+        // after the other while the button takes its implicit width (which would loop).
+        oppositeSideIndicator: !control.mirrored
         text: control.Tessaro.MnemonicData.richTextLabel
     }
 
+    // The menu arrow, at the right edge of the content area. Placed by coordinates: at
+    // the same physical edge in a mirrored layout, where the label then starts beside it.
     indicator: Loader {
-        anchors.right: control.right
-        anchors.rightMargin: control.rightPadding
-        anchors.verticalCenter: control.verticalCenter
+        x: control.width - width - control.rightPadding
+        y: (control.height - height) / 2
         visible: control.__showMenuArrow
         active: visible
         sourceComponent: Tessaro.Icon {

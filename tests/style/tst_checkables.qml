@@ -129,6 +129,21 @@ TestCase {
         compare(labelX, icon.x + icon.width + control.spacing)
     }
 
+    // Left to its implicit width (in a layout, say), a control settles without a binding
+    // loop, mirrored or not; the runner fails on the loop warning.
+    function test_implicitWidthSettles_data() { return test_placement_data() }
+    function test_implicitWidthSettles(data) {
+        const control = createTemporaryObject(componentFor(data.type), testCase, { text: "Option" })
+        control.LayoutMirroring.enabled = data.mirrored
+        compare(control.width, control.implicitWidth)
+        control.text = "A longer option"
+        compare(control.width, control.implicitWidth)
+        if (data.mirrored)
+            compare(control.indicator.x, control.width - control.indicator.width - control.rightPadding)
+        else
+            compare(control.indicator.x, control.leftPadding)
+    }
+
     function test_notCheckable() {
         const control = createTemporaryObject(checkBoxComponent, testCase, { text: "Option", checkable: false, width: 240 })
         verify(!control.indicator.visible)

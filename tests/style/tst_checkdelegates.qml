@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import QtQuick.Templates as T
 import QtTest
 import SolvaneTest
@@ -162,6 +163,32 @@ TestCase {
             compare(label.x, control.leftPadding)
             verify(label.x + label.width <= ind.x - control.spacing)
         }
+    }
+
+    Component {
+        id: layoutComponent
+        ColumnLayout {
+            property alias check: check
+            CheckDelegate { id: check; Layout.preferredWidth: 240; text: "In a layout" }
+            RadioDelegate { text: "Implicit width" }
+            SwitchDelegate { text: "Mirrored"; LayoutMirroring.enabled: true }
+        }
+    }
+
+    // In a layout or at their implicit width, the delegates settle without a binding loop
+    // (the runner fails on the warning), with the indicator at the trailing edge.
+    function test_implicitWidthSettles_data() { return test_placement_data() }
+    function test_implicitWidthSettles(data) {
+        const control = createTemporaryObject(componentFor(data.type), testCase, { text: "Row" })
+        control.width = undefined
+        control.LayoutMirroring.enabled = data.mirrored
+        compare(control.width, control.implicitWidth)
+        control.text = "A longer row"
+        compare(control.width, control.implicitWidth)
+        const ind = control.indicator
+        compare(ind.x, data.mirrored ? control.leftPadding : control.width - ind.width - control.rightPadding)
+        const layout = createTemporaryObject(layoutComponent, testCase)
+        compare(layout.check.width, 240)
     }
 
     function test_implicitSize_data() { return types() }

@@ -197,10 +197,16 @@ TestCase {
 
     // What shows: the fill lies on the leading half, mirrored on the right half.
     function test_fillPixels_data() {
-        return [{ tag: "left to right", mirrored: false }, { tag: "mirrored", mirrored: true }]
+        return [
+            { tag: "left to right", mirrored: false, created: false },
+            { tag: "mirrored", mirrored: true, created: false },
+            { tag: "created half full", mirrored: false, created: true },
+            { tag: "created half full, mirrored", mirrored: true, created: true },
+        ]
     }
     function test_fillPixels(data) {
-        const control = createTemporaryObject(delayButtonComponent, testCase)
+        const control = createTemporaryObject(delayButtonComponent, testCase,
+                                              data.created ? { progress: 0.5, "LayoutMirroring.enabled": data.mirrored } : {})
         control.LayoutMirroring.enabled = data.mirrored
         control.progress = 0.5
         const f = fill(control)
@@ -209,13 +215,29 @@ TestCase {
         const faceColor = control.background.color
         verify(!Qt.colorEqual(fillColor, faceColor), "fill and face must differ for this test")
         const image = grabImage(control)
-        const y = Math.floor(control.height / 2) + 3
-        const leftPixel = image.pixel(Math.floor(control.width / 4), y)
-        const rightPixel = image.pixel(Math.floor(control.width * 3 / 4), y)
-        verify(Qt.colorEqual(data.mirrored ? rightPixel : leftPixel, fillColor),
-               `fill pixel ${data.mirrored ? rightPixel : leftPixel} != ${fillColor}`)
-        verify(Qt.colorEqual(data.mirrored ? leftPixel : rightPixel, faceColor),
-               `face pixel ${data.mirrored ? leftPixel : rightPixel} != ${faceColor}`)
+        const w = control.width, h = control.height
+        // Well inside each half, in the upper and the lower part.
+        for (const fy of [0.3, 0.7]) {
+            for (const fx of [0.15, 0.35, 0.65, 0.85]) {
+                const p = image.pixel(Math.floor(w * fx), Math.floor(h * fy))
+                const inFill = data.mirrored ? fx > 0.5 : fx < 0.5
+                verify(Qt.colorEqual(p, inFill ? fillColor : faceColor),
+                       `pixel at ${fx},${fy}: ${p}, expected ${inFill ? "fill" : "face"} ${inFill ? fillColor : faceColor}`)
+            }
+        }
+    }
+
+    // Full progress: the fill covers the face everywhere inside the border.
+    function test_fullFillPixels() {
+        const control = createTemporaryObject(delayButtonComponent, testCase, { progress: 1 })
+        const f = fill(control)
+        tryCompare(f, "height", control.background.height)
+        const image = grabImage(control)
+        for (const fy of [0.3, 0.5, 0.7])
+            for (const fx of [0.1, 0.5, 0.9]) {
+                const p = image.pixel(Math.floor(control.width * fx), Math.floor(control.height * fy))
+                verify(Qt.colorEqual(p, f.color), `pixel at ${fx},${fy}: ${p} != ${f.color}`)
+            }
     }
 
     // At full progress the fill's four corners are round: the face's corner pixel shows.

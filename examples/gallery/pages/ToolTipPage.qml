@@ -11,7 +11,8 @@ GridLayout {
     Label { text: "attached, shown" }
     Button {
         text: "Has a tip"
-        ToolTip.visible: true
+        // Shown once the page is in a window.
+        ToolTip.visible: Window.window !== null
         ToolTip.text: "A tool tip above its item"
         ToolTip.delay: 0
     }
