@@ -109,7 +109,7 @@ TestCase {
     }
 
     function test_moveMakesSolid() {
-        SolvaneTest.setCursorFlashTime(600)
+        SolvaneTest.setCursorFlashTime(1000)
         const input = focusedInput()
         const line = cursorOf(input).item
         tryCompare(line, "opacity", 0, 2000)
