@@ -87,6 +87,22 @@ IconLabelLayoutPrivate::IconLabelLayoutPrivate(IconLabelLayout *layout)
 {
 }
 
+SetterScope::SetterScope(IconLabelLayoutPrivate *d)
+    : d(d)
+    , outermost(!d->inSetter)
+{
+    d->inSetter = true;
+}
+
+SetterScope::~SetterScope()
+{
+    if (!outermost)
+        return;
+    d->inSetter = false;
+    if (d->relayoutPending)
+        d->q->relayout();
+}
+
 void IconLabelLayoutPrivate::updateHasIcon()
 {
     const bool newHasIcon = display != IconLabelLayout::TextOnly && !icon.isEmpty();
@@ -192,34 +208,46 @@ void IconLabelLayoutPrivate::syncLabelItem()
 
 void IconLabelLayoutPrivate::updateImplicitSize()
 {
-    const bool iconCounts = iconItem && hasIcon;
-    const bool labelCounts = labelItem && hasLabel;
-    const qreal iw = iconCounts ? iconItem->implicitWidth() : 0;
-    const qreal ih = iconCounts ? iconItem->implicitHeight() : 0;
-    const qreal tw = labelCounts ? std::ceil(labelItem->implicitWidth()) : 0;
-    const qreal th = labelCounts ? std::ceil(labelItem->implicitHeight()) : 0;
-    const qreal s = iconCounts && labelCounts && iw > 0 ? spacing : 0;
+    // Storing the implicit size runs the user's bindings at once; one of them
+    // may change what the size depends on (a padding that follows the width of
+    // a control sized from this layout). Its relayout is not run nested inside
+    // the store, where it would re-enter that binding, but here, after the
+    // store: a few passes at most, then the size stands.
+    constexpr int MaximumPasses = 4;
+    for (int pass = 0; pass < MaximumPasses; ++pass) {
+        const bool iconCounts = iconItem && hasIcon;
+        const bool labelCounts = labelItem && hasLabel;
+        const qreal iw = iconCounts ? iconItem->implicitWidth() : 0;
+        const qreal ih = iconCounts ? iconItem->implicitHeight() : 0;
+        const qreal tw = labelCounts ? std::ceil(labelItem->implicitWidth()) : 0;
+        const qreal th = labelCounts ? std::ceil(labelItem->implicitHeight()) : 0;
+        const qreal s = iconCounts && labelCounts && iw > 0 ? spacing : 0;
 
-    qreal w;
-    qreal h;
-    switch (display) {
-    case IconLabelLayout::TextBesideIcon:
-        w = iw + s + tw;
-        h = std::max(ih, th);
-        break;
-    case IconLabelLayout::TextUnderIcon:
-        w = std::max(iw, tw);
-        h = ih + s + th;
-        break;
-    default:
-        w = std::max(iw, tw);
-        h = std::max(ih, th);
-        break;
+        qreal w;
+        qreal h;
+        switch (display) {
+        case IconLabelLayout::TextBesideIcon:
+            w = iw + s + tw;
+            h = std::max(ih, th);
+            break;
+        case IconLabelLayout::TextUnderIcon:
+            w = std::max(iw, tw);
+            h = ih + s + th;
+            break;
+        default:
+            w = std::max(iw, tw);
+            h = std::max(ih, th);
+            break;
+        }
+
+        relayoutPending = false;
+        updatingImplicitSize = true;
+        q->setImplicitSize(w + leftPadding + rightPadding, h + topPadding + bottomPadding);
+        updatingImplicitSize = false;
+        if (!relayoutPending)
+            break;
     }
-
-    updatingImplicitSize = true;
-    q->setImplicitSize(w + leftPadding + rightPadding, h + topPadding + bottomPadding);
-    updatingImplicitSize = false;
+    relayoutPending = false;
     updateAvailableSize();
 }
 
@@ -382,6 +410,7 @@ void IconLabelLayout::setIconComponent(QQmlComponent *component)
 {
     if (d->iconComponent == component)
         return;
+    SetterScope scope(d.get());
     d->iconComponent = component;
     d->refreshIcon();
     Q_EMIT iconComponentChanged();
@@ -396,6 +425,7 @@ void IconLabelLayout::setLabelComponent(QQmlComponent *component)
 {
     if (d->labelComponent == component)
         return;
+    SetterScope scope(d.get());
     d->labelComponent = component;
     d->refreshLabel();
     Q_EMIT labelComponentChanged();
@@ -420,6 +450,7 @@ void IconLabelLayout::setIcon(const Solvane::QQuickIcon &icon)
 {
     if (d->icon == icon)
         return;
+    SetterScope scope(d.get());
     d->icon = icon;
     d->updateHasIcon();
     d->refreshIcon();
@@ -435,6 +466,7 @@ void IconLabelLayout::setText(const QString &text)
 {
     if (d->text == text)
         return;
+    SetterScope scope(d.get());
     d->text = text;
     d->updateHasLabel();
     d->refreshLabel();
@@ -450,6 +482,7 @@ void IconLabelLayout::setFont(const QFont &font)
 {
     if (d->font == font)
         return;
+    SetterScope scope(d.get());
     d->font = font;
     if (d->labelItem)
         handTo(d->labelItem, "font", font);
@@ -466,6 +499,7 @@ void IconLabelLayout::setColor(const QColor &color)
 {
     if (d->color == color)
         return;
+    SetterScope scope(d.get());
     d->color = color;
     if (d->labelItem)
         handTo(d->labelItem, "color", color);
@@ -501,6 +535,7 @@ void IconLabelLayout::setSpacing(qreal spacing)
 {
     if (d->spacing == spacing)
         return;
+    SetterScope scope(d.get());
     d->spacing = spacing;
     Q_EMIT spacingChanged();
     if (d->iconItem && d->labelItem)
@@ -516,6 +551,7 @@ void IconLabelLayout::setLeftPadding(qreal padding)
 {
     if (d->leftPadding == padding)
         return;
+    SetterScope scope(d.get());
     d->leftPadding = padding;
     Q_EMIT leftPaddingChanged();
     relayout();
@@ -530,6 +566,7 @@ void IconLabelLayout::setRightPadding(qreal padding)
 {
     if (d->rightPadding == padding)
         return;
+    SetterScope scope(d.get());
     d->rightPadding = padding;
     Q_EMIT rightPaddingChanged();
     relayout();
@@ -544,6 +581,7 @@ void IconLabelLayout::setTopPadding(qreal padding)
 {
     if (d->topPadding == padding)
         return;
+    SetterScope scope(d.get());
     d->topPadding = padding;
     Q_EMIT topPaddingChanged();
     relayout();
@@ -558,6 +596,7 @@ void IconLabelLayout::setBottomPadding(qreal padding)
 {
     if (d->bottomPadding == padding)
         return;
+    SetterScope scope(d.get());
     d->bottomPadding = padding;
     Q_EMIT bottomPaddingChanged();
     relayout();
@@ -572,6 +611,7 @@ void IconLabelLayout::setMirrored(bool mirrored)
 {
     if (d->mirrored == mirrored)
         return;
+    SetterScope scope(d.get());
     d->mirrored = mirrored;
     Q_EMIT mirroredChanged();
     d->layout();
@@ -587,6 +627,7 @@ void IconLabelLayout::setAlignment(Qt::Alignment alignment)
     const Qt::Alignment normalized = normalizedAlignment(alignment);
     if (d->alignment == normalized)
         return;
+    SetterScope scope(d.get());
     d->alignment = normalized;
     if (d->labelItem) {
         handTo(d->labelItem, "horizontalAlignment", int(normalized & Qt::AlignHorizontal_Mask));
@@ -605,6 +646,7 @@ void IconLabelLayout::setDisplay(Display display)
 {
     if (d->display == display)
         return;
+    SetterScope scope(d.get());
     const bool wasIconOnly = iconOnly();
     const bool wasTextOnly = textOnly();
     const bool wasTextBesideIcon = textBesideIcon();
@@ -650,6 +692,12 @@ void IconLabelLayout::relayout()
 {
     if (!isComponentComplete())
         return;
+    if (d->updatingImplicitSize) {
+        // Asked for while the implicit size is being stored: done right after.
+        d->relayoutPending = true;
+        return;
+    }
+    d->relayoutPending = false;
     d->updateImplicitSize();
     d->layout();
 }
@@ -658,9 +706,14 @@ void IconLabelLayout::geometryChange(const QRectF &newGeometry, const QRectF &ol
 {
     if (newGeometry != oldGeometry) {
         d->updateAvailableSize();
-        // While the implicit size is being stored the relayout in progress
-        // lays out right after; a nested one would only repeat it.
-        if (!d->updatingImplicitSize)
+        // While the implicit size is being stored, the relayout in progress
+        // lays out right after; while a setter runs, it is laid out once the
+        // setter is done.
+        if (d->updatingImplicitSize)
+            return QQuickItem::geometryChange(newGeometry, oldGeometry);
+        if (d->inSetter)
+            d->relayoutPending = true;
+        else
             relayout();
     }
     QQuickItem::geometryChange(newGeometry, oldGeometry);

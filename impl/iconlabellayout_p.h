@@ -63,6 +63,27 @@ public:
     // Set while the implicit size is being stored, so that the geometry change
     // it may cause does not start a nested relayout of its own.
     bool updatingImplicitSize = false;
+    // Set while a setter runs: a geometry change caused by the setter's own
+    // signals (a binding that resizes the layout from hasLabel, say) is laid
+    // out once the setter is done, not in the middle of it, where it would
+    // see half-updated items and re-enter the binding that resized it.
+    bool inSetter = false;
+    bool relayoutPending = false;
+};
+
+// Marks a setter's run; the outermost one lays out a geometry change that
+// arrived meanwhile and was not covered by a relayout since.
+class SetterScope
+{
+public:
+    explicit SetterScope(IconLabelLayoutPrivate *d);
+    ~SetterScope();
+    SetterScope(const SetterScope &) = delete;
+    SetterScope &operator=(const SetterScope &) = delete;
+
+private:
+    IconLabelLayoutPrivate *const d;
+    const bool outermost;
 };
 
 #endif // ICONLABELLAYOUT_P_H

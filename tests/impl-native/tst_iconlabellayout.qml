@@ -654,6 +654,93 @@ TestCase {
         compare(layout.baselineOffset, 14)
     }
 
+    // A host sized like a control: its implicit width follows the layout's and
+    // a padding that follows hasLabel, and the layout takes the host's width.
+    Component {
+        id: hostComponent
+        Item {
+            id: host
+            property alias layout: hosted
+            readonly property real padding: hosted.hasLabel ? 10 : 3
+            implicitWidth: hosted.implicitWidth + padding
+            implicitHeight: 30
+            IconLabelLayout {
+                id: hosted
+                iconComponent: fakeIcon
+                labelComponent: fakeLabel
+                icon.name: testCase.iconName
+                icon.width: testCase.iconWidth
+                icon.height: testCase.iconHeight
+                width: host.width
+                height: host.height
+                text: "Text"
+                spacing: 6
+            }
+        }
+    }
+
+    function test_noBindingLoopThroughHost_data() {
+        return [
+            { tag: "text removed", change: layout => layout.text = "" },
+            { tag: "text back", change: layout => { layout.text = ""; layout.text = "Back" } },
+            { tag: "icon only", change: layout => layout.display = IconLabelLayout.IconOnly },
+            { tag: "text only", change: layout => layout.display = IconLabelLayout.TextOnly },
+            { tag: "icon removed", change: layout => testCase.iconName = "" },
+            { tag: "spacing", change: layout => layout.spacing = 12 },
+            { tag: "padding", change: layout => layout.leftPadding = 7 },
+        ]
+    }
+
+    function test_noBindingLoopThroughHost(data) {
+        const host = createTemporaryObject(hostComponent, testCase)
+        const layout = host.layout
+        data.change(layout)
+        // Sizes settle to the final state; the runner fails the test on a binding loop warning.
+        compare(host.width, layout.implicitWidth + host.padding)
+        compare(layout.width, host.width)
+        compare(layout.availableWidth, Math.max(0, layout.width - layout.leftPadding))
+    }
+
+    // A padding that follows the width of a host sized from the layout: the
+    // padding changes while the layout's own size is being stored.
+    Component {
+        id: feedbackHost
+        Item {
+            id: host
+            property alias layout: hosted
+            implicitWidth: hosted.implicitWidth
+            implicitHeight: 30
+            IconLabelLayout {
+                id: hosted
+                iconComponent: fakeIcon
+                labelComponent: fakeLabel
+                icon.name: testCase.iconName
+                icon.width: testCase.iconWidth
+                icon.height: testCase.iconHeight
+                leftPadding: host.width > 40 ? 6 : 2
+                width: host.width
+                height: host.height
+                text: "Text"
+                spacing: 6
+            }
+        }
+    }
+
+    function test_paddingFollowingHostWidth() {
+        const host = createTemporaryObject(feedbackHost, testCase)
+        const layout = host.layout
+        compare(layout.leftPadding, 6)
+        compare(layout.implicitWidth, 63 + 6)
+        compare(host.width, 69)
+        compareRect(layout.labelRect, [28.35, 6.4, 40.3, 17.2], "labelRect")
+
+        layout.text = ""
+        compare(layout.leftPadding, 2)
+        compare(layout.implicitWidth, 16 + 2)
+        compare(host.width, 18)
+        compareRect(layout.iconRect, [2, 7, 16, 16], "iconRect")
+    }
+
     function test_itemsOwnedByLayout() {
         const layout = createTemporaryObject(layoutComponent, testCase, { text: "Text" })
         verify(childNamed(layout, "iconItem"))
