@@ -72,6 +72,8 @@ private slots:
     void lookupRule_data();
     void lookupRule();
     void functionlessUnits();
+    void qmldir_data();
+    void qmldir();
     void versions_data();
     void versions();
     void nativeTypes();
@@ -221,6 +223,66 @@ void tst_Startup::functionlessUnits()
         QVERIFY2(unit, qPrintable(path));
         QCOMPARE(functionCount(unit), 0);
     }
+}
+
+void tst_Startup::qmldir_data()
+{
+    QTest::addColumn<QString>("resourceDir");
+    QTest::addColumn<QStringList>("head");
+    QTest::addColumn<QStringList>("singletons");
+    QTest::addColumn<QStringList>("tail");
+    QTest::newRow("impl") << impl.resourceDir
+                          << QStringList{u"module org.quarn.solvane.impl"_s,
+                                         u"linktarget SolvaneImpl"_s,
+                                         u"optional plugin qml_org_quarn_solvane_impl_SolvaneImpl"_s,
+                                         u"classname org_quarn_solvane_implPlugin"_s,
+                                         u"typeinfo SolvaneImpl.qmltypes"_s,
+                                         u"depends QtQuick.Controls"_s,
+                                         u"depends QtQuick.Window"_s,
+                                         u"depends org.quarn.tessaro"_s,
+                                         u"prefer :/qt/qml/org/quarn/solvane/impl/"_s}
+                          << QStringList{u"Theme"_s, u"Units"_s} << QStringList{u"depends QtQuick"_s};
+    QTest::newRow("style") << style.resourceDir
+                           << QStringList{u"module org.quarn.solvane"_s,
+                                          u"linktarget SolvaneStyle"_s,
+                                          u"optional plugin qml_org_quarn_solvane_SolvaneStyle"_s,
+                                          u"classname org_quarn_solvanePlugin"_s,
+                                          u"designersupported"_s,
+                                          u"typeinfo SolvaneStyle.qmltypes"_s,
+                                          u"depends QtQuick.Controls"_s,
+                                          u"depends QtQuick.Window"_s,
+                                          u"depends org.quarn.tessaro"_s,
+                                          u"depends org.quarn.solvane.impl"_s,
+                                          u"depends org.quarn.guiaddons"_s,
+                                          u"prefer :/qt/qml/org/quarn/solvane/"_s}
+                           << QStringList{} << QStringList{};
+}
+
+void tst_Startup::qmldir()
+{
+    QFETCH(QString, resourceDir);
+    QFETCH(QStringList, head);
+    QFETCH(QStringList, singletons);
+    QFETCH(QStringList, tail);
+    QFile file(resourceDir + u"/qmldir"_s);
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+
+    QCOMPARE(lines.mid(0, head.size()), head);
+    QCOMPARE(lines.mid(lines.size() - tail.size()), tail);
+    lines = lines.mid(head.size(), lines.size() - head.size() - tail.size());
+
+    // Every document but the singletons is a type line, in alphabetical order, then the singletons.
+    QStringList expected;
+    QStringList docs = QDir(resourceDir).entryList({u"*.qml"_s}, QDir::Files, QDir::Name);
+    for (const QString &doc : std::as_const(docs)) {
+        const QString type = doc.chopped(4);
+        if (!singletons.contains(type))
+            expected << u"%1 254.0 %2"_s.arg(type, doc);
+    }
+    for (const QString &type : std::as_const(singletons))
+        expected << u"singleton %1 254.0 %1.qml"_s.arg(type);
+    QCOMPARE(lines, expected);
 }
 
 void tst_Startup::versions_data()
