@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import org.quarn.tessaro as Tessaro
 
 ApplicationWindow {
     id: window
@@ -8,6 +9,12 @@ ApplicationWindow {
     height: 1000
     visible: true
     title: "Solvane gallery"
+
+    // The window colours follow the colour scheme, light or dark.
+    Tessaro.Theme.colorSet: Tessaro.Theme.Window
+    color: Tessaro.Theme.backgroundColor
+    palette.windowText: Tessaro.Theme.textColor
+    palette.text: Tessaro.Theme.textColor
 
     ScrollView {
         id: scroller
