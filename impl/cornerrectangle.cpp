@@ -103,7 +103,10 @@ QSGNode *CornerRectangle::updateCornerNodes(QSGNode *oldNode)
 
     QSGNode *root = oldNode;
     if (!root) {
-        root = new QSGNode;
+        // The software renderer rebuilds a changed clip from the state it recorded for the
+        // clip's parent, and it records none for a plain QSGNode: the quarters would then lose
+        // the item's position after a resize. An identity transform node has its state recorded.
+        root = new QSGTransformNode;
         for (int corner = 0; corner < CornerCount; ++corner) {
             auto *clip = new QSGClipNode;
             clip->setIsRectangular(true);

@@ -213,4 +213,28 @@ TestCase {
         near(colourAt(image, 39, 0), "red", "square right corners")
         near(colourAt(image, 1, 1), "white", "cut corner")
     }
+
+    // A rectangle with distinct corners follows its size after it was first drawn: from
+    // nothing, growing and shrinking, the quarters cover the new size and nothing more.
+    function test_resized_data() {
+        return [
+            { tag: "from empty", width: 0, height: 0 },
+            { tag: "growing", width: 16, height: 12 },
+            { tag: "shrinking", width: 48, height: 38 },
+        ]
+    }
+
+    function test_resized(data) {
+        const scene = createScene({ width: data.width, height: data.height, radius: 0, topLeftRadius: 6 })
+        grab(scene)
+        scene.rect.width = 40
+        scene.rect.height = 30
+        const image = grab(scene)
+        checkCorners(image, [true, false, false, false], "red", "resized")
+        near(colourAt(image, 35, 25), "red", "bottom-right quarter")
+        near(colourAt(image, 5, 25), "red", "bottom-left quarter")
+        near(colourAt(image, 35, 5), "red", "top-right quarter")
+        near(colourAt(image, 40, 15), "white", "right of the rectangle")
+        near(colourAt(image, 20, 30), "white", "below the rectangle")
+    }
 }

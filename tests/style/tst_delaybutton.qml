@@ -227,14 +227,15 @@ TestCase {
         }
     }
 
-    // Full progress: the fill covers the face everywhere inside the border.
+    // Full progress: the fill covers the face everywhere inside the border (sampled off the
+    // centred label, whose glyphs would cover the middle).
     function test_fullFillPixels() {
         const control = createTemporaryObject(delayButtonComponent, testCase, { progress: 1 })
         const f = fill(control)
         tryCompare(f, "height", control.background.height)
         const image = grabImage(control)
         for (const fy of [0.3, 0.5, 0.7])
-            for (const fx of [0.1, 0.5, 0.9]) {
+            for (const fx of [0.1, 0.3, 0.7, 0.9]) {
                 const p = image.pixel(Math.floor(control.width * fx), Math.floor(control.height * fy))
                 verify(Qt.colorEqual(p, f.color), `pixel at ${fx},${fy}: ${p} != ${f.color}`)
             }
