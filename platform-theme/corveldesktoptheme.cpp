@@ -10,7 +10,6 @@
 #include <QQuickWindow>
 
 #include <vxl/quarnicon.h>
-#include <vxl/vcolorutils.h>
 
 using namespace Tessaro::Platform;
 
@@ -103,44 +102,35 @@ void CorvelDesktopTheme::applySchemeColors()
     }
 
     const int set = int(colorSet());
-    const SchemeColors colors = singleton->colorsFor(set, group);
-    const VColorScheme &s = colors.scheme;
-    const VColorScheme &x = colors.selectionScheme;
+    // A copy: the setters only store while the tracker holds their notifications, but the
+    // roles must not depend on the cache staying untouched meanwhile.
+    const SchemeColors &entry = singleton->entryFor(set, group);
+    const std::array<QColor, SchemeColors::RoleCount> roles = entry.roles;
+    const QColor alternate = set == PlatformTheme::Button ? entry.buttonAlternateBackground
+                                                           : roles[SchemeColors::AlternateBackgroundRole];
 
     PlatformThemeChangeTracker tracker(this);
 
-    setTextColor(s.foreground(VColorScheme::NormalText).color());
-    setDisabledTextColor(s.foreground(VColorScheme::InactiveText).color());
-    setHighlightedTextColor(x.foreground(VColorScheme::NormalText).color());
-    setActiveTextColor(s.foreground(VColorScheme::ActiveText).color());
-    setLinkColor(s.foreground(VColorScheme::LinkText).color());
-    setVisitedLinkColor(s.foreground(VColorScheme::VisitedText).color());
-    setNegativeTextColor(s.foreground(VColorScheme::NegativeText).color());
-    setNeutralTextColor(s.foreground(VColorScheme::NeutralText).color());
-    setPositiveTextColor(s.foreground(VColorScheme::PositiveText).color());
-    setHighlightColor(x.background(VColorScheme::NormalBackground).color());
-    setBackgroundColor(s.background(VColorScheme::NormalBackground).color());
-
-    // Buttons whose scheme keeps the stock grey alternate get one that leans toward the
-    // highlight instead, so pressed buttons stand out.
-    QColor alternate = s.background(VColorScheme::AlternateBackground).color();
-    if (set == PlatformTheme::Button) {
-        static const QColor lightGrey(0xbd, 0xc3, 0xc7);
-        static const QColor darkGrey(0x4d, 0x4d, 0x4d);
-        const QColor rgb = alternate.toRgb();
-        if (rgb == lightGrey || rgb == darkGrey)
-            alternate = VColorUtils::tint(backgroundColor(), highlightColor(), 0.4);
-    }
+    setTextColor(roles[0]);
+    setDisabledTextColor(roles[1]);
+    setHighlightedTextColor(roles[2]);
+    setActiveTextColor(roles[3]);
+    setLinkColor(roles[4]);
+    setVisitedLinkColor(roles[5]);
+    setNegativeTextColor(roles[6]);
+    setNeutralTextColor(roles[7]);
+    setPositiveTextColor(roles[8]);
+    setHighlightColor(roles[9]);
+    setBackgroundColor(roles[10]);
     setAlternateBackgroundColor(alternate);
-
-    setActiveBackgroundColor(s.background(VColorScheme::ActiveBackground).color());
-    setLinkBackgroundColor(s.background(VColorScheme::LinkBackground).color());
-    setVisitedLinkBackgroundColor(s.background(VColorScheme::VisitedBackground).color());
-    setNegativeBackgroundColor(s.background(VColorScheme::NegativeBackground).color());
-    setNeutralBackgroundColor(s.background(VColorScheme::NeutralBackground).color());
-    setPositiveBackgroundColor(s.background(VColorScheme::PositiveBackground).color());
-    setHoverColor(s.decoration(VColorScheme::HoverColor).color());
-    setFocusColor(s.decoration(VColorScheme::FocusColor).color());
+    setActiveBackgroundColor(roles[12]);
+    setLinkBackgroundColor(roles[13]);
+    setVisitedLinkBackgroundColor(roles[14]);
+    setNegativeBackgroundColor(roles[15]);
+    setNeutralBackgroundColor(roles[16]);
+    setPositiveBackgroundColor(roles[17]);
+    setHoverColor(roles[18]);
+    setFocusColor(roles[19]);
 }
 
 bool CorvelDesktopTheme::event(QEvent *event)

@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 
+#include <vxl/vcolorutils.h>
+
 namespace {
 
 // Trivially destructible, so still readable while static destructors run.
@@ -34,6 +36,39 @@ SchemeColors::SchemeColors(int colorSet, int colorGroup)
     : selectionScheme(colorGroup == QPalette::Inactive ? QPalette::Active : schemeGroup(colorGroup), VColorScheme::Selection)
     , scheme(schemeGroup(colorGroup), schemeSet(colorSet))
 {
+    const VColorScheme &s = scheme;
+    const VColorScheme &x = selectionScheme;
+    roles = {
+        s.foreground(VColorScheme::NormalText).color(),
+        s.foreground(VColorScheme::InactiveText).color(),
+        x.foreground(VColorScheme::NormalText).color(),
+        s.foreground(VColorScheme::ActiveText).color(),
+        s.foreground(VColorScheme::LinkText).color(),
+        s.foreground(VColorScheme::VisitedText).color(),
+        s.foreground(VColorScheme::NegativeText).color(),
+        s.foreground(VColorScheme::NeutralText).color(),
+        s.foreground(VColorScheme::PositiveText).color(),
+        x.background(VColorScheme::NormalBackground).color(),
+        s.background(VColorScheme::NormalBackground).color(),
+        s.background(VColorScheme::AlternateBackground).color(),
+        s.background(VColorScheme::ActiveBackground).color(),
+        s.background(VColorScheme::LinkBackground).color(),
+        s.background(VColorScheme::VisitedBackground).color(),
+        s.background(VColorScheme::NegativeBackground).color(),
+        s.background(VColorScheme::NeutralBackground).color(),
+        s.background(VColorScheme::PositiveBackground).color(),
+        s.decoration(VColorScheme::HoverColor).color(),
+        s.decoration(VColorScheme::FocusColor).color(),
+    };
+
+    // Buttons whose scheme keeps the stock grey alternate get one that leans toward the
+    // highlight instead, so pressed buttons stand out: the background tinted toward the
+    // highlight, both as the theme has just set them (roles 10 and 9).
+    static const QColor lightGrey(0xbd, 0xc3, 0xc7);
+    static const QColor darkGrey(0x4d, 0x4d, 0x4d);
+    const QColor alternate = roles[AlternateBackgroundRole];
+    const QColor rgb = alternate.toRgb();
+    buttonAlternateBackground = (rgb == lightGrey || rgb == darkGrey) ? VColorUtils::tint(roles[10], roles[9], 0.4) : alternate;
 }
 
 StyleSingleton::StyleSingleton()
@@ -67,6 +102,11 @@ StyleSingleton *StyleSingleton::existing()
 }
 
 SchemeColors StyleSingleton::colorsFor(int colorSet, int colorGroup)
+{
+    return entryFor(colorSet, colorGroup);
+}
+
+const SchemeColors &StyleSingleton::entryFor(int colorSet, int colorGroup)
 {
     const QPair<int, int> key(colorSet, colorGroup);
     auto it = colorCache.constFind(key);

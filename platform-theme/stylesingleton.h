@@ -8,6 +8,8 @@
 
 #include <vxl/vcolorscheme.h>
 
+#include <array>
+
 class CorvelDesktopTheme;
 
 // The two colour schemes one (colour set, colour group) needs.
@@ -16,6 +18,15 @@ struct SchemeColors {
 
     VColorScheme selectionScheme;
     VColorScheme scheme;
+
+    // The twenty theme roles read from the two schemes, in the order the theme sets them.
+    // Querying a scheme builds a brush per role: with several themes per control, doing
+    // that once per entry instead of once per recolouring is most of a theme's cost.
+    static constexpr int RoleCount = 20;
+    static constexpr int AlternateBackgroundRole = 11;
+    std::array<QColor, RoleCount> roles;
+    // What a Button-set theme takes as its alternate background instead of roles[11].
+    QColor buttonAlternateBackground;
 };
 
 // State shared by every theme of the process: the live themes and the schemes they
@@ -33,6 +44,8 @@ public:
     static StyleSingleton *existing();
 
     SchemeColors colorsFor(int colorSet, int colorGroup);
+    // The same entry without the copy; valid until the cache next changes.
+    const SchemeColors &entryFor(int colorSet, int colorGroup);
     void reloadSchemes();
 
     // The system's smallest readable and fixed fonts. Asking the font database costs a
