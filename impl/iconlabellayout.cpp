@@ -3,6 +3,7 @@
 
 #include <QMetaProperty>
 #include <QQmlContext>
+#include <QQmlEngine>
 
 #include <algorithm>
 #include <cmath>
@@ -37,13 +38,28 @@ void placeItem(QQuickItem *item, const QRectF &rect)
         metaObject->property(indices[i]).write(item, values[i]);
 }
 
-QQuickItem *createItem(IconLabelLayout *layout, QQmlComponent *component, const QString &objectName)
+// The properties are handed over before the item completes: a Text then lays out
+// once, at completion, instead of once per property, and an icon resolves its
+// source once. Asking for the implicit width first, while that is still free,
+// makes a Text compute its implicit size in that same layout rather than laying
+// out again when the layout reads the size.
+template<typename HandOver>
+QQuickItem *createItem(IconLabelLayout *layout, QQmlComponent *component, const QString &objectName,
+                       HandOver handOver)
 {
     if (!component || !component->isReady())
         return nullptr;
-    QObject *object = component->create(component->creationContext());
+    // Like QQmlComponent::create(): without a creation context, the engine's root one.
+    QQmlContext *context = component->creationContext();
+    if (!context && component->engine())
+        context = component->engine()->rootContext();
+    if (!context)
+        return nullptr;
+    QObject *object = component->beginCreate(context);
     auto *item = qobject_cast<QQuickItem *>(object);
     if (!item) {
+        if (object)
+            component->completeCreate();
         delete object;
         return nullptr;
     }
@@ -51,6 +67,9 @@ QQuickItem *createItem(IconLabelLayout *layout, QQmlComponent *component, const 
     item->setParent(layout);
     item->setParentItem(layout);
     item->setObjectName(objectName);
+    item->implicitWidth();
+    handOver(item);
+    component->completeCreate();
     return item;
 }
 
@@ -143,8 +162,8 @@ bool IconLabelLayoutPrivate::updateIconItem()
 
 void IconLabelLayoutPrivate::createIconItem()
 {
-    iconItem = createItem(q, iconComponent, QStringLiteral("iconItem"));
-    syncIconItem();
+    iconItem = createItem(q, iconComponent, QStringLiteral("iconItem"),
+                          [this](QQuickItem *item) { handIconProperties(item); });
 }
 
 void IconLabelLayoutPrivate::destroyIconItem()
@@ -154,13 +173,17 @@ void IconLabelLayoutPrivate::destroyIconItem()
 
 void IconLabelLayoutPrivate::syncIconItem()
 {
-    if (!iconItem)
-        return;
-    handTo(iconItem, "source", icon.nameOrSource());
-    handTo(iconItem, "implicitWidth", icon.width());
-    handTo(iconItem, "implicitHeight", icon.height());
-    handTo(iconItem, "color", icon.color());
-    handTo(iconItem, "cache", icon.cache());
+    if (iconItem)
+        handIconProperties(iconItem);
+}
+
+void IconLabelLayoutPrivate::handIconProperties(QQuickItem *item) const
+{
+    handTo(item, "source", icon.nameOrSource());
+    handTo(item, "implicitWidth", icon.width());
+    handTo(item, "implicitHeight", icon.height());
+    handTo(item, "color", icon.color());
+    handTo(item, "cache", icon.cache());
 }
 
 void IconLabelLayoutPrivate::refreshLabel()
@@ -185,14 +208,13 @@ bool IconLabelLayoutPrivate::updateLabelItem()
 
 void IconLabelLayoutPrivate::createLabelItem()
 {
-    labelItem = createItem(q, labelComponent, QStringLiteral("labelItem"));
-    if (!labelItem)
-        return;
-    handTo(labelItem, "text", text);
-    handTo(labelItem, "font", font);
-    handTo(labelItem, "color", color);
-    handTo(labelItem, "horizontalAlignment", int(alignment & Qt::AlignHorizontal_Mask));
-    handTo(labelItem, "verticalAlignment", int(alignment & Qt::AlignVertical_Mask));
+    labelItem = createItem(q, labelComponent, QStringLiteral("labelItem"), [this](QQuickItem *item) {
+        handTo(item, "text", text);
+        handTo(item, "font", font);
+        handTo(item, "color", color);
+        handTo(item, "horizontalAlignment", int(alignment & Qt::AlignHorizontal_Mask));
+        handTo(item, "verticalAlignment", int(alignment & Qt::AlignVertical_Mask));
+    });
 }
 
 void IconLabelLayoutPrivate::destroyLabelItem()

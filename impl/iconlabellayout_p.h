@@ -19,6 +19,7 @@ public:
     void createIconItem();
     void destroyIconItem();
     void syncIconItem();
+    void handIconProperties(QQuickItem *item) const;
 
     void refreshLabel();
     bool updateLabelItem();
