@@ -3,6 +3,9 @@ import QtQuick.Templates as T
 import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
 
+// Check states are compared as numbers (Qt.Unchecked 0, Qt.PartiallyChecked 1, Qt.Checked 2):
+// the ahead-of-time compiler cannot read the Qt namespace's enumerations, and every binding
+// that names them would run interpreted.
 Impl.StandardRectangle {
     id: root
 
@@ -13,9 +16,9 @@ Impl.StandardRectangle {
     readonly property bool controlHasContent: control.contentItem ? control.contentItem.width > 0 : false
 
     // A check delegate shows its press on the row, not on the box.
-    property bool highlightBackground: checkState !== Qt.Unchecked
+    property bool highlightBackground: checkState !== 0
         || (control.down && !(control instanceof T.CheckDelegate))
-    property bool highlightBorder: control.down || checkState !== Qt.Unchecked
+    property bool highlightBorder: control.down || checkState !== 0
         || control.highlighted === true || control.visualFocus || control.hovered
 
     // Stays false while the first state is applied, so a box created checked does not animate.
@@ -64,46 +67,64 @@ Impl.StandardRectangle {
         radius: root.radius
     }
 
-    Impl.PaintedSymbol {
+    // The marks centre themselves by position, not by anchors (an anchors object costs more
+    // than a mark), rounded as anchors round: an odd whole box size counts half a pixel more.
+    // The marks' own sizes are even (the symbol size is a multiple of 4).
+    //
+    // The marks exist only while shown. Their colour is read from the box's own theme: the
+    // children would inherit that same colour set, and a theme object each costs more than
+    // the read.
+
+    // The check mark's square: the symbol and one pen width of margin on each side (the check
+    // mark's pen is 2 wide), which keeps a pixel-aligned mark from being clipped. The square
+    // stays when the mark is not loaded: the reveal cover is anchored to it.
+    Loader {
         id: checkmark
-        anchors.centerIn: parent
-        // One pen width of margin on each side keeps a pixel-aligned mark from being clipped.
+        readonly property real penWidth: 2
+        x: (Math.trunc(root.width) % 2 !== 0 ? root.width + 1 - width : root.width - width) / 2
+        y: (Math.trunc(root.height) % 2 !== 0 ? root.height + 1 - height : root.height - height) / 2
         height: root.symbolSize + penWidth * 2
         width: height
-        color: Tessaro.Theme.textColor
-        symbolType: Impl.PaintedSymbol.Checkmark
-        visible: root.checkState === Qt.Checked
+        active: root.checkState === 2
+        visible: active
+        sourceComponent: Impl.PaintedSymbol {
+            color: root.Tessaro.Theme.textColor
+            symbolType: Impl.PaintedSymbol.Checkmark
+        }
     }
 
-    Item {
+    Loader {
         id: partialCheckmark
-        anchors.centerIn: parent
+        x: (Math.trunc(root.width) % 2 !== 0 ? root.width + 1 - width : root.width - width) / 2
+        y: (Math.trunc(root.height) % 2 !== 0 ? root.height + 1 - height : root.height - height) / 2
         width: root.symbolSize
         height: 2
-        visible: root.checkState === Qt.PartiallyChecked
-
-        Impl.StandardRectangle {
-            id: leftRect
-            anchors.left: parent.left
-            anchors.verticalCenter: parent.verticalCenter
-            height: parent.height
-            width: height
-            color: Tessaro.Theme.textColor
-        }
-        Impl.StandardRectangle {
-            id: middleRect
-            anchors.centerIn: parent
-            height: parent.height
-            width: height
-            color: Tessaro.Theme.textColor
-        }
-        Impl.StandardRectangle {
-            id: rightRect
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            height: parent.height
-            width: height
-            color: Tessaro.Theme.textColor
+        active: root.checkState === 1
+        visible: active
+        sourceComponent: Item {
+            Impl.StandardRectangle {
+                id: leftRect
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                height: parent.height
+                width: height
+                color: root.Tessaro.Theme.textColor
+            }
+            Impl.StandardRectangle {
+                id: middleRect
+                anchors.centerIn: parent
+                height: parent.height
+                width: height
+                color: root.Tessaro.Theme.textColor
+            }
+            Impl.StandardRectangle {
+                id: rightRect
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                height: parent.height
+                width: height
+                color: root.Tessaro.Theme.textColor
+            }
         }
     }
 
@@ -113,17 +134,21 @@ Impl.StandardRectangle {
     }
 
     // Covers the mark in the box colour and shrinks towards the mark's right edge,
-    // uncovering the mark from left to right.
-    Impl.StandardRectangle {
+    // uncovering the mark from left to right. Its rectangle exists only while it covers.
+    Loader {
         id: sidewaysRevealRect
-        antialiasing: true
-        anchors.right: checkmark.right
-        anchors.top: checkmark.top
-        anchors.bottom: checkmark.bottom
+        // Right edge, top and bottom on the mark's square.
+        x: checkmark.x + checkmark.width - width
+        y: checkmark.y
+        height: checkmark.height
         width: 0
         visible: width > 0
+        active: visible
 
-        color: root.color
+        sourceComponent: Impl.StandardRectangle {
+            antialiasing: true
+            color: root.color
+        }
     }
 
     NumberAnimation {
@@ -138,15 +163,15 @@ Impl.StandardRectangle {
     states: [
         State {
             name: "unchecked"
-            when: root.checkState === Qt.Unchecked
+            when: root.checkState === 0
         },
         State {
             name: "checked"
-            when: root.checkState === Qt.Checked
+            when: root.checkState === 2
         },
         State {
             name: "partiallychecked"
-            when: root.checkState === Qt.PartiallyChecked
+            when: root.checkState === 1
         }
     ]
 

@@ -82,11 +82,16 @@ TestCase {
     }
 
     // Children in stacking order: shadow, check mark, partial mark, focus ring, reveal cover.
+    // The marks and the cover are loaders that hold their item only while it shows; the
+    // check mark's loader is the mark's square, whose geometry the cover follows.
     function shadowOf(ind) { return ind.children[0] }
-    function checkmarkOf(ind) { return ind.children[1] }
-    function partialOf(ind) { return ind.children[2] }
+    function checkmarkLoaderOf(ind) { return ind.children[1] }
+    function checkmarkOf(ind) { return checkmarkLoaderOf(ind).item }
+    function partialLoaderOf(ind) { return ind.children[2] }
+    function partialOf(ind) { return partialLoaderOf(ind).item }
     function focusRingOf(ind) { return ind.children[3] }
     function coverOf(ind) { return ind.children[4] }
+    function coverRectOf(ind) { return coverOf(ind).item }
     function revealAnimationOf(ind) {
         for (let i = 0; i < ind.resources.length; ++i) {
             const o = ind.resources[i]
@@ -94,6 +99,15 @@ TestCase {
                 return o
         }
         return null
+    }
+    // A mark that is not shown holds no item; a shown one is a visible item.
+    function markShown(loader) {
+        if (loader.item === null) {
+            verify(!loader.active)
+            return false
+        }
+        verify(loader.active && loader.visible && loader.item.visible)
+        return true
     }
 
     function separatorColor(theme, ratio) {
@@ -143,6 +157,8 @@ TestCase {
     function test_marks_data() {
         return [
             { tag: "16", size: 16, symbol: 8, markSize: 12, markPos: 2, squares: [4, 7, 10], squareY: 7, squareW: 2 },
+            // An odd size: the centre is taken half a pixel to the right and below.
+            { tag: "17", size: 17, symbol: 8, markSize: 12, markPos: 3, squares: [5, 8, 11], squareY: 8, squareW: 2 },
             { tag: "18", size: 18, symbol: 12, markSize: 16, markPos: 1, squares: [3, 8, 13], squareY: 8, squareW: 2 },
             { tag: "24", size: 24, symbol: 16, markSize: 20, markPos: 2, squares: [4, 11, 18], squareY: 11, squareW: 2 },
             { tag: "10", size: 10, symbol: 4, markSize: 8, markPos: 1, squares: [3, 4, 5], squareY: 4, squareW: 2 },
@@ -155,14 +171,23 @@ TestCase {
         const ind = box.indicator
         compare(ind.symbolSize, data.symbol)
 
+        // The mark's square is there in every state: the cover is placed on it.
+        const square = checkmarkLoaderOf(ind)
+        compare(square.width, data.markSize)
+        compare(square.height, data.markSize)
+        compare(square.x, data.markPos)
+        compare(square.y, data.markPos)
+
+        box.checkState = Qt.Checked
         const mark = checkmarkOf(ind)
+        compare(mark.mapToItem(ind, 0, 0).x, data.markPos)
+        compare(mark.mapToItem(ind, 0, 0).y, data.markPos)
         compare(mark.penWidth, 2)
         compare(mark.symbolType, Impl.PaintedSymbol.Checkmark)
         compare(mark.width, data.markSize)
         compare(mark.height, data.markSize)
-        compare(mark.x, data.markPos)
-        compare(mark.y, data.markPos)
 
+        box.checkState = Qt.PartiallyChecked
         const partial = partialOf(ind)
         compare(partial.width, data.symbol)
         compare(partial.height, 2)
@@ -188,8 +213,9 @@ TestCase {
         const box = createTemporaryObject(checkBoxComponent, testCase, { tristate: true, checkState: data.state })
         const ind = box.indicator
         compare(ind.state, data.name)
-        compare(checkmarkOf(ind).visible, data.mark)
-        compare(partialOf(ind).visible, data.partial)
+        compare(markShown(checkmarkLoaderOf(ind)), data.mark)
+        compare(markShown(partialLoaderOf(ind)), data.partial)
+        compare(coverRectOf(ind), null)
         // Created in its final state: nothing is revealed.
         compare(revealAnimationOf(ind).running, false)
         compare(coverOf(ind).visible, false)
@@ -211,7 +237,7 @@ TestCase {
         const ind = box.indicator
         const anim = revealAnimationOf(ind)
         const cover = coverOf(ind)
-        const mark = checkmarkOf(ind)
+        const mark = checkmarkLoaderOf(ind)
         compare(anim.duration, Tessaro.Units.shortDuration)
         compare(anim.easing.type, Easing.Linear)
 
@@ -222,10 +248,16 @@ TestCase {
         compare(cover.x + cover.width, mark.x + mark.width)
         compare(cover.y, mark.y)
         compare(cover.height, mark.height)
-        verify(Qt.colorEqual(cover.color, ind.color))
+        const rect = coverRectOf(ind)
+        verify(rect !== null && rect.visible)
+        compare(rect.width, cover.width)
+        compare(rect.height, cover.height)
+        verify(rect.antialiasing)
+        verify(Qt.colorEqual(rect.color, ind.color))
         tryCompare(anim, "running", false)
         compare(cover.width, 0)
         compare(cover.visible, false)
+        compare(coverRectOf(ind), null)
     }
 
     function test_revealRestarts() {
@@ -234,12 +266,12 @@ TestCase {
         const anim = revealAnimationOf(ind)
         const cover = coverOf(ind)
         box.checkState = Qt.PartiallyChecked
-        tryVerify(() => cover.width > 0 && cover.width < checkmarkOf(ind).width)
+        tryVerify(() => cover.width > 0 && cover.width < checkmarkLoaderOf(ind).width)
         const shrunk = cover.width
         box.checkState = Qt.Checked
         // Restarted from the full width of the mark's square.
         verify(anim.running)
-        verify(cover.width > shrunk || cover.width === checkmarkOf(ind).width,
+        verify(cover.width > shrunk || cover.width === checkmarkLoaderOf(ind).width,
                "cover " + cover.width + " after " + shrunk)
         tryCompare(cover, "visible", false)
     }
@@ -250,8 +282,8 @@ TestCase {
         box.checked = true
         verify(revealAnimationOf(ind).running)
         box.checked = false
-        compare(checkmarkOf(ind).visible, false)
-        compare(partialOf(ind).visible, false)
+        compare(markShown(checkmarkLoaderOf(ind)), false)
+        compare(markShown(partialLoaderOf(ind)), false)
         compare(ind.state, "unchecked")
     }
 
@@ -264,7 +296,7 @@ TestCase {
             box.checked = true
             compare(revealAnimationOf(ind).running, false)
             compare(coverOf(ind).visible, false)
-            compare(checkmarkOf(ind).visible, true)
+            compare(markShown(checkmarkLoaderOf(ind)), true)
         } finally {
             Tessaro.Settings.isMobile = was
         }
@@ -287,7 +319,7 @@ TestCase {
             cover.visibleChanged.disconnect(watch)
             compare(revealAnimationOf(ind).running, false)
             compare(shown, false)
-            compare(checkmarkOf(ind).visible, true)
+            compare(markShown(checkmarkLoaderOf(ind)), true)
             verify(Qt.colorEqual(ind.color, ind.Tessaro.Theme.alternateBackgroundColor))
         } finally {
             SolvaneTest.setFrameworkDurations(durations[0], durations[1], durations[2], durations[3])
@@ -309,8 +341,12 @@ TestCase {
         compare(ind.Tessaro.Theme.inherit, false)
         tryColor(() => ind.color, ind.Tessaro.Theme.backgroundColor, "fill")
         tryColor(() => ind.border.color, separatorColor(ind.Tessaro.Theme, 0.3), "border")
+        box.checkState = Qt.Checked
         tryColor(() => checkmarkOf(ind).color, ind.Tessaro.Theme.textColor, "mark")
-        tryColor(() => partialOf(ind).children[1].color, ind.Tessaro.Theme.textColor, "square")
+        box.tristate = true
+        box.checkState = Qt.PartiallyChecked
+        for (let i = 0; i < 3; ++i)
+            tryColor(() => partialOf(ind).children[i].color, ind.Tessaro.Theme.textColor, "square " + i)
     }
 
     // fill: "bg" or "alt"; border: "sep" or "focus".
@@ -383,7 +419,7 @@ TestCase {
         compare(ind.state, "unchecked")
         item.checked = true
         compare(ind.checkState, Qt.Checked)
-        compare(checkmarkOf(ind).visible, true)
+        compare(markShown(checkmarkLoaderOf(ind)), true)
     }
 
     Component {
