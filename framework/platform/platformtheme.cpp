@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QQuickItem>
 #include <QtCore/private/qobject_p.h>
+#include <QtQuick/private/qquickitem_p.h>
 #include <QtQuickTemplates2/private/qquickpopup_p.h>
 #include <QtQuickTemplates2/private/qquickpopupitem_p_p.h>
 
@@ -214,6 +215,19 @@ PlatformThemePrivate::PlatformThemePrivate(PlatformTheme *theme)
 {
 }
 
+PlatformThemePrivate::~PlatformThemePrivate() = default;
+
+void PlatformThemePrivate::itemParentChanged(QQuickItem *, QQuickItem *)
+{
+    if (inherit)
+        resolve();
+}
+
+void PlatformThemePrivate::itemEnabledChanged(QQuickItem *)
+{
+    updateColorGroup();
+}
+
 bool PlatformThemePrivate::isDying(const QObject *object)
 {
     return QObjectPrivate::get(object)->wasDeleted;
@@ -255,11 +269,8 @@ void PlatformThemePrivate::init()
         s.themes.insert(owner, q);
 
     if (auto item = qobject_cast<QQuickItem *>(owner)) {
-        QObject::connect(item, &QQuickItem::parentChanged, q, [this] {
-            if (inherit)
-                resolve();
-        });
-        QObject::connect(item, &QQuickItem::enabledChanged, q, [this] { updateColorGroup(); });
+        listenedItem = item;
+        QQuickItemPrivate::get(item)->addItemChangeListener(this, QQuickItemPrivate::Parent | QQuickItemPrivate::Enabled);
         group = item->isEnabled() ? PlatformTheme::Active : PlatformTheme::Disabled;
     } else if (auto popup = qobject_cast<QQuickPopup *>(owner)) {
         QObject::connect(popup, &QQuickPopup::parentChanged, q, [this] {
@@ -285,6 +296,11 @@ void PlatformThemePrivate::teardown()
     Shared &s = shared();
     delete parentFilter;
     parentFilter = nullptr;
+    // A theme usually goes with its item, as the item's child: by then the item's list of
+    // listeners is being torn down and must not be touched.
+    if (listenedItem && !isDying(listenedItem))
+        QQuickItemPrivate::get(listenedItem)->removeItemChangeListener(this, QQuickItemPrivate::Parent | QQuickItemPrivate::Enabled);
+    listenedItem = nullptr;
     if (owner) {
         auto it = s.themes.find(owner);
         if (it != s.themes.end() && it.value() == q)

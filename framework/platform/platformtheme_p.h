@@ -7,6 +7,7 @@
 #include <QList>
 #include <QSet>
 #include <QMetaObject>
+#include <QtQuick/private/qquickitemchangelistener_p.h>
 
 #include <array>
 
@@ -18,7 +19,10 @@ class PlatformPluginFactory;
 // on first use and kept for the process.
 PlatformPluginFactory *defaultPlatformFactory();
 
-class PlatformThemePrivate
+// Also listens to its own item's parent and enabled changes: an item-change listener is a
+// plain entry in the item's list, where two signal connections per theme cost an allocation
+// each and most of a theme's creation.
+class PlatformThemePrivate : public QQuickItemChangeListener
 {
 public:
     enum Color : quint8 {
@@ -56,6 +60,10 @@ public:
     };
 
     explicit PlatformThemePrivate(PlatformTheme *theme);
+    ~PlatformThemePrivate() override;
+
+    void itemParentChanged(QQuickItem *item, QQuickItem *parent) override;
+    void itemEnabledChanged(QQuickItem *item) override;
 
     // The next object up the theme chain: an item's visual parent (a popup's own item
     // leads to the popup, a popup to the item that holds it), else the QObject parent.
@@ -76,6 +84,8 @@ public:
     PlatformTheme *const q;
     QObject *owner = nullptr;
     QObject *parentFilter = nullptr;
+    // The owner when it is an item that this listens to.
+    QQuickItem *listenedItem = nullptr;
 
     int ownSet = PlatformTheme::Window;
     int effectiveSet = PlatformTheme::Window;
