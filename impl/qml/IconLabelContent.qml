@@ -87,11 +87,14 @@ Impl.IconLabelLayout {
                 __settled = true
             }
             onFirstLayoutCompletedChanged: Qt.callLater(__settle)
+            // What the Behaviors follow: one value, so that the first layout, which
+            // leaves it false, re-evaluates none of them.
+            readonly property bool __animated: firstLayoutCompleted && __settled
 
             visible: valid
 
             Behavior on opacity {
-                enabled: iconItem.firstLayoutCompleted && iconItem.__settled
+                enabled: iconItem.__animated
                 OpacityAnimator {
                     duration: Tessaro.Units.shortDuration
                 }
@@ -109,27 +112,30 @@ Impl.IconLabelLayout {
                 __settled = true
             }
             onFirstLayoutCompletedChanged: Qt.callLater(__settle)
+            readonly property bool __animated: firstLayoutCompleted && __settled
 
             visible: text.length > 0
-            linkColor: Tessaro.Theme.linkColor
+            // The label's theme would only repeat the layout's: read that one instead of
+            // attaching another to every label.
+            linkColor: root.Tessaro.Theme.linkColor
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
 
             Behavior on x {
-                enabled: label.firstLayoutCompleted && label.__settled
+                enabled: label.__animated
                 XAnimator {
                     duration: Tessaro.Units.shortDuration
                 }
             }
             Behavior on y {
-                enabled: label.firstLayoutCompleted && label.__settled
+                enabled: label.__animated
                 YAnimator {
                     duration: Tessaro.Units.shortDuration
                 }
             }
             Behavior on opacity {
-                enabled: label.firstLayoutCompleted && label.__settled
+                enabled: label.__animated
                 OpacityAnimator {
                     duration: Tessaro.Units.shortDuration
                 }

@@ -6,13 +6,17 @@ import org.quarn.solvane.impl as Impl
 Impl.IconLabelContent {
     id: root
 
-    Impl.StandardRectangle {
+    // The underline exists only while it shows; so do its bindings, which follow the label.
+    Loader {
         z: -1
-        x: root.labelRect.x
-        y: root.labelRect.y + root.labelRect.height - height
-        width: root.labelRect.width
-        height: Impl.Units.focusUnderlineThickness
-        visible: root.control.visualFocus
-        color: Tessaro.Theme.focusColor
+        active: root.control.visualFocus
+        sourceComponent: Impl.StandardRectangle {
+            x: root.labelRect.x
+            y: root.labelRect.y + root.labelRect.height - height
+            width: root.labelRect.width
+            height: Impl.Units.focusUnderlineThickness
+            // The underline's own theme would only repeat the content's.
+            color: root.Tessaro.Theme.focusColor
+        }
     }
 }

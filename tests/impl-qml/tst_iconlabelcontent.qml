@@ -350,25 +350,29 @@ TestCase {
     function test_focusUnderline() {
         const control = createTemporaryObject(inlineComponent, testCase)
         const content = control.contentItem
-        const underline = underlineOf(content)
-        verify(underline)
-        compare(underline.visible, false, "hidden without visual focus")
+        const holder = underlineOf(content)
+        verify(holder)
+        compare(holder.item, null, "no underline without visual focus")
         control.forceActiveFocus(Qt.TabFocusReason)
         verify(control.visualFocus)
+        const underline = holder.item
+        verify(underline, "an underline with visual focus")
         compare(underline.visible, true)
         const r = content.labelRect
         verify(r.width > 0)
-        compare(underline.z, -1)
-        compare(underline.x, r.x)
-        compare(underline.width, r.width)
-        compare(underline.height, Impl.Units.focusUnderlineThickness)
-        compare(underline.y, r.y + r.height - 1)
-        compare(underline.color, underline.Tessaro.Theme.focusColor)
+        compare(holder.z, -1)
+        // Where the underline shows, in the content's coordinates.
+        const rect = underline.mapToItem(content, 0, 0, underline.width, underline.height)
+        compare(rect.x, r.x)
+        compare(rect.width, r.width)
+        compare(rect.height, Impl.Units.focusUnderlineThickness)
+        compare(rect.y, r.y + r.height - 1)
+        compare(underline.color, content.Tessaro.Theme.focusColor)
         control.text = "A longer label"
         compare(underline.width, content.labelRect.width, "follows the label")
         control.forceActiveFocus(Qt.MouseFocusReason)
         testCase.forceActiveFocus()
-        compare(underline.visible, false)
+        compare(holder.item, null, "gone with the focus")
     }
 
     Component {

@@ -178,11 +178,14 @@ TestCase {
     function test_focusUnderline(data) {
         const control = createTemporaryObject(componentFor(data.type), testCase, { text: "Option" })
         const content = control.contentItem
-        const underline = Array.from(content.children).find(c => c instanceof Impl.StandardRectangle)
-        verify(underline)
-        verify(!underline.visible)
+        // The underline shows, directly or through a loader, only with visual focus.
+        const shownUnderline = () => Array.from(content.children)
+            .map(c => c instanceof Impl.StandardRectangle ? c : c.item)
+            .find(c => c instanceof Impl.StandardRectangle && c.visible)
+        verify(!shownUnderline())
         control.forceActiveFocus(Qt.TabFocusReason)
-        verify(underline.visible)
+        const underline = shownUnderline()
+        verify(underline)
         compare(underline.height, Impl.Units.focusUnderlineThickness)
         compare(underline.width, content.labelRect.width)
     }
