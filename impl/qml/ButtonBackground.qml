@@ -21,7 +21,8 @@ Impl.StandardRectangle {
     readonly property real leftRadius: !isInButtonGroup || (isLastInButtonGroup && zeroOrLessSpacing) ? radius : 0
     readonly property real rightRadius: !isInButtonGroup || (isFirstInButtonGroup && zeroOrLessSpacing) ? radius : 0
 
-    readonly property color flatColor: Qt.rgba(Tessaro.Theme.backgroundColor.r, Tessaro.Theme.backgroundColor.g, Tessaro.Theme.backgroundColor.b, 0)
+    // One theme read: every creation evaluates this, flat button or not.
+    readonly property color flatColor: Qt.alpha(Tessaro.Theme.backgroundColor, 0)
     readonly property bool highlightBackground: control.down || control.checked
     // The background's own `enabled` is the control's: as the control's child it inherits it
     // (and reading it here compiles, where the control's might be shadowed).

@@ -6,13 +6,13 @@ import org.quarn.solvane.impl as Impl
 Impl.StandardRectangle {
     id: root
 
+    // Top one pixel below the parent's, left and right on the parent's, as high as the
+    // parent: one fill binding instead of three anchor lines and a height binding.
     anchors {
-        top: parent.top
+        fill: parent
         topMargin: 1
-        left: parent.left
-        right: parent.right
+        bottomMargin: -1
     }
-    height: parent.height
     z: -1
     color: Qt.rgba(0, 0, 0, 0.1)
 }
