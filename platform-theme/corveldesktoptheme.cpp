@@ -8,6 +8,8 @@
 #include <QQuickItem>
 #include <QQuickRenderControl>
 #include <QQuickWindow>
+#include <QtCore/private/qobject_p.h>
+#include <QtQuick/private/qquickitem_p.h>
 
 #include <vxl/quarnicon.h>
 
@@ -19,8 +21,8 @@ CorvelDesktopTheme::CorvelDesktopTheme(QObject *parent)
     setSupportsIconColoring(true);
 
     if (auto *item = qobject_cast<QQuickItem *>(parent)) {
-        connect(item, &QQuickItem::enabledChanged, this, &CorvelDesktopTheme::applySchemeColors);
-        connect(item, &QQuickItem::visibleChanged, this, &CorvelDesktopTheme::applySchemeColors);
+        watchedItem = item;
+        QQuickItemPrivate::get(item)->addItemChangeListener(&itemWatch, QQuickItemPrivate::Enabled | QQuickItemPrivate::Visibility);
         connect(item, &QQuickItem::windowChanged, this, &CorvelDesktopTheme::followWindow);
     }
 
@@ -39,6 +41,10 @@ CorvelDesktopTheme::~CorvelDesktopTheme()
     // At unload the singleton may already be gone: then there is no list to leave.
     if (StyleSingleton *singleton = StyleSingleton::existing())
         singleton->removeWatcher(this);
+    // A theme usually goes with its item, as the item's child: the item's listener list is
+    // then being torn down already.
+    if (watchedItem && !QObjectPrivate::get(watchedItem)->wasDeleted)
+        QQuickItemPrivate::get(watchedItem)->removeItemChangeListener(&itemWatch, QQuickItemPrivate::Enabled | QQuickItemPrivate::Visibility);
     trackedWindow.clear();
 }
 

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QQuickWindow>
 #include <QWindow>
+#include <QtQuick/private/qquickitemchangelistener_p.h>
 
 #include <tessaro/platform/platformtheme.h>
 
@@ -28,8 +29,20 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    // Recolours on the item's enabled and visible changes: an entry in the item's list of
+    // listeners, where two signal connections per theme cost an allocation each.
+    struct ItemWatch : QQuickItemChangeListener {
+        explicit ItemWatch(CorvelDesktopTheme *theme) : theme(theme) { }
+        void itemEnabledChanged(QQuickItem *) override { theme->applySchemeColors(); }
+        void itemVisibilityChanged(QQuickItem *) override { theme->applySchemeColors(); }
+        CorvelDesktopTheme *const theme;
+    };
+
     // Tracks the window whose activity decides the Inactive group.
     void followWindow();
+
+    ItemWatch itemWatch{this};
+    QQuickItem *watchedItem = nullptr;
 
     QPointer<QWindow> trackedWindow;
     // The one window whose scene-graph start re-runs followWindow. Kept here rather than
