@@ -5,6 +5,8 @@ import org.quarn.solvane.impl as Impl
 
 // Background of the push buttons: fill, border, shadow and focus ring follow the button's
 // state; buttons of a ButtonGroup laid out without gaps join into one segmented bar.
+// The module's own singletons are named without the qualifier: a qualified name is looked
+// up through the import namespace on every evaluation, several times the cost.
 Impl.StandardRectangle {
     id: mainBackground
 
@@ -35,13 +37,13 @@ Impl.StandardRectangle {
     readonly property bool __highlighted: control.highlighted === true
     readonly property bool __editable: control.editable === true
 
-    radius: Impl.Units.smallRadius
+    radius: Units.smallRadius
     topLeftRadius: leftRadius
     bottomLeftRadius: leftRadius
     topRightRadius: rightRadius
     bottomRightRadius: rightRadius
 
-    implicitHeight: Impl.Units.mediumControlHeight
+    implicitHeight: Units.mediumControlHeight
     implicitWidth: implicitHeight
 
     visible: !__flat || __editable || control.down || control.checked || __highlighted
@@ -76,9 +78,9 @@ Impl.StandardRectangle {
             return Tessaro.Theme.focusColor
         if (__flat)
             return "transparent"
-        return Impl.Theme.separatorColor()
+        return Theme.separatorColor()
     }
-    border.width: Impl.Units.smallBorder
+    border.width: Units.smallBorder
 
     Impl.SmallBoxShadow {
         id: shadow
