@@ -39,8 +39,11 @@ CorvelDesktopTheme::CorvelDesktopTheme(QObject *parent)
 CorvelDesktopTheme::~CorvelDesktopTheme()
 {
     // At unload the singleton may already be gone: then there is no list to leave.
-    if (StyleSingleton *singleton = StyleSingleton::existing())
+    if (StyleSingleton *singleton = StyleSingleton::existing()) {
         singleton->removeWatcher(this);
+        singleton->joinWindow(StyleSingleton::ActivityList, nullptr, this);
+        singleton->joinWindow(StyleSingleton::SceneGraphList, nullptr, this);
+    }
     // A theme usually goes with its item, as the item's child: the item's listener list is
     // then being torn down already.
     if (watchedItem && !QObjectPrivate::get(watchedItem)->wasDeleted)
@@ -62,29 +65,24 @@ void CorvelDesktopTheme::updateFonts()
 
 void CorvelDesktopTheme::followWindow()
 {
-    if (trackedWindow)
-        disconnect(trackedWindow, &QWindow::activeChanged, this, &CorvelDesktopTheme::applySchemeColors);
-
+    StyleSingleton *singleton = StyleSingleton::existing();
     QWindow *target = nullptr;
     if (auto *item = qobject_cast<QQuickItem *>(parent())) {
         QQuickWindow *window = item->window();
         // An off-screen rendered window is active only as much as the real window showing it.
         QWindow *renderWindow = QQuickRenderControl::renderWindowFor(window);
-        if (window != sceneGraphWindow) {
-            disconnect(sceneGraphConnection);
-            sceneGraphConnection = window ? connect(window, &QQuickWindow::sceneGraphInitialized, this,
-                                                    &CorvelDesktopTheme::followWindow)
-                                          : QMetaObject::Connection();
-            sceneGraphWindow = window;
-        }
+        // A scene-graph start of the window makes this look again (once per window).
+        if (singleton)
+            singleton->joinWindow(StyleSingleton::SceneGraphList, window, this);
         target = renderWindow ? renderWindow : window;
     }
 
+    // Leaves the activity of the previous window, if any, and follows the target's.
     trackedWindow = target;
+    if (singleton)
+        singleton->joinWindow(StyleSingleton::ActivityList, target, this);
     if (!target)
         return;
-
-    connect(target, &QWindow::activeChanged, this, &CorvelDesktopTheme::applySchemeColors);
     applySchemeColors();
 }
 

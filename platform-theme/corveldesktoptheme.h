@@ -45,9 +45,13 @@ private:
     QQuickItem *watchedItem = nullptr;
 
     QPointer<QWindow> trackedWindow;
-    // The one window whose scene-graph start re-runs followWindow. Kept here rather than
-    // found again with a unique connection, which scans every connection of the window's
-    // signal: with thousands of themed items in a window that made creation quadratic.
-    QPointer<QQuickWindow> sceneGraphWindow;
-    QMetaObject::Connection sceneGraphConnection;
+
+    // Where this theme stands in the singleton's per-window lists (see StyleSingleton::
+    // joinWindow): the window it is listed under and its index there.
+    friend class StyleSingleton;
+    struct WindowSlot {
+        QWindow *window = nullptr;
+        qsizetype index = -1;
+    };
+    WindowSlot windowSlots[2];
 };

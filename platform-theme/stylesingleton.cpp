@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 
+#include <utility>
+
 #include <vxl/vcolorutils.h>
 
 namespace {
@@ -167,6 +169,100 @@ void StyleSingleton::compactWatchers()
     m_holes = 0;
     for (qsizetype i = 0; i < m_watchers.size(); ++i)
         m_watcherSlots[m_watchers.at(i)] = i;
+}
+
+void StyleSingleton::joinWindow(WindowList list, QWindow *window, CorvelDesktopTheme *theme)
+{
+    CorvelDesktopTheme::WindowSlot &slot = theme->windowSlots[list];
+    if (slot.window == window)
+        return;
+    auto &windows = m_windowThemes[list];
+    if (QWindow *previous = std::exchange(slot.window, nullptr)) {
+        const auto it = windows.find(previous);
+        if (it != windows.end() && slot.index >= 0 && slot.index < it->themes.size() && it->themes.at(slot.index) == theme) {
+            it->themes[slot.index] = nullptr;
+            ++it->holes;
+            compactWindow(list, previous);
+        }
+        slot.index = -1;
+    }
+    if (!window)
+        return;
+
+    auto it = windows.find(window);
+    if (it == windows.end()) {
+        it = windows.insert(window, WindowThemes());
+        if (list == ActivityList) {
+            it->signal = connect(window, &QWindow::activeChanged, this, [this, window] { walkWindow(ActivityList, window); });
+        } else if (auto *quickWindow = qobject_cast<QQuickWindow *>(window)) {
+            it->signal = connect(quickWindow, &QQuickWindow::sceneGraphInitialized, this,
+                                 [this, window] { walkWindow(SceneGraphList, window); });
+        }
+        it->destroyed = connect(window, &QObject::destroyed, this, [this, list, window] { dropWindow(list, window); });
+    }
+    slot.window = window;
+    slot.index = it->themes.size();
+    it->themes.append(theme);
+}
+
+void StyleSingleton::walkWindow(WindowList list, QWindow *window)
+{
+    auto &windows = m_windowThemes[list];
+    auto it = windows.find(window);
+    if (it == windows.end())
+        return;
+    ++it->walking;
+    // Themes may leave, join or be destroyed while one reacts: look the list up each time
+    // and skip the holes.
+    for (qsizetype i = 0;; ++i) {
+        it = windows.find(window);
+        if (it == windows.end())
+            return;
+        if (i >= it->themes.size())
+            break;
+        if (CorvelDesktopTheme *theme = it->themes.at(i)) {
+            if (list == ActivityList)
+                theme->applySchemeColors();
+            else
+                theme->followWindow();
+        }
+    }
+    --it->walking;
+    compactWindow(list, window);
+}
+
+void StyleSingleton::compactWindow(WindowList list, QWindow *window)
+{
+    auto &windows = m_windowThemes[list];
+    const auto it = windows.find(window);
+    if (it == windows.end() || it->walking)
+        return;
+    if (it->holes == it->themes.size()) {
+        disconnect(it->signal);
+        disconnect(it->destroyed);
+        windows.erase(it);
+        return;
+    }
+    if (it->holes * 2 < it->themes.size())
+        return;
+    it->themes.removeAll(nullptr);
+    it->holes = 0;
+    for (qsizetype i = 0; i < it->themes.size(); ++i)
+        it->themes.at(i)->windowSlots[list].index = i;
+}
+
+void StyleSingleton::dropWindow(WindowList list, QWindow *window)
+{
+    auto &windows = m_windowThemes[list];
+    const auto it = windows.find(window);
+    if (it == windows.end())
+        return;
+    for (CorvelDesktopTheme *theme : std::as_const(it->themes)) {
+        if (theme)
+            theme->windowSlots[list] = {};
+    }
+    disconnect(it->signal);
+    windows.erase(it);
 }
 
 void StyleSingleton::reloadSchemes()

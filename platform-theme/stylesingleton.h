@@ -11,6 +11,7 @@
 #include <array>
 
 class CorvelDesktopTheme;
+class QWindow;
 
 // The two colour schemes one (colour set, colour group) needs.
 struct SchemeColors {
@@ -60,6 +61,14 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // Themes that recolour when a window's activity changes, and themes that look at their
+    // window again when its scene graph starts. One connection per window and list serves
+    // all its themes, where two connections per theme cost most of a theme's set-up.
+    enum WindowList { ActivityList, SceneGraphList };
+    // Lists `theme` under `window` in `list`, leaving the window it was listed under;
+    // a null window only leaves. Listing under the same window again keeps its place.
+    void joinWindow(WindowList list, QWindow *window, CorvelDesktopTheme *theme);
+
     QHash<QPair<int, int>, SchemeColors> colorCache;
 
 public Q_SLOTS:
@@ -73,6 +82,20 @@ private:
 
     void updateSystemFonts();
     void compactWatchers();
+
+    // The themes of one window in one list, in order of joining. One that leaves becomes a
+    // hole (its index is kept in the theme); holes are squeezed out as for m_watchers.
+    struct WindowThemes {
+        QList<CorvelDesktopTheme *> themes;
+        qsizetype holes = 0;
+        int walking = 0;
+        QMetaObject::Connection signal;
+        QMetaObject::Connection destroyed;
+    };
+    void walkWindow(WindowList list, QWindow *window);
+    void compactWindow(WindowList list, QWindow *window);
+    void dropWindow(WindowList list, QWindow *window);
+    QHash<QWindow *, WindowThemes> m_windowThemes[2];
 
     // Themes in order of construction. One that leaves becomes a hole (found through
     // m_watcherSlots, so tearing down a large tree stays linear); holes are squeezed out
