@@ -28,7 +28,7 @@ Impl.StandardRectangle {
     readonly property bool highlightBackground: control.down || control.checked
     // The background's own `enabled` is the control's: as the control's child it inherits it
     // (and reading it here compiles, where the control's might be shadowed).
-    readonly property bool highlightBorder: mainBackground.enabled && (control.down || control.checked
+    readonly property bool highlightBorder: mainBackground.enabled && (highlightBackground
         || __highlighted || control.visualFocus || control.hovered)
 
     // Not every button has `flat`, `highlighted` or `editable`: they are read by name, and
