@@ -28,7 +28,6 @@ export QML2_IMPORT_PATH=$build/qml
 export QT_PLUGIN_PATH=$build/plugins
 # Same hashing in every run, and no configuration of the developer's own.
 export QT_HASH_SEED=0
-export QML_DISABLE_DISK_CACHE=1
 cfg=$(mktemp -d)
 out=$(mktemp -d)
 trap 'rm -rf "$cfg" "$out"' EXIT
