@@ -318,9 +318,15 @@ void PlatformThemePrivate::teardown()
         }
     }
     chain.clear();
-    if (followed)
-        followed->d->followers.remove(q);
-    const auto orphans = std::exchange(followers, {});
+    follow(nullptr);
+    const auto orphans = followerList();
+    // They still name this theme as the one they followed (it is alive until the base
+    // destructor ends), so their theme-data event reports it as the previous value.
+    for (PlatformThemePrivate *p = std::exchange(firstFollower, nullptr); p;) {
+        PlatformThemePrivate *next = p->nextSibling;
+        p->previousSibling = p->nextSibling = nullptr;
+        p = next;
+    }
     for (PlatformTheme *theme : orphans)
         theme->d->resolve();
 }
@@ -371,18 +377,44 @@ void PlatformThemePrivate::resolve()
     }
 
     if (followed != found) {
-        const QPointer<PlatformTheme> previous = followed;
-        if (previous)
-            previous->d->followers.remove(q);
-        followed = found;
-        if (found)
-            found->d->followers.insert(q);
+        PlatformTheme *previous = followed;
+        follow(found);
         if (initialized) {
-            PlatformThemeEvents::DataChangedEvent event(q, previous, followed);
+            PlatformThemeEvents::DataChangedEvent event(q, previous, found);
             QCoreApplication::sendEvent(q, &event);
         }
     }
     updateEffectiveSet();
+}
+
+void PlatformThemePrivate::follow(PlatformTheme *theme)
+{
+    if (followed) {
+        PlatformThemePrivate *leader = followed->d.get();
+        if (previousSibling)
+            previousSibling->nextSibling = nextSibling;
+        else
+            leader->firstFollower = nextSibling;
+        if (nextSibling)
+            nextSibling->previousSibling = previousSibling;
+        previousSibling = nextSibling = nullptr;
+    }
+    followed = theme;
+    if (theme) {
+        PlatformThemePrivate *leader = theme->d.get();
+        nextSibling = leader->firstFollower;
+        if (nextSibling)
+            nextSibling->previousSibling = this;
+        leader->firstFollower = this;
+    }
+}
+
+QVarLengthArray<PlatformTheme *, 16> PlatformThemePrivate::followerList() const
+{
+    QVarLengthArray<PlatformTheme *, 16> list;
+    for (const PlatformThemePrivate *p = firstFollower; p; p = p->nextSibling)
+        list.append(p->q);
+    return list;
 }
 
 void PlatformThemePrivate::updateEffectiveSet()
@@ -398,7 +430,9 @@ void PlatformThemePrivate::updateEffectiveSet()
         QCoreApplication::sendEvent(q, &event);
         notify(PendingColorSet);
     }
-    const auto below = followers;
+    if (!firstFollower)
+        return;
+    const auto below = followerList();
     for (PlatformTheme *theme : below)
         theme->d->updateEffectiveSet();
 }

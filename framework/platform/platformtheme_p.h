@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QSet>
+#include <QVarLengthArray>
 #include <QMetaObject>
 #include <QtQuick/private/qquickitemchangelistener_p.h>
 
@@ -96,8 +97,17 @@ public:
     bool supportsIconColoring = false;
 
     // The theme this one takes its colour set from, and those that take theirs from it.
-    QPointer<PlatformTheme> followed;
-    QSet<PlatformTheme *> followers;
+    // The followers form a list through themselves, so following and leaving allocate
+    // nothing (a set per followed theme was a good part of a control's theme cost). A
+    // theme leaves that list when it is destroyed, and its followers look again: the
+    // pointers never dangle.
+    PlatformTheme *followed = nullptr;
+    PlatformThemePrivate *firstFollower = nullptr;
+    PlatformThemePrivate *previousSibling = nullptr;
+    PlatformThemePrivate *nextSibling = nullptr;
+    void follow(PlatformTheme *theme);
+    // The followers at this moment: reacting to a change may make others join or leave.
+    QVarLengthArray<PlatformTheme *, 16> followerList() const;
     // Unthemed objects between the owner and the followed theme, watched for re-parenting.
     QList<QObject *> chain;
     QList<QMetaObject::Connection> chainConnections;
