@@ -10,15 +10,26 @@
 
 namespace {
 
+enum class HandMode { Always, IfDifferent };
+
 // The items come from user components: a property the item does not declare
 // is skipped rather than added as a dynamic property. Writing through the
 // meta-object (not setX() and friends) lets QML Behaviors on the item run.
-void handTo(QObject *item, const char *name, const QVariant &value)
+void handTo(QObject *item, const char *name, const QVariant &value, HandMode mode = HandMode::Always)
 {
     const QMetaObject *metaObject = item->metaObject();
     const int index = metaObject->indexOfProperty(name);
-    if (index >= 0)
-        metaObject->property(index).write(item, value);
+    if (index < 0)
+        return;
+    const QMetaProperty property = metaObject->property(index);
+    if (mode == HandMode::IfDifferent) {
+        QVariant current = property.read(item);
+        if (current.metaType() != value.metaType())
+            current.convert(value.metaType());
+        if (current == value)
+            return;
+    }
+    property.write(item, value);
 }
 
 // Geometry is written on every layout: its properties are Qt Quick's own, so
@@ -68,8 +79,11 @@ QQuickItem *createItem(IconLabelLayout *layout, QQmlComponent *component, const 
     item->setParentItem(layout);
     item->setObjectName(objectName);
     item->implicitWidth();
-    handOver(item);
+    handOver(item, HandMode::Always);
     component->completeCreate();
+    // The component's own bindings ran at completion; where one replaced a value
+    // handed over (a default alignment, say), the layout's value is handed again.
+    handOver(item, HandMode::IfDifferent);
     return item;
 }
 
@@ -163,7 +177,7 @@ bool IconLabelLayoutPrivate::updateIconItem()
 void IconLabelLayoutPrivate::createIconItem()
 {
     iconItem = createItem(q, iconComponent, QStringLiteral("iconItem"),
-                          [this](QQuickItem *item) { handIconProperties(item); });
+                          [this](QQuickItem *item, HandMode mode) { handIconProperties(item, int(mode)); });
 }
 
 void IconLabelLayoutPrivate::destroyIconItem()
@@ -174,16 +188,17 @@ void IconLabelLayoutPrivate::destroyIconItem()
 void IconLabelLayoutPrivate::syncIconItem()
 {
     if (iconItem)
-        handIconProperties(iconItem);
+        handIconProperties(iconItem, int(HandMode::Always));
 }
 
-void IconLabelLayoutPrivate::handIconProperties(QQuickItem *item) const
+void IconLabelLayoutPrivate::handIconProperties(QQuickItem *item, int mode) const
 {
-    handTo(item, "source", icon.nameOrSource());
-    handTo(item, "implicitWidth", icon.width());
-    handTo(item, "implicitHeight", icon.height());
-    handTo(item, "color", icon.color());
-    handTo(item, "cache", icon.cache());
+    const auto handMode = HandMode(mode);
+    handTo(item, "source", icon.nameOrSource(), handMode);
+    handTo(item, "implicitWidth", icon.width(), handMode);
+    handTo(item, "implicitHeight", icon.height(), handMode);
+    handTo(item, "color", icon.color(), handMode);
+    handTo(item, "cache", icon.cache(), handMode);
 }
 
 void IconLabelLayoutPrivate::refreshLabel()
@@ -208,12 +223,12 @@ bool IconLabelLayoutPrivate::updateLabelItem()
 
 void IconLabelLayoutPrivate::createLabelItem()
 {
-    labelItem = createItem(q, labelComponent, QStringLiteral("labelItem"), [this](QQuickItem *item) {
-        handTo(item, "text", text);
-        handTo(item, "font", font);
-        handTo(item, "color", color);
-        handTo(item, "horizontalAlignment", int(alignment & Qt::AlignHorizontal_Mask));
-        handTo(item, "verticalAlignment", int(alignment & Qt::AlignVertical_Mask));
+    labelItem = createItem(q, labelComponent, QStringLiteral("labelItem"), [this](QQuickItem *item, HandMode mode) {
+        handTo(item, "text", text, mode);
+        handTo(item, "font", font, mode);
+        handTo(item, "color", color, mode);
+        handTo(item, "horizontalAlignment", int(alignment & Qt::AlignHorizontal_Mask), mode);
+        handTo(item, "verticalAlignment", int(alignment & Qt::AlignVertical_Mask), mode);
     });
 }
 

@@ -19,7 +19,8 @@ public:
     void createIconItem();
     void destroyIconItem();
     void syncIconItem();
-    void handIconProperties(QQuickItem *item) const;
+    // mode: how the properties are handed (an internal enumeration of the .cpp file)
+    void handIconProperties(QQuickItem *item, int mode) const;
 
     void refreshLabel();
     bool updateLabelItem();

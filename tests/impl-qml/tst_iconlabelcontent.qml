@@ -311,6 +311,52 @@ TestCase {
         wait(20)
     }
 
+    Component {
+        id: alignedComponent
+        T.Button {
+            id: control
+            x: 10
+            y: 10
+            width: 200
+            height: 30
+            property int contentAlignment: Qt.AlignLeft | Qt.AlignVCenter
+            contentItem: Impl.IconLabelContent {
+                control: control
+                alignment: control.contentAlignment
+            }
+        }
+    }
+
+    // The label takes the layout's alignment and font however late it is made, and
+    // keeps the values handed over at its creation (its own defaults do not win).
+    function test_labelMadeLater_data() {
+        return [
+            { tag: "text at creation", text: "Made" },
+            { tag: "text afterwards", text: "" },
+        ]
+    }
+
+    function test_labelMadeLater(data) {
+        const control = createTemporaryObject(alignedComponent, testCase, { text: data.text })
+        const content = control.contentItem
+        if (data.text === "") {
+            compare(labelOf(content), null)
+            control.font.pixelSize = 19
+            control.text = "Later"
+        }
+        const label = labelOf(content)
+        verify(label)
+        compare(label.horizontalAlignment, Text.AlignLeft)
+        compare(label.verticalAlignment, Text.AlignVCenter)
+        compare(label.font, content.font)
+        compare(label.color, content.color)
+        compare(label.text, control.text)
+        compare(content.labelRect.x, 0, "placed by the layout's alignment")
+        control.contentAlignment = Qt.AlignRight | Qt.AlignBottom
+        compare(label.horizontalAlignment, Text.AlignRight)
+        compare(label.verticalAlignment, Text.AlignBottom)
+    }
+
     function test_iconItem() {
         const control = createTemporaryObject(noIndicatorComponent, testCase)
         const content = control.contentItem
