@@ -68,8 +68,9 @@ Impl.StandardRectangle {
     }
 
     // The marks centre themselves by position, not by anchors (an anchors object costs more
-    // than a mark), rounded as anchors round: an odd whole box size counts half a pixel more.
-    // The marks' own sizes are even (the symbol size is a multiple of 4).
+    // than a mark), rounded as anchors round whole sizes: an odd box size counts half a pixel
+    // more, so the marks stay on whole pixels. Their own sizes are even (the symbol size is a
+    // multiple of 4).
     //
     // The marks exist only while shown. Their colour is read from the box's own theme: the
     // children would inherit that same colour set, and a theme object each costs more than
@@ -81,8 +82,8 @@ Impl.StandardRectangle {
     Loader {
         id: checkmark
         readonly property real penWidth: 2
-        x: (Math.trunc(root.width) % 2 !== 0 ? root.width + 1 - width : root.width - width) / 2
-        y: (Math.trunc(root.height) % 2 !== 0 ? root.height + 1 - height : root.height - height) / 2
+        x: Math.ceil(root.width / 2) - width / 2
+        y: Math.ceil(root.height / 2) - height / 2
         height: root.symbolSize + penWidth * 2
         width: height
         active: root.checkState === 2
@@ -95,8 +96,8 @@ Impl.StandardRectangle {
 
     Loader {
         id: partialCheckmark
-        x: (Math.trunc(root.width) % 2 !== 0 ? root.width + 1 - width : root.width - width) / 2
-        y: (Math.trunc(root.height) % 2 !== 0 ? root.height + 1 - height : root.height - height) / 2
+        x: Math.ceil(root.width / 2) - width / 2
+        y: Math.ceil(root.height / 2) - height / 2
         width: root.symbolSize
         height: 2
         active: root.checkState === 1

@@ -57,11 +57,16 @@ Impl.StandardRectangle {
         id: mark
         // An odd diameter gives the centred dot a centre pixel.
         readonly property real baseSize: root.height * 0.4
-        anchors.centerIn: parent
+        // Centred by position, not by anchors (an anchors object costs more than the dot),
+        // rounded as anchors round whole sizes: an odd size counts half a pixel more, so the
+        // odd dot in an even circle stays on whole pixels.
+        x: Math.ceil(root.width / 2) - Math.ceil(width / 2)
+        y: Math.ceil(root.height / 2) - Math.ceil(height / 2)
         implicitHeight: Math.round(baseSize - baseSize % 2 + 1)
         implicitWidth: implicitHeight
         radius: height / 2
-        color: Tessaro.Theme.textColor
+        // The indicator's theme, which the dot would inherit: no theme object of its own.
+        color: root.Tessaro.Theme.textColor
         visible: root.control.checked
         scale: 0.8
     }

@@ -146,8 +146,12 @@ TestCase {
         compare(dot.width, data.dot)
         compare(dot.height, data.dot)
         compare(dot.radius, data.dot / 2)
-        // Centred on the circle.
+        // Centred on the circle, an odd size's centre half a pixel further right and down
+        // (where anchors put it).
         verify(Math.abs(dot.x + dot.width / 2 - data.size / 2) <= 0.5, "dot at " + dot.x)
+        const half = s => (s % 2 !== 0 ? s + 1 : s) / 2
+        compare(dot.x, half(data.size) - half(data.dot))
+        compare(dot.y, half(data.size) - half(data.dot))
     }
 
     function test_createdChecked() {
