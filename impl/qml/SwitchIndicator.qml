@@ -31,18 +31,22 @@ Item {
         border.color: Impl.Theme.separatorColor()
     }
 
-    // Anchored to the handle's centre, so it follows every movement of the handle.
-    Impl.StandardRectangle {
+    // Anchored to the handle's centre, so it follows every movement of the handle. Its
+    // rectangle exists only while it shows (the switch is on, or the handle is dragged).
+    Loader {
         id: fillEffectRect
         anchors.left: background.left
         anchors.right: handle.horizontalCenter
         anchors.top: background.top
         anchors.bottom: background.bottom
-        radius: height / 2
-        color: Tessaro.Theme.alternateBackgroundColor
-        border.width: Impl.Units.smallBorder
-        border.color: Tessaro.Theme.focusColor
         visible: width > handle.width / 2
+        active: visible
+        sourceComponent: Impl.StandardRectangle {
+            radius: height / 2
+            color: Tessaro.Theme.alternateBackgroundColor
+            border.width: Impl.Units.smallBorder
+            border.color: Tessaro.Theme.focusColor
+        }
     }
 
     Impl.StandardRectangle {

@@ -93,7 +93,9 @@ TestCase {
 
     // Children in stacking order: track, fill, handle (shadow, focus ring).
     function trackOf(ind) { return ind.children[0] }
+    // The fill is a loader that holds its rectangle only while the fill shows.
     function fillOf(ind) { return ind.children[1] }
+    function fillRectOf(ind) { return fillOf(ind).item }
     function handleOf(ind) { return ind.children[2] }
 
     function separatorColor(theme, ratio) {
@@ -160,6 +162,14 @@ TestCase {
         fuzzyCompare(fill.x + fill.width, handle.x + 8.5, 1e-9)
         compare(fill.height, 13)
         compare(fill.visible, data.fill)
+        const rect = fillRectOf(ind)
+        compare(rect !== null, data.fill)
+        if (rect) {
+            compare(rect.width, fill.width)
+            compare(rect.height, 13)
+            compare(rect.radius, 6.5)
+            verify(rect.visible)
+        }
     }
 
     function test_placement_data() {
@@ -262,8 +272,6 @@ TestCase {
         const handle = handleOf(ind)
         tryColor(() => track.color, theme.backgroundColor, "track")
         tryColor(() => track.border.color, separatorColor(theme, 0.3), "track border")
-        tryColor(() => fill.color, theme.alternateBackgroundColor, "fill")
-        tryColor(() => fill.border.color, theme.focusColor, "fill border")
         tryColor(() => handle.color, theme.backgroundColor, "handle")
         tryColor(() => handle.border.color, data.border === "focus" ? theme.focusColor : separatorColor(theme, 0.3), "handle border")
         compare(track.border.width, Impl.Units.smallBorder)
@@ -273,6 +281,12 @@ TestCase {
         compare(handle.children[1].visible, data.ring)
         if (data.act === "press")
             mouseRelease(control)
+        // The fill's rectangle exists once the switch is on.
+        control.checked = true
+        tryVerify(() => fillRectOf(ind) !== null)
+        tryColor(() => fillRectOf(ind).color, theme.alternateBackgroundColor, "fill")
+        tryColor(() => fillRectOf(ind).border.color, theme.focusColor, "fill border")
+        compare(fillRectOf(ind).border.width, Impl.Units.smallBorder)
     }
 
     function test_disabled() {
