@@ -77,17 +77,16 @@ Impl.StandardRectangle {
     // the read.
 
     // The check mark's square: the symbol and one pen width of margin on each side (the check
-    // mark's pen is 2 wide), which keeps a pixel-aligned mark from being clipped. The square
-    // stays when the mark is not loaded: the reveal cover is anchored to it.
+    // mark's pen is always 2 wide, hence 4), which keeps a pixel-aligned mark from being
+    // clipped. The square stays when the mark is not loaded: the reveal cover is placed on it.
+    // A loader without an item draws nothing, so neither loader binds its visibility.
     Loader {
         id: checkmark
-        readonly property real penWidth: 2
         x: Math.ceil(root.width / 2) - width / 2
         y: Math.ceil(root.height / 2) - height / 2
-        height: root.symbolSize + penWidth * 2
+        height: root.symbolSize + 4
         width: height
         active: root.checkState === 2
-        visible: active
         sourceComponent: Impl.PaintedSymbol {
             color: root.Tessaro.Theme.textColor
             symbolType: Impl.PaintedSymbol.Checkmark
@@ -101,7 +100,6 @@ Impl.StandardRectangle {
         width: root.symbolSize
         height: 2
         active: root.checkState === 1
-        visible: active
         sourceComponent: Item {
             Impl.StandardRectangle {
                 id: leftRect
