@@ -79,50 +79,60 @@ Impl.StandardRectangle {
     // The check mark's square: the symbol and one pen width of margin on each side (the check
     // mark's pen is always 2 wide, hence 4), which keeps a pixel-aligned mark from being
     // clipped. The square stays when the mark is not loaded: the reveal cover is placed on it.
-    // A loader without an item draws nothing, so neither loader binds its visibility.
+    // A loader without an item draws nothing, so it binds no visibility.
     Loader {
         id: checkmark
         x: Math.ceil(root.width / 2) - width / 2
         y: Math.ceil(root.height / 2) - height / 2
         height: root.symbolSize + 4
         width: height
-        active: root.checkState === 2
-        sourceComponent: Impl.PaintedSymbol {
+        // One loader for both marks, which never show together.
+        sourceComponent: root.checkState === 2 ? checkComponent
+            : root.checkState === 1 ? partialComponent : null
+    }
+
+    Component {
+        id: checkComponent
+        Impl.PaintedSymbol {
             color: root.Tessaro.Theme.textColor
             symbolType: Impl.PaintedSymbol.Checkmark
         }
     }
 
-    Loader {
-        id: partialCheckmark
-        x: Math.ceil(root.width / 2) - width / 2
-        y: Math.ceil(root.height / 2) - height / 2
-        width: root.symbolSize
-        height: 2
-        active: root.checkState === 1
-        sourceComponent: Item {
-            Impl.StandardRectangle {
-                id: leftRect
-                anchors.left: parent.left
-                anchors.verticalCenter: parent.verticalCenter
-                height: parent.height
-                width: height
-                color: root.Tessaro.Theme.textColor
-            }
-            Impl.StandardRectangle {
-                id: middleRect
-                anchors.centerIn: parent
-                height: parent.height
-                width: height
-                color: root.Tessaro.Theme.textColor
-            }
-            Impl.StandardRectangle {
-                id: rightRect
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                height: parent.height
-                width: height
-                color: root.Tessaro.Theme.textColor
+    Component {
+        id: partialComponent
+        // Fills the mark's square; the row of squares is centred in it (the square's side is
+        // the row's width plus 4, and even).
+        Item {
+            Item {
+                id: partialCheckmark
+                x: 2
+                y: parent.height / 2 - 1
+                width: root.symbolSize
+                height: 2
+                Impl.StandardRectangle {
+                    id: leftRect
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    height: parent.height
+                    width: height
+                    color: root.Tessaro.Theme.textColor
+                }
+                Impl.StandardRectangle {
+                    id: middleRect
+                    anchors.centerIn: parent
+                    height: parent.height
+                    width: height
+                    color: root.Tessaro.Theme.textColor
+                }
+                Impl.StandardRectangle {
+                    id: rightRect
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    height: parent.height
+                    width: height
+                    color: root.Tessaro.Theme.textColor
+                }
             }
         }
     }

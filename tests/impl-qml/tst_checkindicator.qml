@@ -81,16 +81,22 @@ TestCase {
         }
     }
 
-    // Children in stacking order: shadow, check mark, partial mark, focus ring, reveal cover.
-    // The marks and the cover are loaders that hold their item only while it shows; the
-    // check mark's loader is the mark's square, whose geometry the cover follows.
+    // Children in stacking order: shadow, mark, focus ring, reveal cover. The mark is a
+    // loader, the mark's square, that holds the check mark or the partial mark only while it
+    // shows; the cover is a loader that holds its rectangle only while it covers.
     function shadowOf(ind) { return ind.children[0] }
     function checkmarkLoaderOf(ind) { return ind.children[1] }
-    function checkmarkOf(ind) { return checkmarkLoaderOf(ind).item }
-    function partialLoaderOf(ind) { return ind.children[2] }
-    function partialOf(ind) { return partialLoaderOf(ind).item }
-    function focusRingOf(ind) { return ind.children[3] }
-    function coverOf(ind) { return ind.children[4] }
+    function checkmarkOf(ind) {
+        const item = checkmarkLoaderOf(ind).item
+        return item instanceof Impl.PaintedSymbol ? item : null
+    }
+    // The row of three squares inside the partial mark's item.
+    function partialOf(ind) {
+        const item = checkmarkLoaderOf(ind).item
+        return item && !(item instanceof Impl.PaintedSymbol) ? item.children[0] : null
+    }
+    function focusRingOf(ind) { return ind.children[2] }
+    function coverOf(ind) { return ind.children[3] }
     function coverRectOf(ind) { return coverOf(ind).item }
     function revealAnimationOf(ind) {
         for (let i = 0; i < ind.resources.length; ++i) {
@@ -101,12 +107,10 @@ TestCase {
         return null
     }
     // A mark that is not shown holds no item; a shown one is a visible item.
-    function markShown(loader) {
-        if (loader.item === null) {
-            verify(!loader.active)
+    function markShown(mark) {
+        if (mark === null)
             return false
-        }
-        verify(loader.active && loader.visible && loader.item.visible)
+        verify(mark.visible)
         return true
     }
 
@@ -213,8 +217,8 @@ TestCase {
         const box = createTemporaryObject(checkBoxComponent, testCase, { tristate: true, checkState: data.state })
         const ind = box.indicator
         compare(ind.state, data.name)
-        compare(markShown(checkmarkLoaderOf(ind)), data.mark)
-        compare(markShown(partialLoaderOf(ind)), data.partial)
+        compare(markShown(checkmarkOf(ind)), data.mark)
+        compare(markShown(partialOf(ind)), data.partial)
         compare(coverRectOf(ind), null)
         // Created in its final state: nothing is revealed.
         compare(revealAnimationOf(ind).running, false)
@@ -282,8 +286,8 @@ TestCase {
         box.checked = true
         verify(revealAnimationOf(ind).running)
         box.checked = false
-        compare(markShown(checkmarkLoaderOf(ind)), false)
-        compare(markShown(partialLoaderOf(ind)), false)
+        compare(markShown(checkmarkOf(ind)), false)
+        compare(markShown(partialOf(ind)), false)
         compare(ind.state, "unchecked")
     }
 
@@ -296,7 +300,7 @@ TestCase {
             box.checked = true
             compare(revealAnimationOf(ind).running, false)
             compare(coverOf(ind).visible, false)
-            compare(markShown(checkmarkLoaderOf(ind)), true)
+            compare(markShown(checkmarkOf(ind)), true)
         } finally {
             Tessaro.Settings.isMobile = was
         }
@@ -319,7 +323,7 @@ TestCase {
             cover.visibleChanged.disconnect(watch)
             compare(revealAnimationOf(ind).running, false)
             compare(shown, false)
-            compare(markShown(checkmarkLoaderOf(ind)), true)
+            compare(markShown(checkmarkOf(ind)), true)
             verify(Qt.colorEqual(ind.color, ind.Tessaro.Theme.alternateBackgroundColor))
         } finally {
             SolvaneTest.setFrameworkDurations(durations[0], durations[1], durations[2], durations[3])
@@ -419,7 +423,7 @@ TestCase {
         compare(ind.state, "unchecked")
         item.checked = true
         compare(ind.checkState, Qt.Checked)
-        compare(markShown(checkmarkLoaderOf(ind)), true)
+        compare(markShown(checkmarkOf(ind)), true)
     }
 
     Component {
