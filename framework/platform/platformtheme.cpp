@@ -567,44 +567,25 @@ TESSARO_THEME_COLOR(focusColor, setFocusColor, FocusColor)
 
 #undef TESSARO_THEME_COLOR
 
-QFont PlatformTheme::defaultFont() const
-{
-    return d->defaultFont;
-}
+// Fonts compare equal across resolve masks; a font that only becomes explicit is a change too.
+#define TESSARO_THEME_FONT(getter, setter, member, pending)                                        \
+    QFont PlatformTheme::getter() const                                                            \
+    {                                                                                               \
+        return d->member;                                                                           \
+    }                                                                                               \
+    void PlatformTheme::setter(const QFont &font)                                                  \
+    {                                                                                               \
+        if (d->member == font && d->member.resolveMask() == font.resolveMask())                    \
+            return;                                                                                 \
+        d->member = font;                                                                           \
+        d->notify(PlatformThemePrivate::pending);                                                   \
+    }
 
-void PlatformTheme::setDefaultFont(const QFont &font)
-{
-    if (d->defaultFont == font && d->defaultFont.resolveMask() == font.resolveMask())
-        return;
-    d->defaultFont = font;
-    d->notify(PlatformThemePrivate::PendingDefaultFont);
-}
+TESSARO_THEME_FONT(defaultFont, setDefaultFont, defaultFont, PendingDefaultFont)
+TESSARO_THEME_FONT(smallFont, setSmallFont, smallFont, PendingSmallFont)
+TESSARO_THEME_FONT(fixedWidthFont, setFixedWidthFont, fixedWidthFont, PendingFixedFont)
 
-QFont PlatformTheme::smallFont() const
-{
-    return d->smallFont;
-}
-
-void PlatformTheme::setSmallFont(const QFont &font)
-{
-    if (d->smallFont == font && d->smallFont.resolveMask() == font.resolveMask())
-        return;
-    d->smallFont = font;
-    d->notify(PlatformThemePrivate::PendingSmallFont);
-}
-
-QFont PlatformTheme::fixedWidthFont() const
-{
-    return d->fixedWidthFont;
-}
-
-void PlatformTheme::setFixedWidthFont(const QFont &font)
-{
-    if (d->fixedWidthFont == font && d->fixedWidthFont.resolveMask() == font.resolveMask())
-        return;
-    d->fixedWidthFont = font;
-    d->notify(PlatformThemePrivate::PendingFixedFont);
-}
+#undef TESSARO_THEME_FONT
 
 bool PlatformTheme::useAlternateBackgroundColor() const
 {
