@@ -215,7 +215,7 @@ void tst_Startup::functionlessUnits()
 {
     QVERIFY(m_styleLibrary.isLoaded() || m_styleLibrary.load());
     // Documents made only of constants carry no compiled functions.
-    for (const QString path : {u"qrc:/qt/qml/org/quarn/solvane/impl/StandardRectangle.qml"_s,
+    for (const QString &path : {u"qrc:/qt/qml/org/quarn/solvane/impl/StandardRectangle.qml"_s,
                                u"qrc:/qt/qml/org/quarn/solvane/ButtonGroup.qml"_s}) {
         if (!QFile::exists(QUrl(path).path().prepend(u':')))
             continue;
