@@ -4,6 +4,7 @@
 #include <QMetaProperty>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlProperty>
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +31,19 @@ void handTo(QObject *item, const char *name, const QVariant &value, HandMode mod
             return;
     }
     property.write(item, value);
+}
+
+// A value handed to an item still being created replaces the item's own binding
+// on that property, if any: bindings run only as creation completes, and one left
+// in place would undo the handed value, so that the value would be handed once
+// more and the item (a Text laying out its text) would do its work twice.
+void handOverBinding(QObject *item, const char *name, const QVariant &value, HandMode mode)
+{
+    if (mode == HandMode::IfDifferent)
+        return handTo(item, name, value, mode);
+    QQmlProperty property(item, QString::fromLatin1(name));
+    if (property.isValid())
+        property.write(value);
 }
 
 // Geometry is written on every layout: its properties are Qt Quick's own, so
@@ -227,8 +241,8 @@ void IconLabelLayoutPrivate::createLabelItem()
         handTo(item, "text", text, mode);
         handTo(item, "font", font, mode);
         handTo(item, "color", color, mode);
-        handTo(item, "horizontalAlignment", int(alignment & Qt::AlignHorizontal_Mask), mode);
-        handTo(item, "verticalAlignment", int(alignment & Qt::AlignVertical_Mask), mode);
+        handOverBinding(item, "horizontalAlignment", int(alignment & Qt::AlignHorizontal_Mask), mode);
+        handOverBinding(item, "verticalAlignment", int(alignment & Qt::AlignVertical_Mask), mode);
     });
 }
 

@@ -56,7 +56,9 @@ T.Switch {
         // and the control's centre move one after the other, the side found from them
         // flips for a moment, and the implicit width would be computed in a loop.
         oppositeSideIndicator: false
-        text: control.Tessaro.MnemonicData.richTextLabel
+        // Before the text: the label is created when the text arrives and takes the
+        // alignment then, rather than laying its text out again when it changes.
         alignment: Qt.AlignLeft | Qt.AlignVCenter
+        text: control.Tessaro.MnemonicData.richTextLabel
     }
 }

@@ -859,4 +859,58 @@ TestCase {
         compare(layout.implicitHeight, Math.ceil(label.implicitHeight))
         fuzzyCompare(layout.baselineOffset, label.y + label.baselineOffset, 1e-9)
     }
+
+    // A label whose alignments are bindings of its own, and which counts their changes.
+    property int boundLabelHAlign: Text.AlignHCenter
+    property string boundLabelText: "Label"
+    Component {
+        id: boundAlignmentLabel
+        Item {
+            property string text
+            property int horizontalAlignment: testCase.boundLabelHAlign
+            property int verticalAlignment: testCase.boundLabelHAlign === Text.AlignHCenter ? Text.AlignVCenter
+                                                                                            : Text.AlignBottom
+            property int horizontalChanges: 0
+            property int verticalChanges: 0
+            onHorizontalAlignmentChanged: ++horizontalChanges
+            onVerticalAlignmentChanged: ++verticalChanges
+            implicitWidth: 40
+            implicitHeight: 20
+        }
+    }
+
+    Component {
+        id: boundAlignmentLayout
+        IconLabelLayout {
+            iconComponent: fakeIcon
+            labelComponent: boundAlignmentLabel
+            // Both bindings, the alignment first: the label is created with the text and
+            // finds the alignment already set.
+            alignment: Qt.AlignLeft | Qt.AlignTop
+            text: testCase.boundLabelText
+        }
+    }
+
+    // The alignment handed to a label being created replaces the label's own bindings:
+    // they neither undo it as the label completes nor later.
+    function test_handedAlignmentReplacesLabelBindings() {
+        boundLabelHAlign = Text.AlignHCenter
+        const layout = createTemporaryObject(boundAlignmentLayout, testCase)
+        verify(layout)
+        const label = childNamed(layout, "labelItem")
+        verify(label)
+        compare(label.horizontalAlignment, 1)
+        compare(label.verticalAlignment, 0x20)
+        compare(label.horizontalChanges, 1)
+        compare(label.verticalChanges, 1)
+
+        boundLabelHAlign = Text.AlignRight
+        compare(label.horizontalAlignment, 1)
+        compare(label.verticalAlignment, 0x20)
+
+        layout.alignment = Qt.AlignRight | Qt.AlignBottom
+        compare(label.horizontalAlignment, 2)
+        compare(label.verticalAlignment, 0x40)
+        boundLabelHAlign = Text.AlignHCenter
+    }
 }
