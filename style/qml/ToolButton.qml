@@ -26,11 +26,18 @@ T.ToolButton {
     // The side where text shows gets the wider padding; the sides are physical and
     // stay put in a mirrored layout. A replaced content item without the layout's
     // members reads undefined, which counts as false.
-    leftPadding: (contentItem && !contentItem.hasIcon && contentItem.textBesideIcon)
+    // The content item's layout members, read by name in one place so that the two
+    // paddings stay compiled bindings: 1 for text beside an icon place that shows no
+    // icon, plus 2 for a label.
+    readonly property int __contentTextSides: contentItem
+        ? (!contentItem.hasIcon && contentItem.textBesideIcon ? 1 : 0)
+          + (contentItem.hasLabel ? 2 : 0)
+        : 0
+    leftPadding: __contentTextSides === 1 || __contentTextSides === 3
                  || display === T.AbstractButton.TextOnly
                  || display === T.AbstractButton.TextUnderIcon
                  ? Impl.Units.largeHorizontalPadding : horizontalPadding
-    rightPadding: contentItem && contentItem.hasLabel && display !== T.AbstractButton.IconOnly
+    rightPadding: __contentTextSides >= 2 && display !== T.AbstractButton.IconOnly
                   ? Impl.Units.largeHorizontalPadding : horizontalPadding
     spacing: Tessaro.Units.mediumSpacing
 
