@@ -4,7 +4,7 @@
 # solvane_add_qml_module(<target> URI <uri> OUTPUT_NAME <name>
 #     DOCUMENTS <Name.qml...>      # in qmldir order; only those that exist are built
 #     [SINGLETONS <Name.qml...>]
-#     [SOURCES <file...>]          # C++ sources; only those that exist are built
+#     [SOURCES <file...>]          # C++ sources
 #     [DEPENDENCIES <uri...>] [DESIGNER_SUPPORTED])
 function(solvane_add_qml_module target)
     cmake_parse_arguments(arg "DESIGNER_SUPPORTED" "URI;OUTPUT_NAME;QML_DIR"
@@ -14,12 +14,6 @@ function(solvane_add_qml_module target)
     foreach(doc IN LISTS arg_DOCUMENTS arg_SINGLETONS)
         if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/qml/${doc})
             list(APPEND qml_files qml/${doc})
-        endif()
-    endforeach()
-    set(sources)
-    foreach(src IN LISTS arg_SOURCES)
-        if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${src})
-            list(APPEND sources ${src})
         endif()
     endforeach()
     # Re-run the configure step when a listed document appears.
@@ -60,7 +54,7 @@ function(solvane_add_qml_module target)
         DEPENDENCIES ${arg_DEPENDENCIES}
         ${extra}
         QML_FILES ${qml_files}
-        SOURCES ${sources}
+        SOURCES ${arg_SOURCES}
     )
 
     # qmlcachegen reads the qmldir and qmltypes of the modules these documents import.
