@@ -11,6 +11,8 @@
 //   - instructions per instance: run it under callgrind with
 //     --collect-atstart=no --toggle-collect=benchCreateInstances; only that function
 //     (creation and polish) is counted.
+// BENCH_DOC, when set, replaces the document: a QML text whose root is the object to count
+// (the type name then only names the run), for measuring a building block on its own.
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -114,7 +116,9 @@ int main(int argc, char **argv)
     root->setParentItem(window.contentItem());
 
     QQmlComponent component(&engine);
-    component.setData(documentFor(type), QUrl::fromLocalFile(QStringLiteral("/bench/%1.qml").arg(QString::fromLatin1(type))));
+    const QByteArray document = qEnvironmentVariableIsSet("BENCH_DOC") ? qgetenv("BENCH_DOC")
+                                                                       : documentFor(type);
+    component.setData(document, QUrl::fromLocalFile(QStringLiteral("/bench/%1.qml").arg(QString::fromLatin1(type))));
     if (!component.isReady()) {
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
         return 1;
