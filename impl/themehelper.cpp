@@ -1,8 +1,12 @@
 #include "themehelper.h"
 
+#include <QMetaProperty>
 #include <QMetaType>
+#include <QtCore/private/qmetaobject_p.h>
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlengine.h>
+#include <QtQml/private/qqmlengine_p.h>
+#include <QtQml/private/qqmljavascriptexpression_p.h>
 #include <QtQml/private/qv4context_p.h>
 #include <QtQml/private/qv4engine_p.h>
 #include <QtQml/private/qv4qmlcontext_p.h>
@@ -24,11 +28,54 @@ QObject *scopeObjectOf(const QV4::CppStackFrame *frame)
 // this module free of a link to the framework.
 QQmlAttachedPropertiesFunc themeAttachedFunction(QObject *object)
 {
-    // Known once the framework's module is loaded, which Theme.qml's import guarantees.
-    static const QMetaObject *themeType = nullptr;
-    if (!themeType)
-        themeType = QMetaType::fromName("Tessaro::Platform::PlatformTheme*").metaObject();
-    return themeType ? qmlAttachedPropertiesFunction(object, themeType) : nullptr;
+    // Known once the framework's module is loaded, which Theme.qml's import guarantees;
+    // the attaching function of a type never changes.
+    static QQmlAttachedPropertiesFunc function = nullptr;
+    if (!function) {
+        if (const QMetaObject *themeType = QMetaType::fromName("Tessaro::Platform::PlatformTheme*").metaObject())
+            function = qmlAttachedPropertiesFunction(object, themeType);
+    }
+    return function;
+}
+
+// The theme's members by index, looked up once: every theme shares the framework's class.
+struct ThemeMembers
+{
+    const QMetaObject *metaObject = nullptr;
+    QMetaProperty colorSet;
+    QMetaProperty backgroundColor;
+    QMetaProperty textColor;
+    QMetaProperty focusColor;
+    int buttonSet = -1;
+    int selectionSet = -1;
+};
+
+const ThemeMembers &membersOf(const QObject *theme)
+{
+    static ThemeMembers members;
+    // A theme is a subclass (the platform plug-in's); the members are the framework's.
+    const QMetaObject *meta = theme->metaObject();
+    if (members.metaObject != meta) {
+        const auto property = [meta](const char *name) { return meta->property(meta->indexOfProperty(name)); };
+        members.metaObject = meta;
+        members.colorSet = property("colorSet");
+        members.backgroundColor = property("backgroundColor");
+        members.textColor = property("textColor");
+        members.focusColor = property("focusColor");
+        const QMetaEnum sets = members.colorSet.enumerator();
+        members.buttonSet = sets.keyToValue("Button");
+        members.selectionSet = sets.keyToValue("Selection");
+    }
+    return members;
+}
+
+// Reads a property as a binding would, so that the running binding follows its changes.
+QVariant readCaptured(QQmlEngine *engine, QObject *object, const QMetaProperty &property)
+{
+    if (QQmlPropertyCapture *capture = QQmlEnginePrivate::get(engine)->propertyCapture)
+        capture->captureProperty(object, property.propertyIndex(),
+                                 QMetaObjectPrivate::signalIndex(property.notifySignal()));
+    return property.read(object);
 }
 
 } // namespace
@@ -54,4 +101,67 @@ QObject *ThemeHelper::callerTheme() const
         target = const_cast<ThemeHelper *>(this);
     const QQmlAttachedPropertiesFunc attach = themeAttachedFunction(target);
     return attach ? qmlAttachedPropertiesObject(target, attach, true) : nullptr;
+}
+
+QColor ThemeHelper::callerSeparatorColor() const
+{
+    return separatorColorOf(callerTheme(), false);
+}
+
+QColor ThemeHelper::callerButtonSeparatorColor() const
+{
+    return separatorColorOf(callerTheme(), true);
+}
+
+QColor ThemeHelper::separatorColorOf(QObject *theme, bool buttonRatio) const
+{
+    QQmlEngine *engine = qmlEngine(this);
+    if (!theme || !engine)
+        return {};
+    const ThemeMembers &members = membersOf(theme);
+    const QColor background = readCaptured(engine, theme, members.backgroundColor).value<QColor>();
+    const QColor text = readCaptured(engine, theme, members.textColor).value<QColor>();
+    if (buttonRatio)
+        return separatorColorHelper(background, text, 0.3);
+    const int set = readCaptured(engine, theme, members.colorSet).toInt();
+    if (set == members.selectionSet)
+        return readCaptured(engine, theme, members.focusColor).value<QColor>();
+    return separatorColorHelper(background, text, set == members.buttonSet ? 0.3 : 0.2);
+}
+
+bool ThemeHelper::resolveColorUtils() const
+{
+    if (m_colorUtils)
+        return true;
+    QQmlEngine *engine = qmlEngine(this);
+    const int typeId = qmlTypeId("org.quarn.tessaro", 1, 0, "ColorUtils");
+    QObject *utils = engine && typeId >= 0 ? engine->singletonInstance<QObject *>(typeId) : nullptr;
+    if (!utils)
+        return false;
+    const QMetaObject *meta = utils->metaObject();
+    m_brightnessForColor = meta->method(meta->indexOfMethod("brightnessForColor(QColor)"));
+    m_linearInterpolation = meta->method(meta->indexOfMethod("linearInterpolation(QColor,QColor,double)"));
+    const QMetaEnum brightness = meta->enumerator(meta->indexOfEnumerator("Brightness"));
+    m_light = brightness.keyToValue("Light");
+    if (!m_brightnessForColor.isValid() || !m_linearInterpolation.isValid())
+        return false;
+    m_colorUtils = utils;
+    return true;
+}
+
+// The framework's rule: a dark background moves half as far toward the foreground.
+QColor ThemeHelper::separatorColorHelper(const QColor &bg, const QColor &fg, qreal baseRatio) const
+{
+    if (!resolveColorUtils())
+        return {};
+    int brightness = -1;
+    // The enum travels as its underlying int: the framework's type is not known here.
+    void *brightnessArgs[] = {&brightness, const_cast<QColor *>(&bg)};
+    QMetaObject::metacall(m_colorUtils, QMetaObject::InvokeMetaMethod, m_brightnessForColor.methodIndex(), brightnessArgs);
+    const double ratio = brightness == m_light ? baseRatio : baseRatio / 2;
+    QColor result;
+    void *interpolationArgs[] = {&result, const_cast<QColor *>(&bg), const_cast<QColor *>(&fg),
+                                 const_cast<double *>(&ratio)};
+    QMetaObject::metacall(m_colorUtils, QMetaObject::InvokeMetaMethod, m_linearInterpolation.methodIndex(), interpolationArgs);
+    return result;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QColor>
+#include <QMetaMethod>
 #include <QObject>
+#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 // Base of the `Theme` singleton. A QML function cannot tell which object's binding called
@@ -19,6 +22,22 @@ public:
     // is no such caller (a call from C++). Null only without the framework.
     Q_INVOKABLE QObject *callerTheme() const;
 
+    // The separator colours for the caller's theme, worked out in one native call: the
+    // script route (a property read and a framework call per step) cost more than the rest
+    // of a control's background. The running binding is made to depend on the colour set
+    // and the colours read, as if it had read them itself.
+    Q_INVOKABLE QColor callerSeparatorColor() const;
+    Q_INVOKABLE QColor callerButtonSeparatorColor() const;
+
 private:
     QObject *callerScope() const;
+    QColor separatorColorOf(QObject *theme, bool buttonRatio) const;
+    QColor separatorColorHelper(const QColor &bg, const QColor &fg, qreal baseRatio) const;
+    bool resolveColorUtils() const;
+
+    // The framework's colour helpers, found once per engine.
+    mutable QPointer<QObject> m_colorUtils;
+    mutable QMetaMethod m_brightnessForColor;
+    mutable QMetaMethod m_linearInterpolation;
+    mutable int m_light = -1;
 };

@@ -15,20 +15,15 @@ Impl.ThemeHelper {
         return Tessaro.ColorUtils.linearInterpolation(bg, fg, baseRatio / 2)
     }
 
+    // By the caller's colour set: the helper's ratio 0.3 for Button, 0.2 for the others,
+    // and the focus colour for Selection. Worked out natively: controls call this on
+    // creation, and the same steps in script cost more than the rest of a background.
     function separatorColor(): color {
-        const theme = callerTheme()
-        switch (theme.colorSet) {
-        case Tessaro.Theme.Button:
-            return separatorColorHelper(theme.backgroundColor, theme.textColor, 0.3)
-        case Tessaro.Theme.Selection:
-            return theme.focusColor
-        default:
-            return separatorColorHelper(theme.backgroundColor, theme.textColor, 0.2)
-        }
+        return callerSeparatorColor()
     }
 
+    // The helper's ratio 0.3, whatever the caller's colour set.
     function buttonSeparatorColor(): color {
-        const theme = callerTheme()
-        return separatorColorHelper(theme.backgroundColor, theme.textColor, 0.3)
+        return callerButtonSeparatorColor()
     }
 }
