@@ -94,9 +94,12 @@ T.TabButton {
             height: control.checked ? tabBackground.height
                                     : Math.min(tabBackground.height, Tessaro.Units.gridUnit)
             visible: control.T.TabBar.index !== 0 && control.checked
-            Tessaro.Theme.colorSet: Tessaro.Theme.Button
-            Tessaro.Theme.inherit: false
-            color: Impl.Theme.separatorColor()
+            // The button set's separator colour, also the thick highlight line's hover colour.
+            // Read from that line's theme: the line is in the button set too and is shown
+            // whenever a separator line can be, with the same parent, so its colours are
+            // this line's.
+            color: Impl.Theme.separatorColorHelper(thickHighlightLine.Tessaro.Theme.backgroundColor,
+                                                   thickHighlightLine.Tessaro.Theme.textColor, 0.3)
         }
 
         property Rectangle rightSeparatorLine: Impl.StandardRectangle {
@@ -111,9 +114,7 @@ T.TabButton {
             visible: control.__inTabBar
                      && control.T.TabBar.index !== control.T.TabBar.tabBar.count - 1
                      && control.checked
-            Tessaro.Theme.colorSet: Tessaro.Theme.Button
-            Tessaro.Theme.inherit: false
-            color: Impl.Theme.separatorColor()
+            color: leftLine.color
         }
 
         implicitHeight: Impl.Units.mediumControlHeight + 2 * Tessaro.Units.smallSpacing
@@ -140,7 +141,7 @@ T.TabButton {
             }
             color: control.visualFocus ? Tessaro.Theme.alternateBackgroundColor
                  : control.checked || control.down ? Tessaro.Theme.focusColor
-                 : Impl.Theme.separatorColor()
+                 : leftLine.color
             Behavior on color {
                 ColorAnimation {
                     duration: Tessaro.Units.longDuration
@@ -157,9 +158,8 @@ T.TabButton {
             width: tabBackground.width + control.leftInset + control.rightInset
             height: 1
             y: control.__inHeader ? 0 : tabBackground.height - 1
-            Tessaro.Theme.colorSet: Tessaro.Theme.Button
-            Tessaro.Theme.inherit: false
-            color: Tessaro.Theme.focusColor
+            // In the button set, as the thick line beside it.
+            color: thickHighlightLine.Tessaro.Theme.focusColor
             opacity: control.visualFocus ? 1 : 0
             Behavior on opacity {
                 OpacityAnimator {

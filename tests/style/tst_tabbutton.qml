@@ -326,9 +326,51 @@ TestCase {
             tryVerify(() => Qt.colorEqual(l.thick.color, expected), 2000, `${l.thick.color} != ${expected}`)
         }
         tryCompare(l.thin, "opacity", data.thin ? 1 : 0)
-        verify(Qt.colorEqual(l.thin.color, l.thin.Tessaro.Theme.focusColor))
+        // The focus edge is in the button set whatever set the tab itself is in.
+        compare(l.thick.Tessaro.Theme.colorSet, Tessaro.Theme.Button)
+        verify(Qt.colorEqual(l.thin.color, l.thick.Tessaro.Theme.focusColor))
         if (data.state === "pressed")
             mouseRelease(tab)
+    }
+
+    // The lines' colours are the button set's in the tab's own colour group: compared with
+    // a plain item in the button set beside the bar, enabled or not.
+    Component {
+        id: buttonSetReference
+        Item {
+            Tessaro.Theme.colorSet: Tessaro.Theme.Button
+            Tessaro.Theme.inherit: false
+        }
+    }
+    function test_lineColours_data() {
+        return [
+            { tag: "enabled", enabled: true },
+            { tag: "disabled", enabled: false },
+        ]
+    }
+    function test_lineColours(data) {
+        const bar = createTemporaryObject(barComponent, testCase)
+        const reference = createTemporaryObject(buttonSetReference, testCase, { enabled: data.enabled })
+        const theme = reference.Tessaro.Theme
+        bar.currentIndex = 1
+        bar.enabled = data.enabled
+        // An application's set on the bar must not reach the lines.
+        bar.Tessaro.Theme.colorSet = Tessaro.Theme.View
+        const tab = bar.itemAt(1)
+        const l = lines(tab)
+        const separator = Impl.Theme.separatorColorHelper(theme.backgroundColor, theme.textColor, 0.3)
+        verify(Qt.colorEqual(l.left.color, separator), `${l.left.color} != ${separator}`)
+        verify(Qt.colorEqual(l.right.color, separator), `${l.right.color} != ${separator}`)
+        verify(Qt.colorEqual(l.thin.color, theme.focusColor), `${l.thin.color} != ${theme.focusColor}`)
+        // The unchecked neighbour's hover colour is the same separator colour.
+        const other = lines(bar.itemAt(0))
+        tryVerify(() => Qt.colorEqual(other.thick.color, separator), 2000, `${other.thick.color} != ${separator}`)
+        verify(Qt.colorEqual(lines(bar.itemAt(0)).thin.color, theme.focusColor))
+        // The disabled group differs from the enabled one, so the comparison above means something.
+        if (!data.enabled) {
+            const enabledRef = createTemporaryObject(buttonSetReference, testCase)
+            verify(!Qt.colorEqual(enabledRef.Tessaro.Theme.textColor, theme.textColor))
+        }
     }
 
     // Real input: a click checks the tab and makes it current.
