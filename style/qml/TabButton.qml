@@ -6,13 +6,14 @@ import org.quarn.solvane.impl as Impl
 T.TabButton {
     id: control
 
-    readonly property bool __inTabBar: T.TabBar.tabBar !== null
+    readonly property bool __inTabBar: !!T.TabBar.tabBar
     // A background that an application supplies keeps the inset rule working only if
-    // it offers the two separator lines.
-    readonly property bool __hasLeftSeparator: background !== null
-                                               && background.leftSeparatorLine !== undefined
-    readonly property bool __hasRightSeparator: background !== null
-                                                && background.rightSeparatorLine !== undefined
+    // it offers the two separator lines. The style's own background is read through its
+    // id while it is shown (a replaced one is hidden), any other one by name.
+    readonly property bool __hasLeftSeparator: !!background
+        && (!!tabBackground && tabBackground.visible || __backgroundOffers("leftSeparatorLine"))
+    readonly property bool __hasRightSeparator: !!background
+        && (!!tabBackground && tabBackground.visible || __backgroundOffers("rightSeparatorLine"))
     readonly property bool __inHeader: T.TabBar.position === T.TabBar.Header
     readonly property bool __inFooter: T.TabBar.position === T.TabBar.Footer
 
@@ -50,19 +51,23 @@ T.TabButton {
 
     // Each separator line occupies a one-pixel inset, so the checked fill stops short of
     // it. Mirrored, the line that ends up on a side decides that side's inset.
-    leftInset: {
-        if (!mirrored)
-            return __hasLeftSeparator && background.leftSeparatorLine.visible
-                   ? background.leftSeparatorLine.width : 0
-        return __hasRightSeparator && background.rightSeparatorLine.visible
-               ? background.rightSeparatorLine.width : 0
+    leftInset: !!tabBackground && tabBackground.visible
+               ? (mirrored ? (tabBackground.rightSeparatorLine.visible ? tabBackground.rightSeparatorLine.width : 0)
+                           : (tabBackground.leftSeparatorLine.visible ? tabBackground.leftSeparatorLine.width : 0))
+               : __foreignInset(mirrored ? "rightSeparatorLine" : "leftSeparatorLine")
+    rightInset: !!tabBackground && tabBackground.visible
+                ? (mirrored ? (tabBackground.leftSeparatorLine.visible ? tabBackground.leftSeparatorLine.width : 0)
+                            : (tabBackground.rightSeparatorLine.visible ? tabBackground.rightSeparatorLine.width : 0))
+                : __foreignInset(mirrored ? "leftSeparatorLine" : "rightSeparatorLine")
+
+    // The members of an application's background are only known by name.
+    function __backgroundOffers(name: string): bool {
+        return background[name] !== undefined
     }
-    rightInset: {
-        if (!mirrored)
-            return __hasRightSeparator && background.rightSeparatorLine.visible
-                   ? background.rightSeparatorLine.width : 0
-        return __hasLeftSeparator && background.leftSeparatorLine.visible
-               ? background.leftSeparatorLine.width : 0
+    function __foreignInset(name: string): real {
+        if (!background || background[name] === undefined || !background[name])
+            return 0
+        return background[name].visible ? background[name].width : 0
     }
 
     contentItem: Impl.IconLabelContent {

@@ -373,6 +373,73 @@ TestCase {
         }
     }
 
+    // A background of the application's own: the insets follow its separator properties
+    // when it has them, whether it is given at creation or put in place later.
+    Component {
+        id: linedBackground
+        Rectangle {
+            property Rectangle leftSeparatorLine: ownLeft
+            property Rectangle rightSeparatorLine: ownRight
+            Rectangle { id: ownLeft; width: 3 }
+            Rectangle { id: ownRight; width: 2; visible: false }
+        }
+    }
+    Component {
+        id: plainBackground
+        Rectangle {}
+    }
+    Component {
+        id: linedTabComponent
+        TabButton {
+            width: 120
+            text: "Own"
+            background: Rectangle {
+                property Rectangle leftSeparatorLine: givenLeft
+                property Rectangle rightSeparatorLine: givenRight
+                Rectangle { id: givenLeft; width: 3 }
+                Rectangle { id: givenRight; width: 2; visible: false }
+            }
+        }
+    }
+    function test_applicationBackground_data() {
+        return [
+            { tag: "at creation", replace: null },
+            { tag: "replaced by a lined one", replace: linedBackground },
+            { tag: "replaced by a plain one", replace: plainBackground },
+        ]
+    }
+    function test_applicationBackground(data) {
+        let tab
+        if (data.replace === null) {
+            tab = createTemporaryObject(linedTabComponent, testCase)
+        } else {
+            tab = createTemporaryObject(looseTabComponent, testCase)
+            tab.checkable = true
+            tab.checked = true
+            compare(tab.leftInset, 1)
+            tab.background = createTemporaryObject(data.replace, testCase)
+        }
+        const lined = data.replace !== plainBackground
+        compare(tab.__hasLeftSeparator, lined)
+        compare(tab.__hasRightSeparator, lined)
+        compare(tab.leftInset, lined ? 3 : 0)
+        compare(tab.rightInset, 0)
+        if (lined) {
+            tab.background.rightSeparatorLine.visible = true
+            compare(tab.rightInset, 2)
+            tab.LayoutMirroring.enabled = true
+            compare(tab.leftInset, 2)
+            compare(tab.rightInset, 3)
+            tab.background.leftSeparatorLine.visible = false
+            compare(tab.rightInset, 0)
+        }
+        tab.background = null
+        compare(tab.__hasLeftSeparator, false)
+        compare(tab.__hasRightSeparator, false)
+        compare(tab.leftInset, 0)
+        compare(tab.rightInset, 0)
+    }
+
     // Real input: a click checks the tab and makes it current.
     function test_clickSelects() {
         const bar = createTemporaryObject(barComponent, testCase)
