@@ -88,6 +88,58 @@ TestCase {
         compare(bar.implicitHeight, Impl.Units.mediumControlHeight + 2 * Tessaro.Units.smallSpacing + 1)
     }
 
+    // The bar's fill and separator line: the header set in a header; in a footer, the set
+    // of what holds the bar; the disabled look in a disabled bar.
+    Component {
+        id: barHolder
+        Item {
+            property alias bar: heldBar
+            width: 400
+            height: 200
+            Tessaro.Theme.colorSet: Tessaro.Theme.View
+            Tessaro.Theme.inherit: false
+            TabBar {
+                id: heldBar
+                width: 331
+                TabButton { text: "One" }
+                TabButton { text: "Two" }
+            }
+        }
+    }
+    Component {
+        id: setReference
+        Item {
+            Tessaro.Theme.inherit: false
+        }
+    }
+    function test_barBackground_data() {
+        return [
+            { tag: "header", position: T.TabBar.Header, enabled: true, set: Tessaro.Theme.Header },
+            { tag: "header disabled", position: T.TabBar.Header, enabled: false, set: Tessaro.Theme.Header },
+            { tag: "footer", position: T.TabBar.Footer, enabled: true, set: Tessaro.Theme.View },
+            { tag: "footer disabled", position: T.TabBar.Footer, enabled: false, set: Tessaro.Theme.View },
+        ]
+    }
+    function test_barBackground(data) {
+        const holder = createTemporaryObject(barHolder, testCase)
+        const bar = holder.bar
+        bar.position = data.position
+        bar.enabled = data.enabled
+        const reference = createTemporaryObject(setReference, testCase, { enabled: data.enabled })
+        reference.Tessaro.Theme.colorSet = data.set
+        const bg = bar.background
+        verify(Qt.colorEqual(bg.color, reference.Tessaro.Theme.backgroundColor),
+               `${bg.color} != ${reference.Tessaro.Theme.backgroundColor}`)
+        // The separator spans the background along its outer edge.
+        const separator = Array.from(bg.children).find(c => c instanceof Tessaro.Separator)
+        verify(separator)
+        compare(separator.x, 0)
+        compare(separator.width, bg.width)
+        compare(separator.y, data.position === T.TabBar.Header ? bg.height - separator.height : 0)
+        bar.width = 200
+        compare(separator.width, bg.width)
+    }
+
     function test_metrics() {
         const bar = createTemporaryObject(barComponent, testCase)
         const tab = bar.itemAt(0)
