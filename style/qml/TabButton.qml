@@ -158,9 +158,9 @@ T.TabButton {
         // The focus edge on the outer side of the thick line.
         Impl.StandardRectangle {
             id: thinHighlightLine
-            // Across the whole tab button, insets included.
-            x: -control.leftInset
-            width: tabBackground.width + control.leftInset + control.rightInset
+            // Across the whole tab button, as the thick line.
+            x: thickHighlightLine.x
+            width: thickHighlightLine.width
             height: 1
             y: control.__inHeader ? 0 : tabBackground.height - 1
             // In the button set, as the thick line beside it.
