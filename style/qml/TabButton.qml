@@ -31,13 +31,17 @@ T.TabButton {
     Tessaro.Theme.inherit: !(background && background.visible)
 
     padding: Tessaro.Units.mediumSpacing
-    // The content item's layout members, read by name in one place so that the two
-    // paddings stay compiled bindings: 1 for text beside an icon place that shows no
-    // icon, plus 2 for a label.
-    readonly property int __contentTextSides: contentItem
-        ? (!contentItem.hasIcon && contentItem.textBesideIcon ? 1 : 0)
-          + (contentItem.hasLabel ? 2 : 0)
-        : 0
+    // The content item's layout members, read in one place: 1 for text beside an icon
+    // place that shows no icon, plus 2 for a label. The style's own content item is read
+    // through its id while it is shown (a replaced one is hidden), any other one by name.
+    readonly property int __contentTextSides: !!tabContent && tabContent.visible
+        ? (!tabContent.hasIcon && tabContent.textBesideIcon ? 1 : 0) + (tabContent.hasLabel ? 2 : 0)
+        : __foreignContentTextSides()
+    function __foreignContentTextSides(): int {
+        return contentItem ? (!contentItem.hasIcon && contentItem.textBesideIcon ? 1 : 0)
+                             + (contentItem.hasLabel ? 2 : 0)
+                           : 0
+    }
     leftPadding: __contentTextSides === 1 || __contentTextSides === 3
                  || display === T.AbstractButton.TextOnly
                  || display === T.AbstractButton.TextUnderIcon
@@ -71,6 +75,7 @@ T.TabButton {
     }
 
     contentItem: Impl.IconLabelContent {
+        id: tabContent
         control: control
     }
 
