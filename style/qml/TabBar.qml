@@ -31,12 +31,13 @@ T.TabBar {
     background: Impl.StandardRectangle {
         implicitHeight: Impl.Units.mediumControlHeight + 2 * Tessaro.Units.smallSpacing
                         + (separator.visible ? separator.height : 0)
-        color: Tessaro.Theme.backgroundColor
+        // The bar's own colours: the background follows the bar's set and shares its
+        // window and enabled state, so it needs no theme of its own.
+        color: control.Tessaro.Theme.backgroundColor
 
         Tessaro.Separator {
             id: separator
-            anchors.left: parent.left
-            anchors.right: parent.right
+            width: parent.width
             y: control.position === T.TabBar.Header ? parent.height - height : 0
             visible: control.position === T.TabBar.Header || control.position === T.TabBar.Footer
         }

@@ -6,13 +6,14 @@ import org.quarn.solvane.impl as Impl
 T.TabButton {
     id: control
 
-    readonly property bool __inTabBar: T.TabBar.tabBar !== null
+    readonly property bool __inTabBar: !!T.TabBar.tabBar
     // A background that an application supplies keeps the inset rule working only if
-    // it offers the two separator lines.
-    readonly property bool __hasLeftSeparator: background !== null
-                                               && background.leftSeparatorLine !== undefined
-    readonly property bool __hasRightSeparator: background !== null
-                                                && background.rightSeparatorLine !== undefined
+    // it offers the two separator lines. The style's own background is read through its
+    // id while it is shown (a replaced one is hidden), any other one by name.
+    readonly property bool __hasLeftSeparator: !!background
+        && (!!tabBackground && tabBackground.visible || __backgroundOffers("leftSeparatorLine"))
+    readonly property bool __hasRightSeparator: !!background
+        && (!!tabBackground && tabBackground.visible || __backgroundOffers("rightSeparatorLine"))
     readonly property bool __inHeader: T.TabBar.position === T.TabBar.Header
     readonly property bool __inFooter: T.TabBar.position === T.TabBar.Footer
 
@@ -30,13 +31,17 @@ T.TabButton {
     Tessaro.Theme.inherit: !(background && background.visible)
 
     padding: Tessaro.Units.mediumSpacing
-    // The content item's layout members, read by name in one place so that the two
-    // paddings stay compiled bindings: 1 for text beside an icon place that shows no
-    // icon, plus 2 for a label.
-    readonly property int __contentTextSides: contentItem
-        ? (!contentItem.hasIcon && contentItem.textBesideIcon ? 1 : 0)
-          + (contentItem.hasLabel ? 2 : 0)
-        : 0
+    // The content item's layout members, read in one place: 1 for text beside an icon
+    // place that shows no icon, plus 2 for a label. The style's own content item is read
+    // through its id while it is shown (a replaced one is hidden), any other one by name.
+    readonly property int __contentTextSides: !!tabContent && tabContent.visible
+        ? (!tabContent.hasIcon && tabContent.textBesideIcon ? 1 : 0) + (tabContent.hasLabel ? 2 : 0)
+        : __foreignContentTextSides()
+    function __foreignContentTextSides(): int {
+        return contentItem ? (!contentItem.hasIcon && contentItem.textBesideIcon ? 1 : 0)
+                             + (contentItem.hasLabel ? 2 : 0)
+                           : 0
+    }
     leftPadding: __contentTextSides === 1 || __contentTextSides === 3
                  || display === T.AbstractButton.TextOnly
                  || display === T.AbstractButton.TextUnderIcon
@@ -50,22 +55,27 @@ T.TabButton {
 
     // Each separator line occupies a one-pixel inset, so the checked fill stops short of
     // it. Mirrored, the line that ends up on a side decides that side's inset.
-    leftInset: {
-        if (!mirrored)
-            return __hasLeftSeparator && background.leftSeparatorLine.visible
-                   ? background.leftSeparatorLine.width : 0
-        return __hasRightSeparator && background.rightSeparatorLine.visible
-               ? background.rightSeparatorLine.width : 0
+    leftInset: !!tabBackground && tabBackground.visible
+               ? (mirrored ? (tabBackground.rightSeparatorLine.visible ? tabBackground.rightSeparatorLine.width : 0)
+                           : (tabBackground.leftSeparatorLine.visible ? tabBackground.leftSeparatorLine.width : 0))
+               : __foreignInset(mirrored ? "rightSeparatorLine" : "leftSeparatorLine")
+    rightInset: !!tabBackground && tabBackground.visible
+                ? (mirrored ? (tabBackground.leftSeparatorLine.visible ? tabBackground.leftSeparatorLine.width : 0)
+                            : (tabBackground.rightSeparatorLine.visible ? tabBackground.rightSeparatorLine.width : 0))
+                : __foreignInset(mirrored ? "leftSeparatorLine" : "rightSeparatorLine")
+
+    // The members of an application's background are only known by name.
+    function __backgroundOffers(name: string): bool {
+        return background[name] !== undefined
     }
-    rightInset: {
-        if (!mirrored)
-            return __hasRightSeparator && background.rightSeparatorLine.visible
-                   ? background.rightSeparatorLine.width : 0
-        return __hasLeftSeparator && background.leftSeparatorLine.visible
-               ? background.leftSeparatorLine.width : 0
+    function __foreignInset(name: string): real {
+        if (!background || background[name] === undefined || !background[name])
+            return 0
+        return background[name].visible ? background[name].width : 0
     }
 
     contentItem: Impl.IconLabelContent {
+        id: tabContent
         control: control
     }
 
@@ -94,9 +104,12 @@ T.TabButton {
             height: control.checked ? tabBackground.height
                                     : Math.min(tabBackground.height, Tessaro.Units.gridUnit)
             visible: control.T.TabBar.index !== 0 && control.checked
-            Tessaro.Theme.colorSet: Tessaro.Theme.Button
-            Tessaro.Theme.inherit: false
-            color: Impl.Theme.separatorColor()
+            // The button set's separator colour, also the thick highlight line's hover colour.
+            // Read from that line's theme: the line is in the button set too and is shown
+            // whenever a separator line can be, with the same parent, so its colours are
+            // this line's.
+            color: Impl.Theme.separatorColorHelper(thickHighlightLine.Tessaro.Theme.backgroundColor,
+                                                   thickHighlightLine.Tessaro.Theme.textColor, 0.3)
         }
 
         property Rectangle rightSeparatorLine: Impl.StandardRectangle {
@@ -111,9 +124,7 @@ T.TabButton {
             visible: control.__inTabBar
                      && control.T.TabBar.index !== control.T.TabBar.tabBar.count - 1
                      && control.checked
-            Tessaro.Theme.colorSet: Tessaro.Theme.Button
-            Tessaro.Theme.inherit: false
-            color: Impl.Theme.separatorColor()
+            color: leftLine.color
         }
 
         implicitHeight: Impl.Units.mediumControlHeight + 2 * Tessaro.Units.smallSpacing
@@ -140,7 +151,7 @@ T.TabButton {
             }
             color: control.visualFocus ? Tessaro.Theme.alternateBackgroundColor
                  : control.checked || control.down ? Tessaro.Theme.focusColor
-                 : Impl.Theme.separatorColor()
+                 : leftLine.color
             Behavior on color {
                 ColorAnimation {
                     duration: Tessaro.Units.longDuration
@@ -152,14 +163,13 @@ T.TabButton {
         // The focus edge on the outer side of the thick line.
         Impl.StandardRectangle {
             id: thinHighlightLine
-            // Across the whole tab button, insets included.
-            x: -control.leftInset
-            width: tabBackground.width + control.leftInset + control.rightInset
+            // Across the whole tab button, as the thick line.
+            x: thickHighlightLine.x
+            width: thickHighlightLine.width
             height: 1
             y: control.__inHeader ? 0 : tabBackground.height - 1
-            Tessaro.Theme.colorSet: Tessaro.Theme.Button
-            Tessaro.Theme.inherit: false
-            color: Tessaro.Theme.focusColor
+            // In the button set, as the thick line beside it.
+            color: thickHighlightLine.Tessaro.Theme.focusColor
             opacity: control.visualFocus ? 1 : 0
             Behavior on opacity {
                 OpacityAnimator {

@@ -22,8 +22,9 @@ T.ToolTip {
     padding: Tessaro.Units.mediumSpacing
     horizontalPadding: Impl.Units.mediumHorizontalPadding
 
-    closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent
-                 | T.Popup.CloseOnReleaseOutsideParent
+    // Distinct flags: their sum is their union, and unlike "|" it compiles.
+    closePolicy: T.Popup.CloseOnEscape + T.Popup.CloseOnPressOutsideParent
+                 + T.Popup.CloseOnReleaseOutsideParent
 
     enter: Transition {
         NumberAnimation {
@@ -48,13 +49,22 @@ T.ToolTip {
         text: control.text
         font: control.font
         wrapMode: Text.WordWrap
-        color: Tessaro.Theme.textColor
+        // The background's colours while it shares this text's state: both sit in the
+        // tool tip's item, so only an application's change of one of them parts them.
+        color: tipBackground && tipBackground.visible === visible && tipBackground.enabled === enabled
+               ? tipBackground.Tessaro.Theme.textColor : Tessaro.Theme.textColor
     }
 
     background: Impl.StandardRectangle {
+        id: tipBackground
         radius: Impl.Units.smallRadius
         color: Tessaro.Theme.backgroundColor
         border.width: Impl.Units.smallBorder
-        border.color: Impl.Theme.separatorColor()
+        // The separator colour of the set in force, without asking for the caller's theme
+        // in the usual case, a set that is neither Button nor Selection.
+        border.color: Tessaro.Theme.colorSet === Tessaro.Theme.Button
+                      || Tessaro.Theme.colorSet === Tessaro.Theme.Selection
+                      ? Impl.Theme.separatorColor()
+                      : Impl.Theme.separatorColorHelper(Tessaro.Theme.backgroundColor, Tessaro.Theme.textColor, 0.2)
     }
 }

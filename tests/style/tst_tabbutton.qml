@@ -88,6 +88,58 @@ TestCase {
         compare(bar.implicitHeight, Impl.Units.mediumControlHeight + 2 * Tessaro.Units.smallSpacing + 1)
     }
 
+    // The bar's fill and separator line: the header set in a header; in a footer, the set
+    // of what holds the bar; the disabled look in a disabled bar.
+    Component {
+        id: barHolder
+        Item {
+            property alias bar: heldBar
+            width: 400
+            height: 200
+            Tessaro.Theme.colorSet: Tessaro.Theme.View
+            Tessaro.Theme.inherit: false
+            TabBar {
+                id: heldBar
+                width: 331
+                TabButton { text: "One" }
+                TabButton { text: "Two" }
+            }
+        }
+    }
+    Component {
+        id: setReference
+        Item {
+            Tessaro.Theme.inherit: false
+        }
+    }
+    function test_barBackground_data() {
+        return [
+            { tag: "header", position: T.TabBar.Header, enabled: true, set: Tessaro.Theme.Header },
+            { tag: "header disabled", position: T.TabBar.Header, enabled: false, set: Tessaro.Theme.Header },
+            { tag: "footer", position: T.TabBar.Footer, enabled: true, set: Tessaro.Theme.View },
+            { tag: "footer disabled", position: T.TabBar.Footer, enabled: false, set: Tessaro.Theme.View },
+        ]
+    }
+    function test_barBackground(data) {
+        const holder = createTemporaryObject(barHolder, testCase)
+        const bar = holder.bar
+        bar.position = data.position
+        bar.enabled = data.enabled
+        const reference = createTemporaryObject(setReference, testCase, { enabled: data.enabled })
+        reference.Tessaro.Theme.colorSet = data.set
+        const bg = bar.background
+        verify(Qt.colorEqual(bg.color, reference.Tessaro.Theme.backgroundColor),
+               `${bg.color} != ${reference.Tessaro.Theme.backgroundColor}`)
+        // The separator spans the background along its outer edge.
+        const separator = Array.from(bg.children).find(c => c instanceof Tessaro.Separator)
+        verify(separator)
+        compare(separator.x, 0)
+        compare(separator.width, bg.width)
+        compare(separator.y, data.position === T.TabBar.Header ? bg.height - separator.height : 0)
+        bar.width = 200
+        compare(separator.width, bg.width)
+    }
+
     function test_metrics() {
         const bar = createTemporaryObject(barComponent, testCase)
         const tab = bar.itemAt(0)
@@ -326,9 +378,118 @@ TestCase {
             tryVerify(() => Qt.colorEqual(l.thick.color, expected), 2000, `${l.thick.color} != ${expected}`)
         }
         tryCompare(l.thin, "opacity", data.thin ? 1 : 0)
-        verify(Qt.colorEqual(l.thin.color, l.thin.Tessaro.Theme.focusColor))
+        // The focus edge is in the button set whatever set the tab itself is in.
+        compare(l.thick.Tessaro.Theme.colorSet, Tessaro.Theme.Button)
+        verify(Qt.colorEqual(l.thin.color, l.thick.Tessaro.Theme.focusColor))
         if (data.state === "pressed")
             mouseRelease(tab)
+    }
+
+    // The lines' colours are the button set's in the tab's own colour group: compared with
+    // a plain item in the button set beside the bar, enabled or not.
+    Component {
+        id: buttonSetReference
+        Item {
+            Tessaro.Theme.colorSet: Tessaro.Theme.Button
+            Tessaro.Theme.inherit: false
+        }
+    }
+    function test_lineColours_data() {
+        return [
+            { tag: "enabled", enabled: true },
+            { tag: "disabled", enabled: false },
+        ]
+    }
+    function test_lineColours(data) {
+        const bar = createTemporaryObject(barComponent, testCase)
+        const reference = createTemporaryObject(buttonSetReference, testCase, { enabled: data.enabled })
+        const theme = reference.Tessaro.Theme
+        bar.currentIndex = 1
+        bar.enabled = data.enabled
+        // An application's set on the bar must not reach the lines.
+        bar.Tessaro.Theme.colorSet = Tessaro.Theme.View
+        const tab = bar.itemAt(1)
+        const l = lines(tab)
+        const separator = Impl.Theme.separatorColorHelper(theme.backgroundColor, theme.textColor, 0.3)
+        verify(Qt.colorEqual(l.left.color, separator), `${l.left.color} != ${separator}`)
+        verify(Qt.colorEqual(l.right.color, separator), `${l.right.color} != ${separator}`)
+        verify(Qt.colorEqual(l.thin.color, theme.focusColor), `${l.thin.color} != ${theme.focusColor}`)
+        // The unchecked neighbour's hover colour is the same separator colour.
+        const other = lines(bar.itemAt(0))
+        tryVerify(() => Qt.colorEqual(other.thick.color, separator), 2000, `${other.thick.color} != ${separator}`)
+        verify(Qt.colorEqual(lines(bar.itemAt(0)).thin.color, theme.focusColor))
+        // The disabled group differs from the enabled one, so the comparison above means something.
+        if (!data.enabled) {
+            const enabledRef = createTemporaryObject(buttonSetReference, testCase)
+            verify(!Qt.colorEqual(enabledRef.Tessaro.Theme.textColor, theme.textColor))
+        }
+    }
+
+    // A background of the application's own: the insets follow its separator properties
+    // when it has them, whether it is given at creation or put in place later.
+    Component {
+        id: linedBackground
+        Rectangle {
+            property Rectangle leftSeparatorLine: ownLeft
+            property Rectangle rightSeparatorLine: ownRight
+            Rectangle { id: ownLeft; width: 3 }
+            Rectangle { id: ownRight; width: 2; visible: false }
+        }
+    }
+    Component {
+        id: plainBackground
+        Rectangle {}
+    }
+    Component {
+        id: linedTabComponent
+        TabButton {
+            width: 120
+            text: "Own"
+            background: Rectangle {
+                property Rectangle leftSeparatorLine: givenLeft
+                property Rectangle rightSeparatorLine: givenRight
+                Rectangle { id: givenLeft; width: 3 }
+                Rectangle { id: givenRight; width: 2; visible: false }
+            }
+        }
+    }
+    function test_applicationBackground_data() {
+        return [
+            { tag: "at creation", replace: null },
+            { tag: "replaced by a lined one", replace: linedBackground },
+            { tag: "replaced by a plain one", replace: plainBackground },
+        ]
+    }
+    function test_applicationBackground(data) {
+        let tab
+        if (data.replace === null) {
+            tab = createTemporaryObject(linedTabComponent, testCase)
+        } else {
+            tab = createTemporaryObject(looseTabComponent, testCase)
+            tab.checkable = true
+            tab.checked = true
+            compare(tab.leftInset, 1)
+            tab.background = createTemporaryObject(data.replace, testCase)
+        }
+        const lined = data.replace !== plainBackground
+        compare(tab.__hasLeftSeparator, lined)
+        compare(tab.__hasRightSeparator, lined)
+        compare(tab.leftInset, lined ? 3 : 0)
+        compare(tab.rightInset, 0)
+        if (lined) {
+            tab.background.rightSeparatorLine.visible = true
+            compare(tab.rightInset, 2)
+            tab.LayoutMirroring.enabled = true
+            compare(tab.leftInset, 2)
+            compare(tab.rightInset, 3)
+            tab.background.leftSeparatorLine.visible = false
+            compare(tab.rightInset, 0)
+        }
+        tab.background = null
+        compare(tab.__hasLeftSeparator, false)
+        compare(tab.__hasRightSeparator, false)
+        compare(tab.leftInset, 0)
+        compare(tab.rightInset, 0)
     }
 
     // Real input: a click checks the tab and makes it current.

@@ -57,6 +57,53 @@ TestCase {
         compare(exit.easing.type, Easing.InCubic)
     }
 
+    // Colours of a shown tool tip: text, fill and border in the tool tip's set, in the
+    // disabled look when it is disabled; the border is that set's separator colour.
+    Component {
+        id: tipComponent
+        ToolTip {
+            text: "Coloured"
+            delay: 0
+        }
+    }
+    Component {
+        id: setReference
+        Item {
+            Tessaro.Theme.inherit: false
+        }
+    }
+    function test_colours_data() {
+        return [
+            { tag: "tooltip set", set: Tessaro.Theme.Tooltip, enabled: true, ratio: 0.2 },
+            { tag: "tooltip set disabled", set: Tessaro.Theme.Tooltip, enabled: false, ratio: 0.2 },
+            { tag: "view set", set: Tessaro.Theme.View, enabled: true, ratio: 0.2 },
+            { tag: "button set", set: Tessaro.Theme.Button, enabled: true, ratio: 0.3 },
+            { tag: "selection set", set: Tessaro.Theme.Selection, enabled: true, ratio: -1 },
+        ]
+    }
+    function test_colours(data) {
+        const target = createTemporaryObject(targetComponent, testCase)
+        const tip = createTemporaryObject(tipComponent, target)
+        const reference = createTemporaryObject(setReference, testCase, { enabled: data.enabled })
+        reference.Tessaro.Theme.colorSet = data.set
+        tip.Tessaro.Theme.colorSet = data.set
+        tip.enabled = data.enabled
+        tip.open()
+        tryCompare(tip, "opened", true)
+        const theme = reference.Tessaro.Theme
+        const text = tip.contentItem, bg = tip.background
+        verify(Qt.colorEqual(text.color, theme.textColor), `text ${text.color} != ${theme.textColor}`)
+        verify(Qt.colorEqual(bg.color, theme.backgroundColor), `fill ${bg.color} != ${theme.backgroundColor}`)
+        const border = data.ratio < 0 ? theme.focusColor
+                     : Impl.Theme.separatorColorHelper(theme.backgroundColor, theme.textColor, data.ratio)
+        verify(Qt.colorEqual(bg.border.color, border), `border ${bg.border.color} != ${border}`)
+        // The text keeps its colours when an application hides the background.
+        bg.visible = false
+        verify(Qt.colorEqual(text.color, theme.textColor), `bare text ${text.color} != ${theme.textColor}`)
+        tip.close()
+        tryCompare(tip, "visible", false)
+    }
+
     function test_delay() {
         const target = createTemporaryObject(targetComponent, testCase)
         target.T.ToolTip.text = "Later"
