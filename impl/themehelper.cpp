@@ -62,7 +62,8 @@ const ThemeMembers &membersOf(const QObject *theme)
         members.backgroundColor = property("backgroundColor");
         members.textColor = property("textColor");
         members.focusColor = property("focusColor");
-        const QMetaEnum sets = members.colorSet.enumerator();
+        // The enumeration by its name: the property itself may be declared as a plain int.
+        const QMetaEnum sets = meta->enumerator(meta->indexOfEnumerator("ColorSet"));
         members.buttonSet = sets.keyToValue("Button");
         members.selectionSet = sets.keyToValue("Selection");
     }
