@@ -70,7 +70,9 @@ SchemeColors::SchemeColors(int colorSet, int colorGroup)
     static const QColor darkGrey(0x4d, 0x4d, 0x4d);
     const QColor alternate = roles[AlternateBackgroundRole];
     const QColor rgb = alternate.toRgb();
-    buttonAlternateBackground = (rgb == lightGrey || rgb == darkGrey) ? VColorUtils::tint(roles[10], roles[9], 0.4) : alternate;
+    buttonRoles = roles;
+    if (rgb == lightGrey || rgb == darkGrey)
+        buttonRoles[AlternateBackgroundRole] = VColorUtils::tint(roles[10], roles[9], 0.4);
 }
 
 StyleSingleton::StyleSingleton()
@@ -144,19 +146,18 @@ QList<CorvelDesktopTheme *> StyleSingleton::watchers() const
 
 void StyleSingleton::addWatcher(CorvelDesktopTheme *theme)
 {
-    if (m_watcherSlots.contains(theme))
+    if (theme->watcherIndex >= 0)
         return;
-    m_watcherSlots.insert(theme, m_watchers.size());
+    theme->watcherIndex = m_watchers.size();
     m_watchers.append(theme);
 }
 
 void StyleSingleton::removeWatcher(CorvelDesktopTheme *theme)
 {
-    const auto it = m_watcherSlots.constFind(theme);
-    if (it == m_watcherSlots.cend())
+    const qsizetype index = std::exchange(theme->watcherIndex, -1);
+    if (index < 0 || index >= m_watchers.size() || m_watchers.at(index) != theme)
         return;
-    m_watchers[it.value()] = nullptr;
-    m_watcherSlots.erase(it);
+    m_watchers[index] = nullptr;
     ++m_holes;
     compactWatchers();
 }
@@ -168,7 +169,7 @@ void StyleSingleton::compactWatchers()
     m_watchers.removeAll(nullptr);
     m_holes = 0;
     for (qsizetype i = 0; i < m_watchers.size(); ++i)
-        m_watcherSlots[m_watchers.at(i)] = i;
+        m_watchers.at(i)->watcherIndex = i;
 }
 
 void StyleSingleton::joinWindow(WindowList list, QWindow *window, CorvelDesktopTheme *theme)
@@ -273,6 +274,7 @@ void StyleSingleton::reloadSchemes()
 
 void StyleSingleton::updateSystemFonts()
 {
+    m_applicationFont = QGuiApplication::font();
     m_smallFont = QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont);
     m_fixedFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
 }

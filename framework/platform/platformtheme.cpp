@@ -567,6 +567,20 @@ TESSARO_THEME_COLOR(focusColor, setFocusColor, FocusColor)
 
 #undef TESSARO_THEME_COLOR
 
+void PlatformTheme::setColors(const std::array<QColor, ColorCount> &colors)
+{
+    static_assert(ColorCount == PlatformThemePrivate::ColorCount);
+    bool changed = false;
+    for (int role = 0; role < ColorCount; ++role) {
+        if (d->colors[role] != colors[role]) {
+            d->colors[role] = colors[role];
+            changed = true;
+        }
+    }
+    if (changed)
+        d->notify(PlatformThemePrivate::PendingColors);
+}
+
 // Fonts compare equal across resolve masks; a font that only becomes explicit is a change too.
 #define TESSARO_THEME_FONT(getter, setter, member, pending)                                        \
     QFont PlatformTheme::getter() const                                                            \
@@ -708,9 +722,7 @@ void BasicTheme::applyPalette()
         it = s.paletteCache.insert(key, paletteColors(set, group));
     const Palette &colors = it.value();
 
-    PlatformThemeChangeTracker tracker(this);
-    for (int role = 0; role < PlatformThemePrivate::ColorCount; ++role)
-        d->setColor(static_cast<PlatformThemePrivate::Color>(role), colors[role]);
+    setColors(colors);
 }
 
 void BasicTheme::applyFonts()

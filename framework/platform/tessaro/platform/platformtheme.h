@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QtQmlIntegration/qqmlintegration.h>
+#include <array>
 #include <memory>
 
 #include "tessaroplatform_export.h"
@@ -29,7 +30,9 @@ class TESSAROPLATFORM_EXPORT PlatformTheme : public QObject
     // attached-type declaration stays here so the registration finds qmlAttachedProperties.
     QML_ATTACHED(Tessaro::Platform::PlatformTheme)
 
-    Q_PROPERTY(ColorSet colorSet READ colorSet WRITE setColorSet NOTIFY colorSetChanged FINAL)
+    // Declared as int: QML hands enum values over as ints, and a property of the enum's
+    // own type makes every binding to it take the engine's slow, variant-converting write.
+    Q_PROPERTY(int colorSet READ colorSet WRITE setColorSet NOTIFY colorSetChanged FINAL)
     Q_PROPERTY(bool inherit READ inherit WRITE setInherit NOTIFY inheritChanged FINAL)
     Q_PROPERTY(ColorGroup colorGroup READ colorGroup NOTIFY colorGroupChanged FINAL)
 
@@ -87,6 +90,7 @@ public:
     // Any int is kept (the style writes -1).
     ColorSet colorSet() const;
     void setColorSet(ColorSet set);
+    void setColorSet(int set) { setColorSet(static_cast<ColorSet>(set)); }
     bool inherit() const;
     void setInherit(bool inherit);
     ColorGroup colorGroup() const;
@@ -132,6 +136,11 @@ public:
     void setPositiveBackgroundColor(const QColor &color);
     void setHoverColor(const QColor &color);
     void setFocusColor(const QColor &color);
+
+    // All twenty colours at once, in the order of the setters above, with at most one
+    // change notification: what a theme that recomputes them from a cache wants.
+    static constexpr int ColorCount = 20;
+    void setColors(const std::array<QColor, ColorCount> &colors);
 
     QFont defaultFont() const;
     void setDefaultFont(const QFont &font);
