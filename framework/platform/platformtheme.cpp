@@ -77,11 +77,34 @@ private:
     QPointer<QObject> m_parent;
 };
 
+// An unthemed object on the way from themed objects to their themed ancestors: the
+// themes whose chain passes through it, and the one watch on its re-parenting that
+// serves them all (a connection per theme and object cost most of a theme's set-up).
+struct Passing {
+    QSet<PlatformTheme *> themes;
+    // The item listened to (null for other objects and for items already going away).
+    QQuickItem *item = nullptr;
+    // A popup's parentChanged.
+    QMetaObject::Connection connection;
+};
+
+// Looks again for the themes passing through an object that was given another parent.
+void reresolvePassing(const QObject *object);
+
+class ChainListener : public QQuickItemChangeListener
+{
+public:
+    static constexpr QQuickItemPrivate::ChangeTypes types = QQuickItemPrivate::Parent | QQuickItemPrivate::Destroyed;
+    void itemParentChanged(QQuickItem *item, QQuickItem *) override { reresolvePassing(item); }
+    void itemDestroyed(QQuickItem *item) override;
+};
+
 struct Shared {
     // Themed object -> its theme.
     QHash<const QObject *, PlatformTheme *> themes;
     // Unthemed object -> themes whose chain to their themed ancestor passes through it.
-    QHash<const QObject *, QSet<PlatformTheme *>> passing;
+    QHash<const QObject *, Passing> passing;
+    ChainListener chainListener;
     QSet<BasicTheme *> basicThemes;
     QHash<qint64, Palette> paletteCache;
     QPointer<ApplicationWatcher> watcher;
@@ -95,6 +118,36 @@ Shared &shared()
 {
     static Shared *s = new Shared;
     return *s;
+}
+
+void ChainListener::itemDestroyed(QQuickItem *item)
+{
+    // Its listeners are dropped with it; the themes still naming it look again as the
+    // items below are unparented, and find no entry to leave.
+    auto &passing = shared().passing;
+    const auto it = passing.find(item);
+    if (it != passing.end()) {
+        QObject::disconnect(it->connection);
+        passing.erase(it);
+    }
+}
+
+void reresolvePassing(const QObject *object)
+{
+    auto &passing = shared().passing;
+    auto it = passing.constFind(object);
+    if (it == passing.cend())
+        return;
+    const QSet<PlatformTheme *> themes = it->themes;
+    for (PlatformTheme *theme : themes) {
+        // Reacting to one theme's change may destroy another or move it elsewhere:
+        // only themes still passing through the object are looked at.
+        it = passing.constFind(object);
+        if (it == passing.cend())
+            return;
+        if (it->themes.contains(theme) && theme->inherit())
+            PlatformThemePrivate::of(theme)->resolve();
+    }
 }
 
 bool ApplicationWatcher::eventFilter(QObject *watched, QEvent *event)
@@ -286,9 +339,7 @@ void PlatformThemePrivate::init()
     initialized = true;
 
     // Themes further down that followed a theme above this object now follow this one.
-    const auto below = s.passing.value(owner);
-    for (PlatformTheme *theme : below)
-        theme->d->resolve();
+    reresolvePassing(owner);
 }
 
 void PlatformThemePrivate::teardown()
@@ -306,18 +357,7 @@ void PlatformThemePrivate::teardown()
         if (it != s.themes.end() && it.value() == q)
             s.themes.erase(it);
     }
-    for (const auto &connection : std::as_const(chainConnections))
-        QObject::disconnect(connection);
-    chainConnections.clear();
-    for (QObject *object : std::as_const(chain)) {
-        auto it = s.passing.find(object);
-        if (it != s.passing.end()) {
-            it->remove(q);
-            if (it->isEmpty())
-                s.passing.erase(it);
-        }
-    }
-    chain.clear();
+    leaveChain();
     follow(nullptr);
     const auto orphans = followerList();
     // They still name this theme as the one they followed (it is alive until the base
@@ -336,25 +376,9 @@ void PlatformThemePrivate::resolve()
     PlatformThemeChangeTracker tracker(initialized ? q : nullptr);
     Shared &s = shared();
 
-    for (const auto &connection : std::as_const(chainConnections))
-        QObject::disconnect(connection);
-    chainConnections.clear();
-    for (QObject *object : std::as_const(chain)) {
-        auto it = s.passing.find(object);
-        if (it != s.passing.end()) {
-            it->remove(q);
-            if (it->isEmpty())
-                s.passing.erase(it);
-        }
-    }
-    chain.clear();
-
     PlatformTheme *found = nullptr;
+    QVarLengthArray<QObject *, 8> walk;
     if (inherit && owner) {
-        const auto reresolve = [this] {
-            if (inherit)
-                resolve();
-        };
         QObject *object = chainParent(owner);
         // The bound only protects against pathological parent cycles.
         for (int depth = 0; object && depth < 512; ++depth) {
@@ -363,17 +387,33 @@ void PlatformThemePrivate::resolve()
                 found = it.value();
                 break;
             }
-            chain.append(object);
-            s.passing[object].insert(q);
-            // An object that is going away has nothing left to watch.
-            if (!isDying(object)) {
-                if (auto item = qobject_cast<QQuickItem *>(object))
-                    chainConnections.append(QObject::connect(item, &QQuickItem::parentChanged, q, reresolve));
-                else if (auto popup = qobject_cast<QQuickPopup *>(object))
-                    chainConnections.append(QObject::connect(popup, &QQuickPopup::parentChanged, q, reresolve));
-            }
+            walk.append(object);
             object = chainParent(object);
         }
+    }
+    // The chain is usually what it was (a theme looks again when its item is parented
+    // and when the item's ancestors are): keep the common start.
+    qsizetype same = 0;
+    while (same < chain.size() && same < walk.size() && chain.at(same) == walk.at(same))
+        ++same;
+    leaveChain(same);
+    for (qsizetype i = same; i < walk.size(); ++i) {
+        QObject *object = walk.at(i);
+        chain.append(object);
+        Passing &passing = s.passing[object];
+        if (passing.themes.isEmpty() && !passing.item && !passing.connection) {
+            // An object that is going away has nothing left to watch.
+            if (!isDying(object)) {
+                if (auto item = qobject_cast<QQuickItem *>(object)) {
+                    QQuickItemPrivate::get(item)->addItemChangeListener(&s.chainListener, ChainListener::types);
+                    passing.item = item;
+                } else if (auto popup = qobject_cast<QQuickPopup *>(object)) {
+                    passing.connection = QObject::connect(popup, &QQuickPopup::parentChanged, popup,
+                                                          [popup] { reresolvePassing(popup); });
+                }
+            }
+        }
+        passing.themes.insert(q);
     }
 
     if (followed != found) {
@@ -385,6 +425,25 @@ void PlatformThemePrivate::resolve()
         }
     }
     updateEffectiveSet();
+}
+
+void PlatformThemePrivate::leaveChain(qsizetype from)
+{
+    Shared &s = shared();
+    for (qsizetype i = from; i < chain.size(); ++i) {
+        const auto it = s.passing.find(chain.at(i));
+        if (it == s.passing.end())
+            continue;
+        it->themes.remove(q);
+        if (!it->themes.isEmpty())
+            continue;
+        // The entry is dropped when its item goes, so an item named here is still alive.
+        if (it->item)
+            QQuickItemPrivate::get(it->item)->removeItemChangeListener(&s.chainListener, ChainListener::types);
+        QObject::disconnect(it->connection);
+        s.passing.erase(it);
+    }
+    chain.resize(from);
 }
 
 void PlatformThemePrivate::follow(PlatformTheme *theme)

@@ -61,6 +61,7 @@ public:
     };
 
     explicit PlatformThemePrivate(PlatformTheme *theme);
+    static PlatformThemePrivate *of(PlatformTheme *theme) { return theme->d.get(); }
     ~PlatformThemePrivate() override;
 
     void itemParentChanged(QQuickItem *item, QQuickItem *parent) override;
@@ -108,9 +109,11 @@ public:
     void follow(PlatformTheme *theme);
     // The followers at this moment: reacting to a change may make others join or leave.
     QVarLengthArray<PlatformTheme *, 16> followerList() const;
-    // Unthemed objects between the owner and the followed theme, watched for re-parenting.
-    QList<QObject *> chain;
-    QList<QMetaObject::Connection> chainConnections;
+    // Unthemed objects between the owner and the followed theme. Each is watched for
+    // re-parenting once for all the themes whose chain passes through it.
+    QVarLengthArray<QObject *, 4> chain;
+    // Leaves the chain from the given position on.
+    void leaveChain(qsizetype from = 0);
 
     int trackerDepth = 0;
     quint8 pending = 0;

@@ -81,6 +81,7 @@ private Q_SLOTS:
     void anyIntIsKept();
     void reparentingAnItemFollowsTheNewParent();
     void reparentingAnUnthemedAncestorIsSeen();
+    void anUnthemedAncestorSharedByManyThemes();
     void aLaterThemedAncestorIsAdopted();
     void destroyingAThemeHandsFollowersUp();
     void plainObjectsFollowTheirQObjectParent();
@@ -221,6 +222,65 @@ void TestPlatformTheme::reparentingAnUnthemedAncestorIsSeen()
 
     middle.setParentItem(&b);
     QCOMPARE(leafTheme->colorSet(), PlatformTheme::Tooltip);
+}
+
+void TestPlatformTheme::anUnthemedAncestorSharedByManyThemes()
+{
+    // One unthemed item above several themes: moving it moves them all, also after
+    // some of them went away or stopped inheriting, and the item's own children
+    // coming and going leave the others alone.
+    QQuickItem a;
+    QQuickItem b;
+    themeOf(&a)->setColorSet(PlatformTheme::View);
+    themeOf(&b)->setColorSet(PlatformTheme::Tooltip);
+    QQuickItem middle;
+    middle.setParentItem(&a);
+    QList<QQuickItem *> leaves;
+    QList<PlatformTheme *> themes;
+    for (int i = 0; i < 4; ++i) {
+        auto leaf = new QQuickItem;
+        leaf->setParentItem(&middle);
+        leaves.append(leaf);
+        themes.append(themeOf(leaf));
+        QCOMPARE(themes.last()->colorSet(), PlatformTheme::View);
+    }
+    middle.setParentItem(&b);
+    for (PlatformTheme *theme : std::as_const(themes))
+        QCOMPARE(theme->colorSet(), PlatformTheme::Tooltip);
+
+    delete leaves.takeAt(1);
+    themes.removeAt(1);
+    themes.at(0)->setColorSet(PlatformTheme::Button);
+    themes.at(0)->setInherit(false);
+    middle.setParentItem(&a);
+    QCOMPARE(themes.at(0)->colorSet(), PlatformTheme::Button);
+    QCOMPARE(themes.at(1)->colorSet(), PlatformTheme::View);
+    QCOMPARE(themes.at(2)->colorSet(), PlatformTheme::View);
+
+    // A leaf moved out of the middle no longer follows the middle's moves.
+    leaves.at(2)->setParentItem(&a);
+    middle.setParentItem(&b);
+    QCOMPARE(themes.at(1)->colorSet(), PlatformTheme::Tooltip);
+    QCOMPARE(themes.at(2)->colorSet(), PlatformTheme::View);
+    themes.at(0)->setInherit(true);
+    QCOMPARE(themes.at(0)->colorSet(), PlatformTheme::Tooltip);
+
+    // The middle going away first: the leaves below it are unparented with it and
+    // fall back to their own sets; nothing is left watching it.
+    for (QQuickItem *leaf : std::as_const(leaves)) {
+        if (leaf->parentItem() == &middle)
+            leaf->setParent(&a); // owned elsewhere, so they outlive the middle
+    }
+    auto doomed = new QQuickItem;
+    doomed->setParentItem(&b);
+    middle.setParentItem(doomed);
+    QCOMPARE(themes.at(1)->colorSet(), PlatformTheme::Tooltip);
+    delete doomed;
+    QCOMPARE(middle.parentItem(), nullptr);
+    QCOMPARE(themes.at(1)->colorSet(), PlatformTheme::Window);
+    middle.setParentItem(&a);
+    QCOMPARE(themes.at(1)->colorSet(), PlatformTheme::View);
+    QCOMPARE(themes.at(0)->colorSet(), PlatformTheme::View);
 }
 
 void TestPlatformTheme::aLaterThemedAncestorIsAdopted()
