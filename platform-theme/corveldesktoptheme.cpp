@@ -110,7 +110,10 @@ void CorvelDesktopTheme::applySchemeColors()
     // Set straight from the cache entry: setColors notifies (once) only after storing
     // all twenty, so nothing can touch the cache while they are read.
     const SchemeColors &entry = singleton->entryFor(set, group);
-    setColors(set == PlatformTheme::Button ? entry.buttonRoles : entry.roles);
+    if (set == PlatformTheme::Button)
+        setColors(entry.buttonRoles, entry.serial * 2 + 1);
+    else
+        setColors(entry.roles, entry.serial * 2);
 }
 
 bool CorvelDesktopTheme::event(QEvent *event)

@@ -38,6 +38,8 @@ SchemeColors::SchemeColors(int colorSet, int colorGroup)
     : selectionScheme(colorGroup == QPalette::Inactive ? QPalette::Active : schemeGroup(colorGroup), VColorScheme::Selection)
     , scheme(schemeGroup(colorGroup), schemeSet(colorSet))
 {
+    static quint64 lastSerial = 0;
+    serial = ++lastSerial;
     const VColorScheme &s = scheme;
     const VColorScheme &x = selectionScheme;
     roles = {

@@ -29,6 +29,9 @@ struct SchemeColors {
     std::array<QColor, RoleCount> roles;
     // The same for a Button-set theme, whose alternate background may differ.
     std::array<QColor, RoleCount> buttonRoles;
+    // Names the two arrays for PlatformTheme::setColors (2 * serial and 2 * serial + 1):
+    // unique per construction, so an entry built anew never passes for an older one.
+    quint64 serial;
 };
 
 // State shared by every theme of the process: the live themes and the schemes they

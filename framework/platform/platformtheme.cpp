@@ -514,6 +514,7 @@ void PlatformThemePrivate::updateColorGroup()
 
 void PlatformThemePrivate::setColor(Color role, const QColor &color)
 {
+    colorsTag = 0;
     if (colors[role] == color)
         return;
     colors[role] = color;
@@ -626,9 +627,12 @@ TESSARO_THEME_COLOR(focusColor, setFocusColor, FocusColor)
 
 #undef TESSARO_THEME_COLOR
 
-void PlatformTheme::setColors(const std::array<QColor, ColorCount> &colors)
+void PlatformTheme::setColors(const std::array<QColor, ColorCount> &colors, quint64 tag)
 {
     static_assert(ColorCount == PlatformThemePrivate::ColorCount);
+    if (tag && tag == d->colorsTag)
+        return;
+    d->colorsTag = tag;
     bool changed = false;
     for (int role = 0; role < ColorCount; ++role) {
         if (d->colors[role] != colors[role]) {

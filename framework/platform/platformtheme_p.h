@@ -119,6 +119,8 @@ public:
     quint8 pending = 0;
 
     std::array<QColor, ColorCount> colors;
+    // The tag of the colours last given to setColors (0 once a single colour is set).
+    quint64 colorsTag = 0;
     QFont defaultFont;
     QFont smallFont;
     QFont fixedWidthFont;

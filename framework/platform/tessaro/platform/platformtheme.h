@@ -138,9 +138,11 @@ public:
     void setFocusColor(const QColor &color);
 
     // All twenty colours at once, in the order of the setters above, with at most one
-    // change notification: what a theme that recomputes them from a cache wants.
+    // change notification: what a theme that recomputes them from a cache wants. A
+    // non-zero `tag` names the colours (equal tags, equal colours): set again with the
+    // tag of the last call and no single setter called since, nothing is compared.
     static constexpr int ColorCount = 20;
-    void setColors(const std::array<QColor, ColorCount> &colors);
+    void setColors(const std::array<QColor, ColorCount> &colors, quint64 tag = 0);
 
     QFont defaultFont() const;
     void setDefaultFont(const QFont &font);
