@@ -66,6 +66,8 @@ private:
     struct Pool;
     static QHash<QQuickWindow *, Pool *> &pools();
     static Pool *poolFor(QQuickWindow *window, bool create);
+    // Leaves the pool of `window`, which goes when its last member does.
+    void leavePool(QQuickWindow *window);
     int weight() const;
     void parseLabel();
     void setWindow(QQuickWindow *window);
@@ -92,4 +94,6 @@ private:
     QChar m_letter;
     QString m_richTextLabel;
     QString m_sequence;
+    // The letter m_sequence was last made for.
+    QChar m_sequenceLetter;
 };
