@@ -12,6 +12,7 @@
 #include <QtQuickTemplates2/private/qquickpopup_p.h>
 #include <QtQuickTemplates2/private/qquickpopupitem_p_p.h>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -344,6 +345,9 @@ void PlatformThemePrivate::init()
 
 void PlatformThemePrivate::teardown()
 {
+    // Trackers still open on this theme leave it alone when they end.
+    for (PlatformThemeChangeTracker *t = std::exchange(innermostTracker, nullptr); t; t = t->m_outer)
+        t->m_theme = nullptr;
     Shared &s = shared();
     delete parentFilter;
     parentFilter = nullptr;
@@ -515,6 +519,7 @@ void PlatformThemePrivate::updateColorGroup()
 void PlatformThemePrivate::setColor(Color role, const QColor &color)
 {
     colorsTag = 0;
+    colorsSet = true;
     if (colors[role] == color)
         return;
     colors[role] = color;
@@ -633,6 +638,14 @@ void PlatformTheme::setColors(const std::array<QColor, ColorCount> &colors, quin
     if (tag && tag == d->colorsTag)
         return;
     d->colorsTag = tag;
+    if (!d->colorsSet) {
+        // Nothing was set before: every valid colour is a change.
+        d->colorsSet = true;
+        d->colors = colors;
+        if (std::any_of(colors.cbegin(), colors.cend(), [](const QColor &c) { return c.isValid(); }))
+            d->notify(PlatformThemePrivate::PendingColors);
+        return;
+    }
     bool changed = false;
     for (int role = 0; role < ColorCount; ++role) {
         if (d->colors[role] != colors[role]) {
@@ -735,6 +748,7 @@ PlatformThemeChangeTracker::PlatformThemeChangeTracker(PlatformTheme *theme, Pro
 {
     if (!theme)
         return;
+    m_outer = std::exchange(theme->d->innermostTracker, this);
     ++theme->d->trackerDepth;
     quint8 held = 0;
     if (changes & ColorSet)
@@ -753,6 +767,7 @@ PlatformThemeChangeTracker::~PlatformThemeChangeTracker()
 {
     if (!m_theme)
         return;
+    m_theme->d->innermostTracker = m_outer;
     if (--m_theme->d->trackerDepth == 0)
         m_theme->d->flushPending();
 }

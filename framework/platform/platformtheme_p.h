@@ -116,11 +116,15 @@ public:
     void leaveChain(qsizetype from = 0);
 
     int trackerDepth = 0;
+    // The innermost live tracker of this theme (see PlatformThemeChangeTracker).
+    PlatformThemeChangeTracker *innermostTracker = nullptr;
     quint8 pending = 0;
 
     std::array<QColor, ColorCount> colors;
     // The tag of the colours last given to setColors (0 once a single colour is set).
     quint64 colorsTag = 0;
+    // False while every colour is still the invalid one it started as.
+    bool colorsSet = false;
     QFont defaultFont;
     QFont smallFont;
     QFont fixedWidthFont;

@@ -238,7 +238,11 @@ public:
     Q_DISABLE_COPY_MOVE(PlatformThemeChangeTracker)
 
 private:
-    QPointer<PlatformTheme> m_theme;
+    friend class PlatformThemePrivate;
+    // Cleared when the theme is destroyed while this lives; the theme's trackers form a
+    // list through m_outer (a guarded pointer would give every theme a heap block).
+    PlatformTheme *m_theme;
+    PlatformThemeChangeTracker *m_outer = nullptr;
 };
 
 } // namespace Tessaro::Platform
