@@ -112,6 +112,9 @@ struct Shared {
     // The small and fixed fonts, asked of the font database once per font change.
     std::optional<QFont> smallFont;
     std::optional<QFont> fixedFont;
+    // A default-constructed font (the application font), what every theme starts with:
+    // making one takes the application's font lock.
+    std::optional<QFont> initialFont;
 };
 
 // Never destroyed: themes that outlive static destruction must still find it.
@@ -161,6 +164,7 @@ bool ApplicationWatcher::eventFilter(QObject *watched, QEvent *event)
         for (BasicTheme *theme : themes)
             theme->applyPalette();
     } else if (event->type() == QEvent::ApplicationFontChange) {
+        shared().initialFont.reset();
         shared().smallFont.reset();
         shared().fixedFont.reset();
         const auto themes = shared().basicThemes;
@@ -180,6 +184,7 @@ void ensureApplicationWatcher()
     app->installEventFilter(s.watcher);
     if (auto guiApp = qobject_cast<QGuiApplication *>(app)) {
         QObject::connect(guiApp, &QGuiApplication::fontDatabaseChanged, s.watcher, [] {
+            shared().initialFont.reset();
             shared().smallFont.reset();
             shared().fixedFont.reset();
             const auto themes = shared().basicThemes;
@@ -187,6 +192,18 @@ void ensureApplicationWatcher()
                 theme->applyFonts();
         });
     }
+}
+
+QFont initialFont()
+{
+    ensureApplicationWatcher();
+    Shared &s = shared();
+    // Kept only while the watcher can tell when it goes stale.
+    if (!s.watcher)
+        return QFont();
+    if (!s.initialFont)
+        s.initialFont = QFont();
+    return *s.initialFont;
 }
 
 QColor mix(const QColor &base, const QColor &tint, qreal amount)
@@ -266,6 +283,9 @@ Palette paletteColors(int set, PlatformTheme::ColorGroup group)
 
 PlatformThemePrivate::PlatformThemePrivate(PlatformTheme *theme)
     : q(theme)
+    , defaultFont(initialFont())
+    , smallFont(defaultFont)
+    , fixedWidthFont(defaultFont)
 {
 }
 
