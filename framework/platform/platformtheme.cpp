@@ -82,7 +82,18 @@ private:
 // themes whose chain passes through it, and the one watch on its re-parenting that
 // serves them all (a connection per theme and object cost most of a theme's set-up).
 struct Passing {
-    QSet<PlatformTheme *> themes;
+    // Usually one or two: a small array, searched from the end (the latest to join are
+    // usually the first to leave), is far cheaper to fill and empty than a set.
+    QVarLengthArray<PlatformTheme *, 4> themes;
+    void remove(PlatformTheme *theme)
+    {
+        for (qsizetype i = themes.size() - 1; i >= 0; --i) {
+            if (themes.at(i) == theme) {
+                themes.remove(i);
+                return;
+            }
+        }
+    }
     // The item listened to (null for other objects and for items already going away).
     QQuickItem *item = nullptr;
     // A popup's parentChanged.
@@ -142,7 +153,7 @@ void reresolvePassing(const QObject *object)
     auto it = passing.constFind(object);
     if (it == passing.cend())
         return;
-    const QSet<PlatformTheme *> themes = it->themes;
+    const QVarLengthArray<PlatformTheme *, 16> themes(it->themes.cbegin(), it->themes.cend());
     for (PlatformTheme *theme : themes) {
         // Reacting to one theme's change may destroy another or move it elsewhere:
         // only themes still passing through the object are looked at.
@@ -437,18 +448,26 @@ void PlatformThemePrivate::resolve()
                 }
             }
         }
-        passing.themes.insert(q);
+        passing.themes.append(q);
     }
 
-    if (followed != found) {
-        PlatformTheme *previous = followed;
-        follow(found);
-        if (initialized) {
-            PlatformThemeEvents::DataChangedEvent event(q, previous, found);
-            QCoreApplication::sendEvent(q, &event);
-        }
+    if (followed == found) {
+        updateEffectiveSet();
+        return;
     }
-    updateEffectiveSet();
+    PlatformTheme *previous = followed;
+    follow(found);
+    // The set that follows from the new theme data is stored before the data event is
+    // sent, so that a reaction to it already sees the set in force (and a subclass
+    // recomputing its colours does so once, not for the old set and then the new).
+    const int previousSet = effectiveSet;
+    effectiveSet = (inherit && followed) ? followed->d->effectiveSet : ownSet;
+    if (initialized) {
+        PlatformThemeEvents::DataChangedEvent event(q, previous, found);
+        QCoreApplication::sendEvent(q, &event);
+    }
+    if (effectiveSet != previousSet)
+        announceSet(previousSet);
 }
 
 void PlatformThemePrivate::leaveChain(qsizetype from)
@@ -458,7 +477,7 @@ void PlatformThemePrivate::leaveChain(qsizetype from)
         const auto it = s.passing.find(chain.at(i));
         if (it == s.passing.end())
             continue;
-        it->themes.remove(q);
+        it->remove(q);
         if (!it->themes.isEmpty())
             continue;
         // The entry is dropped when its item goes, so an item named here is still alive.
@@ -507,6 +526,12 @@ void PlatformThemePrivate::updateEffectiveSet()
         return;
     const int previous = effectiveSet;
     effectiveSet = set;
+    announceSet(previous);
+}
+
+void PlatformThemePrivate::announceSet(int previous)
+{
+    const int set = effectiveSet;
     if (initialized) {
         PlatformThemeChangeTracker tracker(q);
         PlatformThemeEvents::ColorSetChangedEvent event(q, PlatformTheme::ColorSet(previous), PlatformTheme::ColorSet(set));

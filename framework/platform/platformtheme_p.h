@@ -78,6 +78,8 @@ public:
     // Finds the nearest themed ancestor again and watches the objects in between.
     void resolve();
     void updateEffectiveSet();
+    // Tells the theme and its followers that the set in force changed from `previous`.
+    void announceSet(int previous);
     void updateColorGroup();
     void setColor(Color role, const QColor &color);
     void notify(quint8 what);
