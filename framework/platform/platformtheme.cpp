@@ -13,6 +13,7 @@
 #include <QtQuickTemplates2/private/qquickpopupitem_p_p.h>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -691,15 +692,19 @@ void PlatformTheme::setColors(const std::array<QColor, ColorCount> &colors, quin
             d->notify(PlatformThemePrivate::PendingColors);
         return;
     }
-    bool changed = false;
+    // Identical bytes are the same colour; differing bytes need QColor's own comparison
+    // (a colour may be stored in more than one way), but only until one real change is
+    // found: from then on everything is simply copied.
+    const auto sameBytes = [](const QColor &a, const QColor &b) {
+        return std::memcmp(static_cast<const void *>(&a), static_cast<const void *>(&b), sizeof(QColor)) == 0;
+    };
     for (int role = 0; role < ColorCount; ++role) {
-        if (d->colors[role] != colors[role]) {
-            d->colors[role] = colors[role];
-            changed = true;
-        }
-    }
-    if (changed)
+        if (sameBytes(d->colors[role], colors[role]) || d->colors[role] == colors[role])
+            continue;
+        std::copy(colors.cbegin() + role, colors.cend(), d->colors.begin() + role);
         d->notify(PlatformThemePrivate::PendingColors);
+        return;
+    }
 }
 
 // Fonts compare equal across resolve masks; a font that only becomes explicit is a change too.

@@ -91,6 +91,7 @@ private Q_SLOTS:
     void trackerBatchesColourNotifications();
     void trackerAnnouncesGivenChanges();
     void settingTheSameColourDoesNotNotify();
+    void settingAllColoursAtOnce();
     void basicThemeColoursComeFromThePalette_data();
     void basicThemeColoursComeFromThePalette();
     void basicThemeDisabledColoursComeFromTheDisabledGroup();
@@ -507,6 +508,63 @@ void TestPlatformTheme::settingTheSameColourDoesNotNotify()
     QSignalSpy spy(theme, &PlatformTheme::colorsChanged);
     theme->setLinkColor(Qt::red);
     QCOMPARE(spy.count(), 0);
+}
+
+void TestPlatformTheme::settingAllColoursAtOnce()
+{
+    QQuickItem item;
+    auto theme = new PlatformTheme(&item);
+    QSignalSpy spy(theme, &PlatformTheme::colorsChanged);
+    const auto getters = [theme] {
+        return QList<QColor>{theme->textColor(), theme->disabledTextColor(), theme->highlightedTextColor(),
+                             theme->activeTextColor(), theme->linkColor(), theme->visitedLinkColor(),
+                             theme->negativeTextColor(), theme->neutralTextColor(), theme->positiveTextColor(),
+                             theme->highlightColor(), theme->backgroundColor(), theme->alternateBackgroundColor(),
+                             theme->activeBackgroundColor(), theme->linkBackgroundColor(),
+                             theme->visitedLinkBackgroundColor(), theme->negativeBackgroundColor(),
+                             theme->neutralBackgroundColor(), theme->positiveBackgroundColor(), theme->hoverColor(),
+                             theme->focusColor()};
+    };
+
+    // Nothing valid over nothing set is no change.
+    theme->setColors({});
+    QCOMPARE(spy.count(), 0);
+
+    std::array<QColor, PlatformTheme::ColorCount> colors;
+    for (int i = 0; i < PlatformTheme::ColorCount; ++i)
+        colors[i] = QColor::fromRgb(i * 10, 255 - i * 10, i);
+    theme->setColors(colors, 7);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(getters(), QList<QColor>(colors.cbegin(), colors.cend()));
+
+    // The same colours again, tagged or not, are no change.
+    theme->setColors(colors, 7);
+    theme->setColors(colors);
+    QCOMPARE(spy.count(), 1);
+
+    // One colour that differs, the last, is a change.
+    std::array<QColor, PlatformTheme::ColorCount> other = colors;
+    other.back() = Qt::red;
+    theme->setColors(other, 9);
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(theme->focusColor(), QColor(Qt::red));
+    QCOMPARE(theme->textColor(), colors.front());
+
+    // A single setter in between makes the tag no promise any more.
+    theme->setTextColor(Qt::blue);
+    QCOMPARE(spy.count(), 3);
+    theme->setColors(other, 9);
+    QCOMPARE(spy.count(), 4);
+    QCOMPARE(theme->textColor(), other.front());
+
+    // Inside a tracker: stored at once, notified when it ends.
+    {
+        PlatformThemeChangeTracker tracker(theme);
+        theme->setColors(colors, 10);
+        QCOMPARE(theme->focusColor(), colors.back());
+        QCOMPARE(spy.count(), 4);
+    }
+    QCOMPARE(spy.count(), 5);
 }
 
 void TestPlatformTheme::basicThemeColoursComeFromThePalette_data()
