@@ -31,6 +31,10 @@ QEvent::Type PropertyChangedEvent<PlatformTheme::ColorGroup>::type = static_cast
 
 namespace {
 
+// The colour-set property is declared as int for QML's sake; compiled QML still looks the
+// enum up by its name, so it is registered as a type of its own.
+const int colorSetMetaType = qRegisterMetaType<PlatformTheme::ColorSet>();
+
 using Palette = std::array<QColor, PlatformThemePrivate::ColorCount>;
 
 // Watches the application for palette and font changes on behalf of every palette-based

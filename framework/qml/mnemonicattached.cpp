@@ -21,6 +21,10 @@ QHash<QQuickWindow *, MnemonicAttached::Pool *> &MnemonicAttached::pools()
 
 namespace {
 
+// The control-type property is declared as int for QML's sake; compiled QML still looks
+// the enum up by its name, so it is registered as a type of its own.
+const int controlTypeMetaType = qRegisterMetaType<MnemonicAttached::ControlType>();
+
 bool isCandidate(QChar c)
 {
     return c.isLetterOrNumber();

@@ -76,6 +76,7 @@ class TestPlatformTheme : public QObject
 
 private Q_SLOTS:
     void eventTypesAreRegistered();
+    void typeNamesAreRegistered();
     void childrenFollowTheNearestThemedAncestor();
     void inheritFalseKeepsTheOwnSet();
     void anyIntIsKept();
@@ -110,6 +111,15 @@ void TestPlatformTheme::eventTypesAreRegistered()
     QVERIFY(DataChangedEvent::type != ColorSetChangedEvent::type);
     QVERIFY(ColorSetChangedEvent::type != ColorGroupChangedEvent::type);
     QVERIFY(DataChangedEvent::type != ColorGroupChangedEvent::type);
+}
+
+void TestPlatformTheme::typeNamesAreRegistered()
+{
+    // Compiled QML finds the colour sets by this name (the property itself is an int).
+    const QMetaType colorSet = QMetaType::fromName("Tessaro::Platform::PlatformTheme::ColorSet");
+    QVERIFY(colorSet.isValid());
+    QCOMPARE(colorSet, QMetaType::fromType<PlatformTheme::ColorSet>());
+    QCOMPARE(colorSet.metaObject(), &PlatformTheme::staticMetaObject);
 }
 
 void TestPlatformTheme::childrenFollowTheNearestThemedAncestor()
