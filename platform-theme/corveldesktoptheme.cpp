@@ -107,13 +107,10 @@ void CorvelDesktopTheme::applySchemeColors()
     }
 
     const int set = int(colorSet());
-    // Set straight from the cache entry: setColors notifies (once) only after storing
-    // all twenty, so nothing can touch the cache while they are read.
+    // The entry's block itself, shared with every theme using the entry: setColors
+    // notifies (once) only after taking it, so nothing touches the cache meanwhile.
     const SchemeColors &entry = singleton->entryFor(set, group);
-    if (set == PlatformTheme::Button)
-        setColors(entry.buttonRoles, entry.serial * 2 + 1);
-    else
-        setColors(entry.roles, entry.serial * 2);
+    setColors(set == PlatformTheme::Button ? entry.buttonRoles : entry.roles);
 }
 
 bool CorvelDesktopTheme::event(QEvent *event)

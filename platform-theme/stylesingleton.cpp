@@ -38,11 +38,9 @@ SchemeColors::SchemeColors(int colorSet, int colorGroup)
     : selectionScheme(colorGroup == QPalette::Inactive ? QPalette::Active : schemeGroup(colorGroup), VColorScheme::Selection)
     , scheme(schemeGroup(colorGroup), schemeSet(colorSet))
 {
-    static quint64 lastSerial = 0;
-    serial = ++lastSerial;
     const VColorScheme &s = scheme;
     const VColorScheme &x = selectionScheme;
-    roles = {
+    const Tessaro::Platform::PlatformTheme::Colors colors = {
         s.foreground(VColorScheme::NormalText).color(),
         s.foreground(VColorScheme::InactiveText).color(),
         x.foreground(VColorScheme::NormalText).color(),
@@ -70,11 +68,15 @@ SchemeColors::SchemeColors(int colorSet, int colorGroup)
     // highlight, both as the theme has just set them (roles 10 and 9).
     static const QColor lightGrey(0xbd, 0xc3, 0xc7);
     static const QColor darkGrey(0x4d, 0x4d, 0x4d);
-    const QColor alternate = roles[AlternateBackgroundRole];
-    const QColor rgb = alternate.toRgb();
-    buttonRoles = roles;
-    if (rgb == lightGrey || rgb == darkGrey)
-        buttonRoles[AlternateBackgroundRole] = VColorUtils::tint(roles[10], roles[9], 0.4);
+    roles = std::make_shared<const Tessaro::Platform::PlatformTheme::Colors>(colors);
+    const QColor rgb = colors[AlternateBackgroundRole].toRgb();
+    if (rgb == lightGrey || rgb == darkGrey) {
+        auto button = std::make_shared<Tessaro::Platform::PlatformTheme::Colors>(colors);
+        (*button)[AlternateBackgroundRole] = VColorUtils::tint(colors[10], colors[9], 0.4);
+        buttonRoles = std::move(button);
+    } else {
+        buttonRoles = roles;
+    }
 }
 
 StyleSingleton::StyleSingleton()

@@ -10,6 +10,7 @@
 #include <vxl/vcolorscheme.h>
 
 #include <array>
+#include <memory>
 
 class CorvelDesktopTheme;
 class QWindow;
@@ -26,12 +27,11 @@ struct SchemeColors {
     // that once per entry instead of once per recolouring is most of a theme's cost.
     static constexpr int RoleCount = Tessaro::Platform::PlatformTheme::ColorCount;
     static constexpr int AlternateBackgroundRole = 11;
-    std::array<QColor, RoleCount> roles;
-    // The same for a Button-set theme, whose alternate background may differ.
-    std::array<QColor, RoleCount> buttonRoles;
-    // Names the two arrays for PlatformTheme::setColors (2 * serial and 2 * serial + 1):
-    // unique per construction, so an entry built anew never passes for an older one.
-    quint64 serial;
+    // Immutable and shared with the themes that use them.
+    std::shared_ptr<const Tessaro::Platform::PlatformTheme::Colors> roles;
+    // The same for a Button-set theme, whose alternate background may differ (the same
+    // block when it does not).
+    std::shared_ptr<const Tessaro::Platform::PlatformTheme::Colors> buttonRoles;
 };
 
 // State shared by every theme of the process: the live themes and the schemes they

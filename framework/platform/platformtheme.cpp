@@ -35,7 +35,7 @@ namespace {
 // enum up by its name, so it is registered as a type of its own.
 const int colorSetMetaType = qRegisterMetaType<PlatformTheme::ColorSet>();
 
-using Palette = std::array<QColor, PlatformThemePrivate::ColorCount>;
+using Palette = PlatformTheme::Colors;
 
 // Watches the application for palette and font changes on behalf of every palette-based
 // theme, so no theme needs a filter of its own.
@@ -123,7 +123,7 @@ struct Shared {
     QHash<const QObject *, Passing> passing;
     ChainListener chainListener;
     QSet<BasicTheme *> basicThemes;
-    QHash<qint64, Palette> paletteCache;
+    QHash<qint64, std::shared_ptr<const Palette>> paletteCache;
     QPointer<ApplicationWatcher> watcher;
     // The small and fixed fonts, asked of the font database once per font change.
     std::optional<QFont> smallFont;
@@ -297,8 +297,16 @@ Palette paletteColors(int set, PlatformTheme::ColorGroup group)
 
 // ---------------------------------------------------------------------------------------
 
+// Every theme starts with this block, until it is given colours.
+const std::shared_ptr<const PlatformTheme::Colors> &invalidColors()
+{
+    static const auto *block = new std::shared_ptr<const PlatformTheme::Colors>(std::make_shared<PlatformTheme::Colors>());
+    return *block;
+}
+
 PlatformThemePrivate::PlatformThemePrivate(PlatformTheme *theme)
     : q(theme)
+    , colors(invalidColors())
     , defaultFont(initialFont())
     , smallFont(defaultFont)
     , fixedWidthFont(defaultFont)
@@ -568,11 +576,13 @@ void PlatformThemePrivate::updateColorGroup()
 
 void PlatformThemePrivate::setColor(Color role, const QColor &color)
 {
-    colorsTag = 0;
-    colorsSet = true;
-    if (colors[role] == color)
+    if ((*colors)[role] == color)
         return;
-    colors[role] = color;
+    // Copied on write: the block may be shared with other themes or the cache.
+    auto own = std::make_shared<PlatformTheme::Colors>(*colors);
+    (*own)[role] = color;
+    colors = std::move(own);
+    colorsSet = true;
     notify(PendingColors);
 }
 
@@ -652,7 +662,7 @@ PlatformTheme::ColorGroup PlatformTheme::colorGroup() const
 #define TESSARO_THEME_COLOR(getter, setter, role)                                                                      \
     QColor PlatformTheme::getter() const                                                                               \
     {                                                                                                                  \
-        return d->colors[PlatformThemePrivate::role];                                                                  \
+        return (*d->colors)[PlatformThemePrivate::role];                                                                  \
     }                                                                                                                  \
     void PlatformTheme::setter(const QColor &color)                                                                    \
     {                                                                                                                  \
@@ -682,33 +692,48 @@ TESSARO_THEME_COLOR(focusColor, setFocusColor, FocusColor)
 
 #undef TESSARO_THEME_COLOR
 
-void PlatformTheme::setColors(const std::array<QColor, ColorCount> &colors, quint64 tag)
+void PlatformThemePrivate::adoptColors(std::shared_ptr<const PlatformTheme::Colors> block,
+                                       const PlatformTheme::Colors &values)
 {
-    static_assert(ColorCount == PlatformThemePrivate::ColorCount);
-    if (tag && tag == d->colorsTag)
-        return;
-    d->colorsTag = tag;
-    if (!d->colorsSet) {
-        // Nothing was set before: every valid colour is a change.
-        d->colorsSet = true;
-        d->colors = colors;
-        if (std::any_of(colors.cbegin(), colors.cend(), [](const QColor &c) { return c.isValid(); }))
-            d->notify(PlatformThemePrivate::PendingColors);
-        return;
+    const PlatformTheme::Colors &current = *colors;
+    bool changed = false;
+    if (!colorsSet) {
+        // Nothing was set before: any valid colour is a change.
+        changed = std::any_of(values.cbegin(), values.cend(), [](const QColor &c) { return c.isValid(); });
+    } else {
+        // Identical bytes are the same colour; differing bytes need QColor's own
+        // comparison (a colour may be stored in more than one way), but only until one
+        // real change is found.
+        const auto sameBytes = [](const QColor &a, const QColor &b) {
+            return std::memcmp(static_cast<const void *>(&a), static_cast<const void *>(&b), sizeof(QColor)) == 0;
+        };
+        for (int role = 0; role < ColorCount && !changed; ++role)
+            changed = !sameBytes(current[role], values[role]) && current[role] != values[role];
     }
-    // Identical bytes are the same colour; differing bytes need QColor's own comparison
-    // (a colour may be stored in more than one way), but only until one real change is
-    // found: from then on everything is simply copied.
-    const auto sameBytes = [](const QColor &a, const QColor &b) {
-        return std::memcmp(static_cast<const void *>(&a), static_cast<const void *>(&b), sizeof(QColor)) == 0;
-    };
-    for (int role = 0; role < ColorCount; ++role) {
-        if (sameBytes(d->colors[role], colors[role]) || d->colors[role] == colors[role])
-            continue;
-        std::copy(colors.cbegin() + role, colors.cend(), d->colors.begin() + role);
-        d->notify(PlatformThemePrivate::PendingColors);
-        return;
+    // A given block is taken over even with equal colours: it is then shared, and the
+    // next setting of the same block returns at once.
+    if (block) {
+        colors = std::move(block);
+        colorsSet = true;
+    } else if (changed) {
+        colors = std::make_shared<const PlatformTheme::Colors>(values);
+        colorsSet = true;
     }
+    if (changed)
+        notify(PendingColors);
+}
+
+void PlatformTheme::setColors(const Colors &colors)
+{
+    d->adoptColors(nullptr, colors);
+}
+
+void PlatformTheme::setColors(std::shared_ptr<const Colors> colors)
+{
+    if (!colors || colors == d->colors)
+        return;
+    const Colors &values = *colors;
+    d->adoptColors(std::move(colors), values);
 }
 
 // Fonts compare equal across resolve masks; a font that only becomes explicit is a change too.
@@ -851,10 +876,8 @@ void BasicTheme::applyPalette()
     Shared &s = shared();
     auto it = s.paletteCache.constFind(key);
     if (it == s.paletteCache.cend())
-        it = s.paletteCache.insert(key, paletteColors(set, group));
-    const Palette &colors = it.value();
-
-    setColors(colors);
+        it = s.paletteCache.insert(key, std::make_shared<const Palette>(paletteColors(set, group)));
+    setColors(it.value());
 }
 
 void BasicTheme::applyFonts()

@@ -122,11 +122,12 @@ public:
     PlatformThemeChangeTracker *innermostTracker = nullptr;
     quint8 pending = 0;
 
-    std::array<QColor, ColorCount> colors;
-    // The tag of the colours last given to setColors (0 once a single colour is set).
-    quint64 colorsTag = 0;
-    // False while every colour is still the invalid one it started as.
+    // Shared: with the other themes using the same cache entry, or, until a colour is
+    // set, with every theme (the block of invalid colours).
+    std::shared_ptr<const PlatformTheme::Colors> colors;
+    // Whether `colors` is still the common block of invalid colours.
     bool colorsSet = false;
+    void adoptColors(std::shared_ptr<const PlatformTheme::Colors> block, const PlatformTheme::Colors &values);
     QFont defaultFont;
     QFont smallFont;
     QFont fixedWidthFont;

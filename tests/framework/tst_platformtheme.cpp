@@ -524,57 +524,67 @@ void TestPlatformTheme::settingAllColoursAtOnce()
 {
     QQuickItem item;
     auto theme = new PlatformTheme(&item);
+    auto other = new PlatformTheme(&item);
     QSignalSpy spy(theme, &PlatformTheme::colorsChanged);
-    const auto getters = [theme] {
-        return QList<QColor>{theme->textColor(), theme->disabledTextColor(), theme->highlightedTextColor(),
-                             theme->activeTextColor(), theme->linkColor(), theme->visitedLinkColor(),
-                             theme->negativeTextColor(), theme->neutralTextColor(), theme->positiveTextColor(),
-                             theme->highlightColor(), theme->backgroundColor(), theme->alternateBackgroundColor(),
-                             theme->activeBackgroundColor(), theme->linkBackgroundColor(),
-                             theme->visitedLinkBackgroundColor(), theme->negativeBackgroundColor(),
-                             theme->neutralBackgroundColor(), theme->positiveBackgroundColor(), theme->hoverColor(),
-                             theme->focusColor()};
+    const auto getters = [](PlatformTheme *t) {
+        return QList<QColor>{t->textColor(), t->disabledTextColor(), t->highlightedTextColor(),
+                             t->activeTextColor(), t->linkColor(), t->visitedLinkColor(),
+                             t->negativeTextColor(), t->neutralTextColor(), t->positiveTextColor(),
+                             t->highlightColor(), t->backgroundColor(), t->alternateBackgroundColor(),
+                             t->activeBackgroundColor(), t->linkBackgroundColor(),
+                             t->visitedLinkBackgroundColor(), t->negativeBackgroundColor(),
+                             t->neutralBackgroundColor(), t->positiveBackgroundColor(), t->hoverColor(),
+                             t->focusColor()};
     };
 
     // Nothing valid over nothing set is no change.
-    theme->setColors({});
+    theme->setColors(PlatformTheme::Colors{});
     QCOMPARE(spy.count(), 0);
 
-    std::array<QColor, PlatformTheme::ColorCount> colors;
+    PlatformTheme::Colors colors;
     for (int i = 0; i < PlatformTheme::ColorCount; ++i)
         colors[i] = QColor::fromRgb(i * 10, 255 - i * 10, i);
-    theme->setColors(colors, 7);
+    const auto block = std::make_shared<const PlatformTheme::Colors>(colors);
+    theme->setColors(block);
+    other->setColors(block);
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(getters(), QList<QColor>(colors.cbegin(), colors.cend()));
+    QCOMPARE(getters(theme), QList<QColor>(colors.cbegin(), colors.cend()));
+    QCOMPARE(getters(other), getters(theme));
 
-    // The same colours again, tagged or not, are no change.
-    theme->setColors(colors, 7);
+    // The same colours again, shared or copied, are no change.
+    theme->setColors(block);
     theme->setColors(colors);
+    theme->setColors(std::make_shared<const PlatformTheme::Colors>(colors));
     QCOMPARE(spy.count(), 1);
 
     // One colour that differs, the last, is a change.
-    std::array<QColor, PlatformTheme::ColorCount> other = colors;
-    other.back() = Qt::red;
-    theme->setColors(other, 9);
+    PlatformTheme::Colors changed = colors;
+    changed.back() = Qt::red;
+    theme->setColors(changed);
     QCOMPARE(spy.count(), 2);
     QCOMPARE(theme->focusColor(), QColor(Qt::red));
     QCOMPARE(theme->textColor(), colors.front());
 
-    // A single setter in between makes the tag no promise any more.
-    theme->setTextColor(Qt::blue);
+    // A single setter changes its own theme only, not those sharing the colours.
+    theme->setColors(block);
     QCOMPARE(spy.count(), 3);
-    theme->setColors(other, 9);
+    theme->setTextColor(Qt::blue);
     QCOMPARE(spy.count(), 4);
-    QCOMPARE(theme->textColor(), other.front());
+    QCOMPARE(theme->textColor(), QColor(Qt::blue));
+    QCOMPARE(other->textColor(), colors.front());
+    QCOMPARE(block->front(), colors.front());
+    theme->setColors(block);
+    QCOMPARE(spy.count(), 5);
+    QCOMPARE(theme->textColor(), colors.front());
 
     // Inside a tracker: stored at once, notified when it ends.
     {
         PlatformThemeChangeTracker tracker(theme);
-        theme->setColors(colors, 10);
-        QCOMPARE(theme->focusColor(), colors.back());
-        QCOMPARE(spy.count(), 4);
+        theme->setColors(changed);
+        QCOMPARE(theme->focusColor(), QColor(Qt::red));
+        QCOMPARE(spy.count(), 5);
     }
-    QCOMPARE(spy.count(), 5);
+    QCOMPARE(spy.count(), 6);
 }
 
 void TestPlatformTheme::basicThemeColoursComeFromThePalette_data()

@@ -138,11 +138,14 @@ public:
     void setFocusColor(const QColor &color);
 
     // All twenty colours at once, in the order of the setters above, with at most one
-    // change notification: what a theme that recomputes them from a cache wants. A
-    // non-zero `tag` names the colours (equal tags, equal colours): set again with the
-    // tag of the last call and no single setter called since, nothing is compared.
+    // change notification: what a theme that recomputes them from a cache wants. A block
+    // given as shared is kept as it is, shared with whoever else holds it (the colours
+    // are copied only when a single setter changes one): themes drawing from one cache
+    // entry hold one block between them, and setting the block they hold does nothing.
     static constexpr int ColorCount = 20;
-    void setColors(const std::array<QColor, ColorCount> &colors, quint64 tag = 0);
+    using Colors = std::array<QColor, ColorCount>;
+    void setColors(const Colors &colors);
+    void setColors(std::shared_ptr<const Colors> colors);
 
     QFont defaultFont() const;
     void setDefaultFont(const QFont &font);
