@@ -13,7 +13,6 @@
 #include <QtQuickTemplates2/private/qquickpopupitem_p_p.h>
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -701,14 +700,13 @@ void PlatformThemePrivate::adoptColors(std::shared_ptr<const PlatformTheme::Colo
         // Nothing was set before: any valid colour is a change.
         changed = std::any_of(values.cbegin(), values.cend(), [](const QColor &c) { return c.isValid(); });
     } else {
-        // Identical bytes are the same colour; differing bytes need QColor's own
-        // comparison (a colour may be stored in more than one way), but only until one
-        // real change is found.
-        const auto sameBytes = [](const QColor &a, const QColor &b) {
-            return std::memcmp(static_cast<const void *>(&a), static_cast<const void *>(&b), sizeof(QColor)) == 0;
-        };
-        for (int role = 0; role < ColorCount && !changed; ++role)
-            changed = !sameBytes(current[role], values[role]) && current[role] != values[role];
+        // Compared only until the first change: whether to notify is all that is asked.
+        // (The usual case, the block already held, never gets here.) Sets and groups
+        // differ first in their backgrounds, where many share their text colours.
+        for (int i = 0; i < ColorCount && !changed; ++i) {
+            const int role = (BackgroundColor + i) % ColorCount;
+            changed = current[role] != values[role];
+        }
     }
     // A given block is taken over even with equal colours: it is then shared, and the
     // next setting of the same block returns at once.
