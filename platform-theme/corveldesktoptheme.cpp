@@ -26,10 +26,13 @@ CorvelDesktopTheme::CorvelDesktopTheme(QObject *parent)
         connect(item, &QQuickItem::windowChanged, this, &CorvelDesktopTheme::followWindow);
     }
 
-    if (StyleSingleton *singleton = StyleSingleton::styleSingleton())
+    if (StyleSingleton *singleton = StyleSingleton::styleSingleton()) {
         singleton->addWatcher(this);
-
-    updateFonts();
+        // Nothing watches a theme under construction: no comparing, no notifying.
+        initFonts(singleton->applicationFont(), singleton->smallFont(), singleton->fixedFont());
+    } else {
+        updateFonts();
+    }
 
     followWindow();
     if (!trackedWindow)

@@ -754,6 +754,13 @@ TESSARO_THEME_FONT(fixedWidthFont, setFixedWidthFont, fixedWidthFont, PendingFix
 
 #undef TESSARO_THEME_FONT
 
+void PlatformTheme::initFonts(const QFont &defaultFont, const QFont &smallFont, const QFont &fixedWidthFont)
+{
+    d->defaultFont = defaultFont;
+    d->smallFont = smallFont;
+    d->fixedWidthFont = fixedWidthFont;
+}
+
 bool PlatformTheme::useAlternateBackgroundColor() const
 {
     return d->useAlternateBackgroundColor;

@@ -180,6 +180,10 @@ Q_SIGNALS:
 protected:
     bool event(QEvent *event) override;
 
+    // For a subclass's constructor only, while nothing can watch the theme yet: the fonts
+    // it starts with, stored without comparing or notifying.
+    void initFonts(const QFont &defaultFont, const QFont &smallFont, const QFont &fixedWidthFont);
+
 private:
     friend class PlatformThemePrivate;
     friend class PlatformThemeChangeTracker;
