@@ -203,9 +203,14 @@ int MnemonicAttached::weight() const
 
 void MnemonicAttached::parseLabel()
 {
+    m_explicitIndex = -1;
+    if (!m_label.contains(QLatin1Char('&'))) {
+        // Nothing to take out: the text is the label, shared rather than copied.
+        m_text = m_label;
+        return;
+    }
     m_text.clear();
     m_text.reserve(m_label.size());
-    m_explicitIndex = -1;
     for (qsizetype i = 0; i < m_label.size(); ++i) {
         const QChar c = m_label.at(i);
         if (c != QLatin1Char('&') || i + 1 >= m_label.size()) {
