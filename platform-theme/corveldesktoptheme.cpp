@@ -26,10 +26,13 @@ CorvelDesktopTheme::CorvelDesktopTheme(QObject *parent)
         connect(item, &QQuickItem::windowChanged, this, &CorvelDesktopTheme::followWindow);
     }
 
-    if (StyleSingleton *singleton = StyleSingleton::styleSingleton())
+    if (StyleSingleton *singleton = StyleSingleton::styleSingleton()) {
         singleton->addWatcher(this);
-
-    updateFonts();
+        // Nothing watches a theme under construction: no comparing, no notifying.
+        initFonts(singleton->applicationFont(), singleton->smallFont(), singleton->fixedFont());
+    } else {
+        updateFonts();
+    }
 
     followWindow();
     if (!trackedWindow)
@@ -53,11 +56,12 @@ CorvelDesktopTheme::~CorvelDesktopTheme()
 
 void CorvelDesktopTheme::updateFonts()
 {
-    setDefaultFont(QGuiApplication::font());
     if (StyleSingleton *singleton = StyleSingleton::existing()) {
+        setDefaultFont(singleton->applicationFont());
         setSmallFont(singleton->smallFont());
         setFixedWidthFont(singleton->fixedFont());
     } else {
+        setDefaultFont(QGuiApplication::font());
         setSmallFont(QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont));
         setFixedWidthFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     }
@@ -106,35 +110,10 @@ void CorvelDesktopTheme::applySchemeColors()
     }
 
     const int set = int(colorSet());
-    // A copy: the setters only store while the tracker holds their notifications, but the
-    // roles must not depend on the cache staying untouched meanwhile.
+    // The entry's block itself, shared with every theme using the entry: setColors
+    // notifies (once) only after taking it, so nothing touches the cache meanwhile.
     const SchemeColors &entry = singleton->entryFor(set, group);
-    const std::array<QColor, SchemeColors::RoleCount> roles = entry.roles;
-    const QColor alternate = set == PlatformTheme::Button ? entry.buttonAlternateBackground
-                                                           : roles[SchemeColors::AlternateBackgroundRole];
-
-    PlatformThemeChangeTracker tracker(this);
-
-    setTextColor(roles[0]);
-    setDisabledTextColor(roles[1]);
-    setHighlightedTextColor(roles[2]);
-    setActiveTextColor(roles[3]);
-    setLinkColor(roles[4]);
-    setVisitedLinkColor(roles[5]);
-    setNegativeTextColor(roles[6]);
-    setNeutralTextColor(roles[7]);
-    setPositiveTextColor(roles[8]);
-    setHighlightColor(roles[9]);
-    setBackgroundColor(roles[10]);
-    setAlternateBackgroundColor(alternate);
-    setActiveBackgroundColor(roles[12]);
-    setLinkBackgroundColor(roles[13]);
-    setVisitedLinkBackgroundColor(roles[14]);
-    setNegativeBackgroundColor(roles[15]);
-    setNeutralBackgroundColor(roles[16]);
-    setPositiveBackgroundColor(roles[17]);
-    setHoverColor(roles[18]);
-    setFocusColor(roles[19]);
+    setColors(set == PlatformTheme::Button ? entry.buttonRoles : entry.roles);
 }
 
 bool CorvelDesktopTheme::event(QEvent *event)

@@ -54,4 +54,6 @@ private:
         qsizetype index = -1;
     };
     WindowSlot windowSlots[2];
+    // Index in the singleton's list of live themes (-1: not listed).
+    qsizetype watcherIndex = -1;
 };

@@ -40,7 +40,7 @@ SchemeColors::SchemeColors(int colorSet, int colorGroup)
 {
     const VColorScheme &s = scheme;
     const VColorScheme &x = selectionScheme;
-    roles = {
+    const Tessaro::Platform::PlatformTheme::Colors colors = {
         s.foreground(VColorScheme::NormalText).color(),
         s.foreground(VColorScheme::InactiveText).color(),
         x.foreground(VColorScheme::NormalText).color(),
@@ -68,9 +68,15 @@ SchemeColors::SchemeColors(int colorSet, int colorGroup)
     // highlight, both as the theme has just set them (roles 10 and 9).
     static const QColor lightGrey(0xbd, 0xc3, 0xc7);
     static const QColor darkGrey(0x4d, 0x4d, 0x4d);
-    const QColor alternate = roles[AlternateBackgroundRole];
-    const QColor rgb = alternate.toRgb();
-    buttonAlternateBackground = (rgb == lightGrey || rgb == darkGrey) ? VColorUtils::tint(roles[10], roles[9], 0.4) : alternate;
+    roles = std::make_shared<const Tessaro::Platform::PlatformTheme::Colors>(colors);
+    const QColor rgb = colors[AlternateBackgroundRole].toRgb();
+    if (rgb == lightGrey || rgb == darkGrey) {
+        auto button = std::make_shared<Tessaro::Platform::PlatformTheme::Colors>(colors);
+        (*button)[AlternateBackgroundRole] = VColorUtils::tint(colors[10], colors[9], 0.4);
+        buttonRoles = std::move(button);
+    } else {
+        buttonRoles = roles;
+    }
 }
 
 StyleSingleton::StyleSingleton()
@@ -144,19 +150,18 @@ QList<CorvelDesktopTheme *> StyleSingleton::watchers() const
 
 void StyleSingleton::addWatcher(CorvelDesktopTheme *theme)
 {
-    if (m_watcherSlots.contains(theme))
+    if (theme->watcherIndex >= 0)
         return;
-    m_watcherSlots.insert(theme, m_watchers.size());
+    theme->watcherIndex = m_watchers.size();
     m_watchers.append(theme);
 }
 
 void StyleSingleton::removeWatcher(CorvelDesktopTheme *theme)
 {
-    const auto it = m_watcherSlots.constFind(theme);
-    if (it == m_watcherSlots.cend())
+    const qsizetype index = std::exchange(theme->watcherIndex, -1);
+    if (index < 0 || index >= m_watchers.size() || m_watchers.at(index) != theme)
         return;
-    m_watchers[it.value()] = nullptr;
-    m_watcherSlots.erase(it);
+    m_watchers[index] = nullptr;
     ++m_holes;
     compactWatchers();
 }
@@ -168,7 +173,7 @@ void StyleSingleton::compactWatchers()
     m_watchers.removeAll(nullptr);
     m_holes = 0;
     for (qsizetype i = 0; i < m_watchers.size(); ++i)
-        m_watcherSlots[m_watchers.at(i)] = i;
+        m_watchers.at(i)->watcherIndex = i;
 }
 
 void StyleSingleton::joinWindow(WindowList list, QWindow *window, CorvelDesktopTheme *theme)
@@ -273,6 +278,7 @@ void StyleSingleton::reloadSchemes()
 
 void StyleSingleton::updateSystemFonts()
 {
+    m_applicationFont = QGuiApplication::font();
     m_smallFont = QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont);
     m_fixedFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
 }

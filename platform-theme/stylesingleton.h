@@ -6,9 +6,11 @@
 #include <QObject>
 #include <QPair>
 
+#include <tessaro/platform/platformtheme.h>
 #include <vxl/vcolorscheme.h>
 
 #include <array>
+#include <memory>
 
 class CorvelDesktopTheme;
 class QWindow;
@@ -23,11 +25,13 @@ struct SchemeColors {
     // The twenty theme roles read from the two schemes, in the order the theme sets them.
     // Querying a scheme builds a brush per role: with several themes per control, doing
     // that once per entry instead of once per recolouring is most of a theme's cost.
-    static constexpr int RoleCount = 20;
+    static constexpr int RoleCount = Tessaro::Platform::PlatformTheme::ColorCount;
     static constexpr int AlternateBackgroundRole = 11;
-    std::array<QColor, RoleCount> roles;
-    // What a Button-set theme takes as its alternate background instead of roles[11].
-    QColor buttonAlternateBackground;
+    // Immutable and shared with the themes that use them.
+    std::shared_ptr<const Tessaro::Platform::PlatformTheme::Colors> roles;
+    // The same for a Button-set theme, whose alternate background may differ (the same
+    // block when it does not).
+    std::shared_ptr<const Tessaro::Platform::PlatformTheme::Colors> buttonRoles;
 };
 
 // State shared by every theme of the process: the live themes and the schemes they
@@ -53,6 +57,8 @@ public:
     // font-configuration lookup each time, so they are looked up once per font change.
     QFont smallFont() const { return m_smallFont; }
     QFont fixedFont() const { return m_fixedFont; }
+    // The application font, kept here for the same reason (reading it takes a lock).
+    const QFont &applicationFont() const { return m_applicationFont; }
 
     // The live themes, in order of construction.
     QList<CorvelDesktopTheme *> watchers() const;
@@ -97,13 +103,13 @@ private:
     void dropWindow(WindowList list, QWindow *window);
     QHash<QWindow *, WindowThemes> m_windowThemes[2];
 
-    // Themes in order of construction. One that leaves becomes a hole (found through
-    // m_watcherSlots, so tearing down a large tree stays linear); holes are squeezed out
-    // once they are half of the list and no walk is under way.
+    // Themes in order of construction. One that leaves becomes a hole (found through the
+    // index the theme keeps, so tearing down a large tree stays linear); holes are
+    // squeezed out once they are half of the list and no walk is under way.
     QList<CorvelDesktopTheme *> m_watchers;
-    QHash<const CorvelDesktopTheme *, qsizetype> m_watcherSlots;
     qsizetype m_holes = 0;
     int m_walking = 0;
     QFont m_smallFont;
     QFont m_fixedFont;
+    QFont m_applicationFont;
 };

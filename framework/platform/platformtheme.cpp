@@ -12,6 +12,7 @@
 #include <QtQuickTemplates2/private/qquickpopup_p.h>
 #include <QtQuickTemplates2/private/qquickpopupitem_p_p.h>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -29,7 +30,11 @@ QEvent::Type PropertyChangedEvent<PlatformTheme::ColorGroup>::type = static_cast
 
 namespace {
 
-using Palette = std::array<QColor, PlatformThemePrivate::ColorCount>;
+// The colour-set property is declared as int for QML's sake; compiled QML still looks the
+// enum up by its name, so it is registered as a type of its own.
+const int colorSetMetaType = qRegisterMetaType<PlatformTheme::ColorSet>();
+
+using Palette = PlatformTheme::Colors;
 
 // Watches the application for palette and font changes on behalf of every palette-based
 // theme, so no theme needs a filter of its own.
@@ -77,17 +82,54 @@ private:
     QPointer<QObject> m_parent;
 };
 
+// An unthemed object on the way from themed objects to their themed ancestors: the
+// themes whose chain passes through it, and the one watch on its re-parenting that
+// serves them all (a connection per theme and object cost most of a theme's set-up).
+struct Passing {
+    // Usually one or two: a small array, searched from the end (the latest to join are
+    // usually the first to leave), is far cheaper to fill and empty than a set.
+    QVarLengthArray<PlatformTheme *, 4> themes;
+    void remove(PlatformTheme *theme)
+    {
+        for (qsizetype i = themes.size() - 1; i >= 0; --i) {
+            if (themes.at(i) == theme) {
+                themes.remove(i);
+                return;
+            }
+        }
+    }
+    // The item listened to (null for other objects and for items already going away).
+    QQuickItem *item = nullptr;
+    // A popup's parentChanged.
+    QMetaObject::Connection connection;
+};
+
+// Looks again for the themes passing through an object that was given another parent.
+void reresolvePassing(const QObject *object);
+
+class ChainListener : public QQuickItemChangeListener
+{
+public:
+    static constexpr QQuickItemPrivate::ChangeTypes types = QQuickItemPrivate::Parent | QQuickItemPrivate::Destroyed;
+    void itemParentChanged(QQuickItem *item, QQuickItem *) override { reresolvePassing(item); }
+    void itemDestroyed(QQuickItem *item) override;
+};
+
 struct Shared {
     // Themed object -> its theme.
     QHash<const QObject *, PlatformTheme *> themes;
     // Unthemed object -> themes whose chain to their themed ancestor passes through it.
-    QHash<const QObject *, QSet<PlatformTheme *>> passing;
+    QHash<const QObject *, Passing> passing;
+    ChainListener chainListener;
     QSet<BasicTheme *> basicThemes;
-    QHash<qint64, Palette> paletteCache;
+    QHash<qint64, std::shared_ptr<const Palette>> paletteCache;
     QPointer<ApplicationWatcher> watcher;
     // The small and fixed fonts, asked of the font database once per font change.
     std::optional<QFont> smallFont;
     std::optional<QFont> fixedFont;
+    // A default-constructed font (the application font), what every theme starts with:
+    // making one takes the application's font lock.
+    std::optional<QFont> initialFont;
 };
 
 // Never destroyed: themes that outlive static destruction must still find it.
@@ -95,6 +137,36 @@ Shared &shared()
 {
     static Shared *s = new Shared;
     return *s;
+}
+
+void ChainListener::itemDestroyed(QQuickItem *item)
+{
+    // Its listeners are dropped with it; the themes still naming it look again as the
+    // items below are unparented, and find no entry to leave.
+    auto &passing = shared().passing;
+    const auto it = passing.find(item);
+    if (it != passing.end()) {
+        QObject::disconnect(it->connection);
+        passing.erase(it);
+    }
+}
+
+void reresolvePassing(const QObject *object)
+{
+    auto &passing = shared().passing;
+    auto it = passing.constFind(object);
+    if (it == passing.cend())
+        return;
+    const QVarLengthArray<PlatformTheme *, 16> themes(it->themes.cbegin(), it->themes.cend());
+    for (PlatformTheme *theme : themes) {
+        // Reacting to one theme's change may destroy another or move it elsewhere:
+        // only themes still passing through the object are looked at.
+        it = passing.constFind(object);
+        if (it == passing.cend())
+            return;
+        if (it->themes.contains(theme) && theme->inherit())
+            PlatformThemePrivate::of(theme)->resolve();
+    }
 }
 
 bool ApplicationWatcher::eventFilter(QObject *watched, QEvent *event)
@@ -107,6 +179,7 @@ bool ApplicationWatcher::eventFilter(QObject *watched, QEvent *event)
         for (BasicTheme *theme : themes)
             theme->applyPalette();
     } else if (event->type() == QEvent::ApplicationFontChange) {
+        shared().initialFont.reset();
         shared().smallFont.reset();
         shared().fixedFont.reset();
         const auto themes = shared().basicThemes;
@@ -126,6 +199,7 @@ void ensureApplicationWatcher()
     app->installEventFilter(s.watcher);
     if (auto guiApp = qobject_cast<QGuiApplication *>(app)) {
         QObject::connect(guiApp, &QGuiApplication::fontDatabaseChanged, s.watcher, [] {
+            shared().initialFont.reset();
             shared().smallFont.reset();
             shared().fixedFont.reset();
             const auto themes = shared().basicThemes;
@@ -133,6 +207,18 @@ void ensureApplicationWatcher()
                 theme->applyFonts();
         });
     }
+}
+
+QFont initialFont()
+{
+    ensureApplicationWatcher();
+    Shared &s = shared();
+    // Kept only while the watcher can tell when it goes stale.
+    if (!s.watcher)
+        return QFont();
+    if (!s.initialFont)
+        s.initialFont = QFont();
+    return *s.initialFont;
 }
 
 QColor mix(const QColor &base, const QColor &tint, qreal amount)
@@ -210,8 +296,19 @@ Palette paletteColors(int set, PlatformTheme::ColorGroup group)
 
 // ---------------------------------------------------------------------------------------
 
+// Every theme starts with this block, until it is given colours.
+const std::shared_ptr<const PlatformTheme::Colors> &invalidColors()
+{
+    static const auto *block = new std::shared_ptr<const PlatformTheme::Colors>(std::make_shared<PlatformTheme::Colors>());
+    return *block;
+}
+
 PlatformThemePrivate::PlatformThemePrivate(PlatformTheme *theme)
     : q(theme)
+    , colors(invalidColors())
+    , defaultFont(initialFont())
+    , smallFont(defaultFont)
+    , fixedWidthFont(defaultFont)
 {
 }
 
@@ -286,13 +383,14 @@ void PlatformThemePrivate::init()
     initialized = true;
 
     // Themes further down that followed a theme above this object now follow this one.
-    const auto below = s.passing.value(owner);
-    for (PlatformTheme *theme : below)
-        theme->d->resolve();
+    reresolvePassing(owner);
 }
 
 void PlatformThemePrivate::teardown()
 {
+    // Trackers still open on this theme leave it alone when they end.
+    for (PlatformThemeChangeTracker *t = std::exchange(innermostTracker, nullptr); t; t = t->m_outer)
+        t->m_theme = nullptr;
     Shared &s = shared();
     delete parentFilter;
     parentFilter = nullptr;
@@ -306,18 +404,7 @@ void PlatformThemePrivate::teardown()
         if (it != s.themes.end() && it.value() == q)
             s.themes.erase(it);
     }
-    for (const auto &connection : std::as_const(chainConnections))
-        QObject::disconnect(connection);
-    chainConnections.clear();
-    for (QObject *object : std::as_const(chain)) {
-        auto it = s.passing.find(object);
-        if (it != s.passing.end()) {
-            it->remove(q);
-            if (it->isEmpty())
-                s.passing.erase(it);
-        }
-    }
-    chain.clear();
+    leaveChain();
     follow(nullptr);
     const auto orphans = followerList();
     // They still name this theme as the one they followed (it is alive until the base
@@ -336,25 +423,9 @@ void PlatformThemePrivate::resolve()
     PlatformThemeChangeTracker tracker(initialized ? q : nullptr);
     Shared &s = shared();
 
-    for (const auto &connection : std::as_const(chainConnections))
-        QObject::disconnect(connection);
-    chainConnections.clear();
-    for (QObject *object : std::as_const(chain)) {
-        auto it = s.passing.find(object);
-        if (it != s.passing.end()) {
-            it->remove(q);
-            if (it->isEmpty())
-                s.passing.erase(it);
-        }
-    }
-    chain.clear();
-
     PlatformTheme *found = nullptr;
+    QVarLengthArray<QObject *, 8> walk;
     if (inherit && owner) {
-        const auto reresolve = [this] {
-            if (inherit)
-                resolve();
-        };
         QObject *object = chainParent(owner);
         // The bound only protects against pathological parent cycles.
         for (int depth = 0; object && depth < 512; ++depth) {
@@ -363,28 +434,71 @@ void PlatformThemePrivate::resolve()
                 found = it.value();
                 break;
             }
-            chain.append(object);
-            s.passing[object].insert(q);
-            // An object that is going away has nothing left to watch.
-            if (!isDying(object)) {
-                if (auto item = qobject_cast<QQuickItem *>(object))
-                    chainConnections.append(QObject::connect(item, &QQuickItem::parentChanged, q, reresolve));
-                else if (auto popup = qobject_cast<QQuickPopup *>(object))
-                    chainConnections.append(QObject::connect(popup, &QQuickPopup::parentChanged, q, reresolve));
-            }
+            walk.append(object);
             object = chainParent(object);
         }
     }
-
-    if (followed != found) {
-        PlatformTheme *previous = followed;
-        follow(found);
-        if (initialized) {
-            PlatformThemeEvents::DataChangedEvent event(q, previous, found);
-            QCoreApplication::sendEvent(q, &event);
+    // The chain is usually what it was (a theme looks again when its item is parented
+    // and when the item's ancestors are): keep the common start.
+    qsizetype same = 0;
+    while (same < chain.size() && same < walk.size() && chain.at(same) == walk.at(same))
+        ++same;
+    leaveChain(same);
+    for (qsizetype i = same; i < walk.size(); ++i) {
+        QObject *object = walk.at(i);
+        chain.append(object);
+        Passing &passing = s.passing[object];
+        if (passing.themes.isEmpty() && !passing.item && !passing.connection) {
+            // An object that is going away has nothing left to watch.
+            if (!isDying(object)) {
+                if (auto item = qobject_cast<QQuickItem *>(object)) {
+                    QQuickItemPrivate::get(item)->addItemChangeListener(&s.chainListener, ChainListener::types);
+                    passing.item = item;
+                } else if (auto popup = qobject_cast<QQuickPopup *>(object)) {
+                    passing.connection = QObject::connect(popup, &QQuickPopup::parentChanged, popup,
+                                                          [popup] { reresolvePassing(popup); });
+                }
+            }
         }
+        passing.themes.append(q);
     }
-    updateEffectiveSet();
+
+    if (followed == found) {
+        updateEffectiveSet();
+        return;
+    }
+    PlatformTheme *previous = followed;
+    follow(found);
+    // The set that follows from the new theme data is stored before the data event is
+    // sent, so that a reaction to it already sees the set in force (and a subclass
+    // recomputing its colours does so once, not for the old set and then the new).
+    const int previousSet = effectiveSet;
+    effectiveSet = (inherit && followed) ? followed->d->effectiveSet : ownSet;
+    if (initialized) {
+        PlatformThemeEvents::DataChangedEvent event(q, previous, found);
+        QCoreApplication::sendEvent(q, &event);
+    }
+    if (effectiveSet != previousSet)
+        announceSet(previousSet);
+}
+
+void PlatformThemePrivate::leaveChain(qsizetype from)
+{
+    Shared &s = shared();
+    for (qsizetype i = from; i < chain.size(); ++i) {
+        const auto it = s.passing.find(chain.at(i));
+        if (it == s.passing.end())
+            continue;
+        it->remove(q);
+        if (!it->themes.isEmpty())
+            continue;
+        // The entry is dropped when its item goes, so an item named here is still alive.
+        if (it->item)
+            QQuickItemPrivate::get(it->item)->removeItemChangeListener(&s.chainListener, ChainListener::types);
+        QObject::disconnect(it->connection);
+        s.passing.erase(it);
+    }
+    chain.resize(from);
 }
 
 void PlatformThemePrivate::follow(PlatformTheme *theme)
@@ -424,6 +538,12 @@ void PlatformThemePrivate::updateEffectiveSet()
         return;
     const int previous = effectiveSet;
     effectiveSet = set;
+    announceSet(previous);
+}
+
+void PlatformThemePrivate::announceSet(int previous)
+{
+    const int set = effectiveSet;
     if (initialized) {
         PlatformThemeChangeTracker tracker(q);
         PlatformThemeEvents::ColorSetChangedEvent event(q, PlatformTheme::ColorSet(previous), PlatformTheme::ColorSet(set));
@@ -455,9 +575,13 @@ void PlatformThemePrivate::updateColorGroup()
 
 void PlatformThemePrivate::setColor(Color role, const QColor &color)
 {
-    if (colors[role] == color)
+    if ((*colors)[role] == color)
         return;
-    colors[role] = color;
+    // Copied on write: the block may be shared with other themes or the cache.
+    auto own = std::make_shared<PlatformTheme::Colors>(*colors);
+    (*own)[role] = color;
+    colors = std::move(own);
+    colorsSet = true;
     notify(PendingColors);
 }
 
@@ -537,7 +661,7 @@ PlatformTheme::ColorGroup PlatformTheme::colorGroup() const
 #define TESSARO_THEME_COLOR(getter, setter, role)                                                                      \
     QColor PlatformTheme::getter() const                                                                               \
     {                                                                                                                  \
-        return d->colors[PlatformThemePrivate::role];                                                                  \
+        return (*d->colors)[PlatformThemePrivate::role];                                                                  \
     }                                                                                                                  \
     void PlatformTheme::setter(const QColor &color)                                                                    \
     {                                                                                                                  \
@@ -567,6 +691,49 @@ TESSARO_THEME_COLOR(focusColor, setFocusColor, FocusColor)
 
 #undef TESSARO_THEME_COLOR
 
+void PlatformThemePrivate::adoptColors(std::shared_ptr<const PlatformTheme::Colors> block,
+                                       const PlatformTheme::Colors &values)
+{
+    const PlatformTheme::Colors &current = *colors;
+    bool changed = false;
+    if (!colorsSet) {
+        // Nothing was set before: any valid colour is a change.
+        changed = std::any_of(values.cbegin(), values.cend(), [](const QColor &c) { return c.isValid(); });
+    } else {
+        // Compared only until the first change: whether to notify is all that is asked.
+        // (The usual case, the block already held, never gets here.) Sets and groups
+        // differ first in their backgrounds, where many share their text colours.
+        for (int i = 0; i < ColorCount && !changed; ++i) {
+            const int role = (BackgroundColor + i) % ColorCount;
+            changed = current[role] != values[role];
+        }
+    }
+    // A given block is taken over even with equal colours: it is then shared, and the
+    // next setting of the same block returns at once.
+    if (block) {
+        colors = std::move(block);
+        colorsSet = true;
+    } else if (changed) {
+        colors = std::make_shared<const PlatformTheme::Colors>(values);
+        colorsSet = true;
+    }
+    if (changed)
+        notify(PendingColors);
+}
+
+void PlatformTheme::setColors(const Colors &colors)
+{
+    d->adoptColors(nullptr, colors);
+}
+
+void PlatformTheme::setColors(std::shared_ptr<const Colors> colors)
+{
+    if (!colors || colors == d->colors)
+        return;
+    const Colors &values = *colors;
+    d->adoptColors(std::move(colors), values);
+}
+
 // Fonts compare equal across resolve masks; a font that only becomes explicit is a change too.
 #define TESSARO_THEME_FONT(getter, setter, member, pending)                                        \
     QFont PlatformTheme::getter() const                                                            \
@@ -586,6 +753,13 @@ TESSARO_THEME_FONT(smallFont, setSmallFont, smallFont, PendingSmallFont)
 TESSARO_THEME_FONT(fixedWidthFont, setFixedWidthFont, fixedWidthFont, PendingFixedFont)
 
 #undef TESSARO_THEME_FONT
+
+void PlatformTheme::initFonts(const QFont &defaultFont, const QFont &smallFont, const QFont &fixedWidthFont)
+{
+    d->defaultFont = defaultFont;
+    d->smallFont = smallFont;
+    d->fixedWidthFont = fixedWidthFont;
+}
 
 bool PlatformTheme::useAlternateBackgroundColor() const
 {
@@ -658,6 +832,7 @@ PlatformThemeChangeTracker::PlatformThemeChangeTracker(PlatformTheme *theme, Pro
 {
     if (!theme)
         return;
+    m_outer = std::exchange(theme->d->innermostTracker, this);
     ++theme->d->trackerDepth;
     quint8 held = 0;
     if (changes & ColorSet)
@@ -676,6 +851,7 @@ PlatformThemeChangeTracker::~PlatformThemeChangeTracker()
 {
     if (!m_theme)
         return;
+    m_theme->d->innermostTracker = m_outer;
     if (--m_theme->d->trackerDepth == 0)
         m_theme->d->flushPending();
 }
@@ -705,12 +881,8 @@ void BasicTheme::applyPalette()
     Shared &s = shared();
     auto it = s.paletteCache.constFind(key);
     if (it == s.paletteCache.cend())
-        it = s.paletteCache.insert(key, paletteColors(set, group));
-    const Palette &colors = it.value();
-
-    PlatformThemeChangeTracker tracker(this);
-    for (int role = 0; role < PlatformThemePrivate::ColorCount; ++role)
-        d->setColor(static_cast<PlatformThemePrivate::Color>(role), colors[role]);
+        it = s.paletteCache.insert(key, std::make_shared<const Palette>(paletteColors(set, group)));
+    setColors(it.value());
 }
 
 void BasicTheme::applyFonts()

@@ -61,6 +61,7 @@ public:
     };
 
     explicit PlatformThemePrivate(PlatformTheme *theme);
+    static PlatformThemePrivate *of(PlatformTheme *theme) { return theme->d.get(); }
     ~PlatformThemePrivate() override;
 
     void itemParentChanged(QQuickItem *item, QQuickItem *parent) override;
@@ -77,6 +78,8 @@ public:
     // Finds the nearest themed ancestor again and watches the objects in between.
     void resolve();
     void updateEffectiveSet();
+    // Tells the theme and its followers that the set in force changed from `previous`.
+    void announceSet(int previous);
     void updateColorGroup();
     void setColor(Color role, const QColor &color);
     void notify(quint8 what);
@@ -108,14 +111,23 @@ public:
     void follow(PlatformTheme *theme);
     // The followers at this moment: reacting to a change may make others join or leave.
     QVarLengthArray<PlatformTheme *, 16> followerList() const;
-    // Unthemed objects between the owner and the followed theme, watched for re-parenting.
-    QList<QObject *> chain;
-    QList<QMetaObject::Connection> chainConnections;
+    // Unthemed objects between the owner and the followed theme. Each is watched for
+    // re-parenting once for all the themes whose chain passes through it.
+    QVarLengthArray<QObject *, 4> chain;
+    // Leaves the chain from the given position on.
+    void leaveChain(qsizetype from = 0);
 
     int trackerDepth = 0;
+    // The innermost live tracker of this theme (see PlatformThemeChangeTracker).
+    PlatformThemeChangeTracker *innermostTracker = nullptr;
     quint8 pending = 0;
 
-    std::array<QColor, ColorCount> colors;
+    // Shared: with the other themes using the same cache entry, or, until a colour is
+    // set, with every theme (the block of invalid colours).
+    std::shared_ptr<const PlatformTheme::Colors> colors;
+    // Whether `colors` is still the common block of invalid colours.
+    bool colorsSet = false;
+    void adoptColors(std::shared_ptr<const PlatformTheme::Colors> block, const PlatformTheme::Colors &values);
     QFont defaultFont;
     QFont smallFont;
     QFont fixedWidthFont;

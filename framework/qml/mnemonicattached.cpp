@@ -9,6 +9,8 @@
 struct MnemonicAttached::Pool {
     QHash<QChar, MnemonicAttached *> holders;
     QList<MnemonicAttached *> members;
+    // One watch on the window for all its members.
+    QMetaObject::Connection windowDestroyed;
 };
 
 QHash<QQuickWindow *, MnemonicAttached::Pool *> &MnemonicAttached::pools()
@@ -19,9 +21,33 @@ QHash<QQuickWindow *, MnemonicAttached::Pool *> &MnemonicAttached::pools()
 
 namespace {
 
+// The control-type property is declared as int for QML's sake; compiled QML still looks
+// the enum up by its name, so it is registered as a type of its own.
+const int controlTypeMetaType = qRegisterMetaType<MnemonicAttached::ControlType>();
+
 bool isCandidate(QChar c)
 {
     return c.isLetterOrNumber();
+}
+
+bool needsEscape(QStringView text)
+{
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'<' || u == u'>' || u == u'&' || u == u'"')
+            return true;
+    }
+    return false;
+}
+
+// What QString::toHtmlEscaped makes of `text`, appended.
+void appendEscaped(QString &out, QStringView text)
+{
+    if (!needsEscape(text)) {
+        out += text;
+        return;
+    }
+    out += text.toString().toHtmlEscaped();
 }
 
 } // namespace
@@ -38,9 +64,7 @@ MnemonicAttached::MnemonicAttached(QObject *parent)
     }
     if (m_window) {
         m_poolKey = m_window;
-        Pool *pool = poolFor(m_window, true);
-        pool->members.append(this);
-        connect(m_window, &QObject::destroyed, this, [this] { setWindow(nullptr); });
+        poolFor(m_window, true)->members.append(this);
     }
 }
 
@@ -48,12 +72,19 @@ MnemonicAttached::~MnemonicAttached()
 {
     QQuickWindow *key = m_poolKey;
     release();
-    if (Pool *pool = poolFor(key, false)) {
-        pool->members.removeOne(this);
-        if (pool->members.isEmpty()) {
-            pools().remove(key);
-            delete pool;
-        }
+    leavePool(key);
+}
+
+void MnemonicAttached::leavePool(QQuickWindow *window)
+{
+    Pool *pool = poolFor(window, false);
+    if (!pool)
+        return;
+    pool->members.removeOne(this);
+    if (pool->members.isEmpty()) {
+        QObject::disconnect(pool->windowDestroyed);
+        pools().remove(window);
+        delete pool;
     }
 }
 
@@ -67,7 +98,16 @@ MnemonicAttached::Pool *MnemonicAttached::poolFor(QQuickWindow *window, bool cre
         return it.value();
     if (!create)
         return nullptr;
-    return all.insert(window, new Pool).value();
+    Pool *pool = all.insert(window, new Pool).value();
+    pool->windowDestroyed = QObject::connect(window, &QObject::destroyed, window, [window] {
+        // Every member leaves; the last one takes the pool with it.
+        Pool *pool = poolFor(window, false);
+        while (pool && !pool->members.isEmpty()) {
+            pool->members.constFirst()->setWindow(nullptr);
+            pool = poolFor(window, false);
+        }
+    });
+    return pool;
 }
 
 MnemonicAttached *MnemonicAttached::qmlAttachedProperties(QObject *object)
@@ -163,9 +203,14 @@ int MnemonicAttached::weight() const
 
 void MnemonicAttached::parseLabel()
 {
+    m_explicitIndex = -1;
+    if (!m_label.contains(QLatin1Char('&'))) {
+        // Nothing to take out: the text is the label, shared rather than copied.
+        m_text = m_label;
+        return;
+    }
     m_text.clear();
     m_text.reserve(m_label.size());
-    m_explicitIndex = -1;
     for (qsizetype i = 0; i < m_label.size(); ++i) {
         const QChar c = m_label.at(i);
         if (c != QLatin1Char('&') || i + 1 >= m_label.size()) {
@@ -192,21 +237,11 @@ void MnemonicAttached::setWindow(QQuickWindow *window)
     if (m_poolKey == window)
         return;
     release();
-    if (Pool *old = poolFor(m_poolKey, false)) {
-        old->members.removeOne(this);
-        if (old->members.isEmpty()) {
-            pools().remove(m_poolKey);
-            delete old;
-        }
-    }
-    if (m_window)
-        disconnect(m_window, &QObject::destroyed, this, nullptr);
+    leavePool(m_poolKey);
     m_window = window;
     m_poolKey = window;
-    if (window) {
+    if (window)
         poolFor(window, true)->members.append(this);
-        connect(window, &QObject::destroyed, this, [this] { setWindow(nullptr); });
-    }
     assign();
     updateOutputs();
 }
@@ -256,38 +291,42 @@ void MnemonicAttached::assign()
     if (!pool)
         return;
 
-    // Candidates in order of preference: the asked letter, word starts, any letter.
-    QList<int> candidates;
-    if (m_explicitIndex >= 0)
-        candidates.append(m_explicitIndex);
-    for (int i = 0; i < m_text.size(); ++i) {
-        if (isCandidate(m_text.at(i)) && (i == 0 || !isCandidate(m_text.at(i - 1))))
-            candidates.append(i);
-    }
-    for (int i = 0; i < m_text.size(); ++i) {
-        if (isCandidate(m_text.at(i)))
-            candidates.append(i);
-    }
-
     const int myWeight = weight();
-    for (int index : std::as_const(candidates)) {
+    MnemonicAttached *displaced = nullptr;
+    // Takes the letter at `index` if it is free or held by a weaker member.
+    const auto take = [&](int index) {
         const QChar key = m_text.at(index).toLower();
-        MnemonicAttached *holder = pool->holders.value(key);
-        if (holder == this)
-            return;
-        if (holder && holder->weight() >= myWeight)
-            continue;
-        pool->holders.insert(key, this);
+        MnemonicAttached *&holder = pool->holders[key];
+        if (holder && holder != this && holder->weight() >= myWeight)
+            return false;
+        if (holder != this)
+            displaced = holder;
+        holder = this;
         m_letter = key;
         m_letterIndex = index;
-        if (holder) {
-            // The weaker holder looks for another letter.
-            holder->m_letter = QChar();
-            holder->m_letterIndex = -1;
-            holder->assign();
-            holder->updateOutputs();
+        return true;
+    };
+    // In order of preference: the asked letter, word starts, any letter.
+    const auto choose = [&] {
+        if (m_explicitIndex >= 0 && take(m_explicitIndex))
+            return;
+        const int size = int(m_text.size());
+        for (int i = 0; i < size; ++i) {
+            if (isCandidate(m_text.at(i)) && (i == 0 || !isCandidate(m_text.at(i - 1))) && take(i))
+                return;
         }
-        return;
+        for (int i = 0; i < size; ++i) {
+            if (isCandidate(m_text.at(i)) && take(i))
+                return;
+        }
+    };
+    choose();
+    if (displaced) {
+        // The weaker holder looks for another letter.
+        displaced->m_letter = QChar();
+        displaced->m_letterIndex = -1;
+        displaced->assign();
+        displaced->updateOutputs();
     }
 }
 
@@ -296,13 +335,24 @@ void MnemonicAttached::updateOutputs()
     QString rich;
     QString sequence;
     if (m_letterIndex >= 0 && m_enabled) {
-        rich = m_text.left(m_letterIndex).toHtmlEscaped() + QLatin1String("<u>")
-            + QString(m_text.at(m_letterIndex)).toHtmlEscaped() + QLatin1String("</u>")
-            + m_text.mid(m_letterIndex + 1).toHtmlEscaped();
-        sequence = QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(m_letter.toUpper().unicode())))
-                       .toString(QKeySequence::PortableText);
+        const QStringView text(m_text);
+        rich.reserve(text.size() + 7);
+        appendEscaped(rich, text.left(m_letterIndex));
+        rich += QLatin1String("<u>");
+        appendEscaped(rich, text.mid(m_letterIndex, 1));
+        rich += QLatin1String("</u>");
+        appendEscaped(rich, text.mid(m_letterIndex + 1));
+        // The letter rarely changes once held: keep the sequence text that says it.
+        if (m_sequenceLetter == m_letter && !m_sequence.isEmpty()) {
+            sequence = m_sequence;
+        } else {
+            sequence = QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(m_letter.toUpper().unicode())))
+                           .toString(QKeySequence::PortableText);
+            m_sequenceLetter = m_letter;
+        }
     } else {
-        rich = m_text.toHtmlEscaped();
+        // Usually nothing to escape: then the label is shared, not copied.
+        rich = needsEscape(m_text) ? m_text.toHtmlEscaped() : m_text;
     }
     if (rich != m_richTextLabel) {
         m_richTextLabel = rich;

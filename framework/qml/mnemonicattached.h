@@ -20,7 +20,9 @@ class MnemonicAttached : public QObject
     QML_UNCREATABLE("MnemonicData is an attached property")
 
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged FINAL)
-    Q_PROPERTY(ControlType controlType READ controlType WRITE setControlType NOTIFY controlTypeChanged FINAL)
+    // Declared as int: QML hands enum values over as ints, and a property of the enum's
+    // own type makes every binding to it take the engine's slow, variant-converting write.
+    Q_PROPERTY(int controlType READ controlType WRITE setControlType NOTIFY controlTypeChanged FINAL)
     Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged FINAL)
     // The label as rich text: escaped, the mnemonic letter underlined.
     Q_PROPERTY(QString richTextLabel READ richTextLabel NOTIFY richTextLabelChanged FINAL)
@@ -29,7 +31,7 @@ class MnemonicAttached : public QObject
 
 public:
     // Higher kinds may take a letter held by a lower kind, which then picks another.
-    enum ControlType {
+    enum ControlType : int { // fixed type: QML may write any int
         ActionElement,
         DialogButton,
         MenuItem,
@@ -45,6 +47,7 @@ public:
     void setEnabled(bool enabled);
     ControlType controlType() const;
     void setControlType(ControlType type);
+    void setControlType(int type) { setControlType(static_cast<ControlType>(type)); }
     QString label() const;
     void setLabel(const QString &label);
     QString richTextLabel() const;
@@ -63,6 +66,8 @@ private:
     struct Pool;
     static QHash<QQuickWindow *, Pool *> &pools();
     static Pool *poolFor(QQuickWindow *window, bool create);
+    // Leaves the pool of `window`, which goes when its last member does.
+    void leavePool(QQuickWindow *window);
     int weight() const;
     void parseLabel();
     void setWindow(QQuickWindow *window);
@@ -89,4 +94,6 @@ private:
     QChar m_letter;
     QString m_richTextLabel;
     QString m_sequence;
+    // The letter m_sequence was last made for.
+    QChar m_sequenceLetter;
 };

@@ -189,4 +189,27 @@ TestCase {
         item.parent = null
         compare(item.Tessaro.MnemonicData.sequence, "")
     }
+
+    function test_windowGoingAwayTakesTheLetters() {
+        // Letters belong to a window: when it goes, its members hold none, and in a new
+        // window they choose again, as do the members of a window that stays.
+        const window = windowComponent.createObject(null)
+        const one = createTemporaryObject(labelled, null, {text: "Cut"})
+        const two = createTemporaryObject(labelled, null, {text: "Cut"})
+        one.parent = window.contentItem
+        two.parent = window.contentItem
+        const here = make("Cut")
+        compare(one.Tessaro.MnemonicData.sequence, "Alt+C")
+        compare(two.Tessaro.MnemonicData.sequence, "Alt+U")
+        compare(here.Tessaro.MnemonicData.sequence, "Alt+C")
+        window.destroy()
+        tryCompare(one.Tessaro.MnemonicData, "sequence", "")
+        compare(two.Tessaro.MnemonicData.sequence, "")
+        compare(two.Tessaro.MnemonicData.richTextLabel, "Cut")
+        two.parent = testCase
+        compare(two.Tessaro.MnemonicData.sequence, "Alt+U")
+        one.parent = testCase
+        compare(one.Tessaro.MnemonicData.sequence, "Alt+T")
+        compare(here.Tessaro.MnemonicData.sequence, "Alt+C")
+    }
 }

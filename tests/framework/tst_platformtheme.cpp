@@ -76,11 +76,13 @@ class TestPlatformTheme : public QObject
 
 private Q_SLOTS:
     void eventTypesAreRegistered();
+    void typeNamesAreRegistered();
     void childrenFollowTheNearestThemedAncestor();
     void inheritFalseKeepsTheOwnSet();
     void anyIntIsKept();
     void reparentingAnItemFollowsTheNewParent();
     void reparentingAnUnthemedAncestorIsSeen();
+    void anUnthemedAncestorSharedByManyThemes();
     void aLaterThemedAncestorIsAdopted();
     void destroyingAThemeHandsFollowersUp();
     void plainObjectsFollowTheirQObjectParent();
@@ -90,6 +92,7 @@ private Q_SLOTS:
     void trackerBatchesColourNotifications();
     void trackerAnnouncesGivenChanges();
     void settingTheSameColourDoesNotNotify();
+    void settingAllColoursAtOnce();
     void basicThemeColoursComeFromThePalette_data();
     void basicThemeColoursComeFromThePalette();
     void basicThemeDisabledColoursComeFromTheDisabledGroup();
@@ -108,6 +111,15 @@ void TestPlatformTheme::eventTypesAreRegistered()
     QVERIFY(DataChangedEvent::type != ColorSetChangedEvent::type);
     QVERIFY(ColorSetChangedEvent::type != ColorGroupChangedEvent::type);
     QVERIFY(DataChangedEvent::type != ColorGroupChangedEvent::type);
+}
+
+void TestPlatformTheme::typeNamesAreRegistered()
+{
+    // Compiled QML finds the colour sets by this name (the property itself is an int).
+    const QMetaType colorSet = QMetaType::fromName("Tessaro::Platform::PlatformTheme::ColorSet");
+    QVERIFY(colorSet.isValid());
+    QCOMPARE(colorSet, QMetaType::fromType<PlatformTheme::ColorSet>());
+    QCOMPARE(colorSet.metaObject(), &PlatformTheme::staticMetaObject);
 }
 
 void TestPlatformTheme::childrenFollowTheNearestThemedAncestor()
@@ -221,6 +233,65 @@ void TestPlatformTheme::reparentingAnUnthemedAncestorIsSeen()
 
     middle.setParentItem(&b);
     QCOMPARE(leafTheme->colorSet(), PlatformTheme::Tooltip);
+}
+
+void TestPlatformTheme::anUnthemedAncestorSharedByManyThemes()
+{
+    // One unthemed item above several themes: moving it moves them all, also after
+    // some of them went away or stopped inheriting, and the item's own children
+    // coming and going leave the others alone.
+    QQuickItem a;
+    QQuickItem b;
+    themeOf(&a)->setColorSet(PlatformTheme::View);
+    themeOf(&b)->setColorSet(PlatformTheme::Tooltip);
+    QQuickItem middle;
+    middle.setParentItem(&a);
+    QList<QQuickItem *> leaves;
+    QList<PlatformTheme *> themes;
+    for (int i = 0; i < 4; ++i) {
+        auto leaf = new QQuickItem;
+        leaf->setParentItem(&middle);
+        leaves.append(leaf);
+        themes.append(themeOf(leaf));
+        QCOMPARE(themes.last()->colorSet(), PlatformTheme::View);
+    }
+    middle.setParentItem(&b);
+    for (PlatformTheme *theme : std::as_const(themes))
+        QCOMPARE(theme->colorSet(), PlatformTheme::Tooltip);
+
+    delete leaves.takeAt(1);
+    themes.removeAt(1);
+    themes.at(0)->setColorSet(PlatformTheme::Button);
+    themes.at(0)->setInherit(false);
+    middle.setParentItem(&a);
+    QCOMPARE(themes.at(0)->colorSet(), PlatformTheme::Button);
+    QCOMPARE(themes.at(1)->colorSet(), PlatformTheme::View);
+    QCOMPARE(themes.at(2)->colorSet(), PlatformTheme::View);
+
+    // A leaf moved out of the middle no longer follows the middle's moves.
+    leaves.at(2)->setParentItem(&a);
+    middle.setParentItem(&b);
+    QCOMPARE(themes.at(1)->colorSet(), PlatformTheme::Tooltip);
+    QCOMPARE(themes.at(2)->colorSet(), PlatformTheme::View);
+    themes.at(0)->setInherit(true);
+    QCOMPARE(themes.at(0)->colorSet(), PlatformTheme::Tooltip);
+
+    // The middle going away first: the leaves below it are unparented with it and
+    // fall back to their own sets; nothing is left watching it.
+    for (QQuickItem *leaf : std::as_const(leaves)) {
+        if (leaf->parentItem() == &middle)
+            leaf->setParent(&a); // owned elsewhere, so they outlive the middle
+    }
+    auto doomed = new QQuickItem;
+    doomed->setParentItem(&b);
+    middle.setParentItem(doomed);
+    QCOMPARE(themes.at(1)->colorSet(), PlatformTheme::Tooltip);
+    delete doomed;
+    QCOMPARE(middle.parentItem(), nullptr);
+    QCOMPARE(themes.at(1)->colorSet(), PlatformTheme::Window);
+    middle.setParentItem(&a);
+    QCOMPARE(themes.at(1)->colorSet(), PlatformTheme::View);
+    QCOMPARE(themes.at(0)->colorSet(), PlatformTheme::View);
 }
 
 void TestPlatformTheme::aLaterThemedAncestorIsAdopted()
@@ -447,6 +518,73 @@ void TestPlatformTheme::settingTheSameColourDoesNotNotify()
     QSignalSpy spy(theme, &PlatformTheme::colorsChanged);
     theme->setLinkColor(Qt::red);
     QCOMPARE(spy.count(), 0);
+}
+
+void TestPlatformTheme::settingAllColoursAtOnce()
+{
+    QQuickItem item;
+    auto theme = new PlatformTheme(&item);
+    auto other = new PlatformTheme(&item);
+    QSignalSpy spy(theme, &PlatformTheme::colorsChanged);
+    const auto getters = [](PlatformTheme *t) {
+        return QList<QColor>{t->textColor(), t->disabledTextColor(), t->highlightedTextColor(),
+                             t->activeTextColor(), t->linkColor(), t->visitedLinkColor(),
+                             t->negativeTextColor(), t->neutralTextColor(), t->positiveTextColor(),
+                             t->highlightColor(), t->backgroundColor(), t->alternateBackgroundColor(),
+                             t->activeBackgroundColor(), t->linkBackgroundColor(),
+                             t->visitedLinkBackgroundColor(), t->negativeBackgroundColor(),
+                             t->neutralBackgroundColor(), t->positiveBackgroundColor(), t->hoverColor(),
+                             t->focusColor()};
+    };
+
+    // Nothing valid over nothing set is no change.
+    theme->setColors(PlatformTheme::Colors{});
+    QCOMPARE(spy.count(), 0);
+
+    PlatformTheme::Colors colors;
+    for (int i = 0; i < PlatformTheme::ColorCount; ++i)
+        colors[i] = QColor::fromRgb(i * 10, 255 - i * 10, i);
+    const auto block = std::make_shared<const PlatformTheme::Colors>(colors);
+    theme->setColors(block);
+    other->setColors(block);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(getters(theme), QList<QColor>(colors.cbegin(), colors.cend()));
+    QCOMPARE(getters(other), getters(theme));
+
+    // The same colours again, shared or copied, are no change.
+    theme->setColors(block);
+    theme->setColors(colors);
+    theme->setColors(std::make_shared<const PlatformTheme::Colors>(colors));
+    QCOMPARE(spy.count(), 1);
+
+    // One colour that differs, the last, is a change.
+    PlatformTheme::Colors changed = colors;
+    changed.back() = Qt::red;
+    theme->setColors(changed);
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(theme->focusColor(), QColor(Qt::red));
+    QCOMPARE(theme->textColor(), colors.front());
+
+    // A single setter changes its own theme only, not those sharing the colours.
+    theme->setColors(block);
+    QCOMPARE(spy.count(), 3);
+    theme->setTextColor(Qt::blue);
+    QCOMPARE(spy.count(), 4);
+    QCOMPARE(theme->textColor(), QColor(Qt::blue));
+    QCOMPARE(other->textColor(), colors.front());
+    QCOMPARE(block->front(), colors.front());
+    theme->setColors(block);
+    QCOMPARE(spy.count(), 5);
+    QCOMPARE(theme->textColor(), colors.front());
+
+    // Inside a tracker: stored at once, notified when it ends.
+    {
+        PlatformThemeChangeTracker tracker(theme);
+        theme->setColors(changed);
+        QCOMPARE(theme->focusColor(), QColor(Qt::red));
+        QCOMPARE(spy.count(), 5);
+    }
+    QCOMPARE(spy.count(), 6);
 }
 
 void TestPlatformTheme::basicThemeColoursComeFromThePalette_data()

@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QtQmlIntegration/qqmlintegration.h>
+#include <array>
 #include <memory>
 
 #include "tessaroplatform_export.h"
@@ -29,7 +30,9 @@ class TESSAROPLATFORM_EXPORT PlatformTheme : public QObject
     // attached-type declaration stays here so the registration finds qmlAttachedProperties.
     QML_ATTACHED(Tessaro::Platform::PlatformTheme)
 
-    Q_PROPERTY(ColorSet colorSet READ colorSet WRITE setColorSet NOTIFY colorSetChanged FINAL)
+    // Declared as int: QML hands enum values over as ints, and a property of the enum's
+    // own type makes every binding to it take the engine's slow, variant-converting write.
+    Q_PROPERTY(int colorSet READ colorSet WRITE setColorSet NOTIFY colorSetChanged FINAL)
     Q_PROPERTY(bool inherit READ inherit WRITE setInherit NOTIFY inheritChanged FINAL)
     Q_PROPERTY(ColorGroup colorGroup READ colorGroup NOTIFY colorGroupChanged FINAL)
 
@@ -87,6 +90,7 @@ public:
     // Any int is kept (the style writes -1).
     ColorSet colorSet() const;
     void setColorSet(ColorSet set);
+    void setColorSet(int set) { setColorSet(static_cast<ColorSet>(set)); }
     bool inherit() const;
     void setInherit(bool inherit);
     ColorGroup colorGroup() const;
@@ -133,6 +137,16 @@ public:
     void setHoverColor(const QColor &color);
     void setFocusColor(const QColor &color);
 
+    // All twenty colours at once, in the order of the setters above, with at most one
+    // change notification: what a theme that recomputes them from a cache wants. A block
+    // given as shared is kept as it is, shared with whoever else holds it (the colours
+    // are copied only when a single setter changes one): themes drawing from one cache
+    // entry hold one block between them, and setting the block they hold does nothing.
+    static constexpr int ColorCount = 20;
+    using Colors = std::array<QColor, ColorCount>;
+    void setColors(const Colors &colors);
+    void setColors(std::shared_ptr<const Colors> colors);
+
     QFont defaultFont() const;
     void setDefaultFont(const QFont &font);
     QFont smallFont() const;
@@ -165,6 +179,10 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent *event) override;
+
+    // For a subclass's constructor only, while nothing can watch the theme yet: the fonts
+    // it starts with, stored without comparing or notifying.
+    void initFonts(const QFont &defaultFont, const QFont &smallFont, const QFont &fixedWidthFont);
 
 private:
     friend class PlatformThemePrivate;
@@ -227,7 +245,11 @@ public:
     Q_DISABLE_COPY_MOVE(PlatformThemeChangeTracker)
 
 private:
-    QPointer<PlatformTheme> m_theme;
+    friend class PlatformThemePrivate;
+    // Cleared when the theme is destroyed while this lives; the theme's trackers form a
+    // list through m_outer (a guarded pointer would give every theme a heap block).
+    PlatformTheme *m_theme;
+    PlatformThemeChangeTracker *m_outer = nullptr;
 };
 
 } // namespace Tessaro::Platform
