@@ -17,7 +17,8 @@ Impl.StandardRectangle {
 
     // A check delegate shows its press on the row, not on the box.
     property bool highlightBackground: checkState !== 0
-        || (control.down && !(control instanceof T.CheckDelegate))
+        || (control.down && !(control as T.CheckDelegate))
+    // A control without `highlighted` (a check box) counts as not highlighted.
     property bool highlightBorder: control.down || checkState !== 0
         || control.highlighted === true || control.visualFocus || control.hovered
 
@@ -63,7 +64,8 @@ Impl.StandardRectangle {
     Impl.SmallBoxShadow {
         id: shadow
         opacity: root.control.down ? 0 : 1
-        visible: root.control.enabled
+        // The indicator's own enabled is its control's: it inherits it.
+        visible: root.enabled
         radius: root.radius
     }
 
@@ -169,20 +171,10 @@ Impl.StandardRectangle {
         duration: Tessaro.Units.shortDuration
     }
 
-    states: [
-        State {
-            name: "unchecked"
-            when: root.checkState === 0
-        },
-        State {
-            name: "checked"
-            when: root.checkState === 2
-        },
-        State {
-            name: "partiallychecked"
-            when: root.checkState === 1
-        }
-    ]
+    // The state names follow the check state alone and change no property: one binding
+    // rather than a State object and a condition each.
+    state: checkState === 0 ? "unchecked" : checkState === 2 ? "checked"
+        : checkState === 1 ? "partiallychecked" : ""
 
     // A handler rather than transitions, so that partially checked to checked reveals too.
     onStateChanged: {

@@ -49,7 +49,8 @@ Impl.StandardRectangle {
     Impl.SmallBoxShadow {
         id: shadow
         opacity: root.control.down ? 0 : 1
-        visible: root.control.enabled
+        // The indicator's own enabled is its control's: it inherits it.
+        visible: root.enabled
         radius: root.radius
     }
 
