@@ -162,11 +162,12 @@ Impl.StandardRectangle {
         }
     }
 
+    // Starts from the mark's width as it is when the reveal starts (set by the handler below,
+    // rather than through a binding that every box would evaluate at creation).
     NumberAnimation {
         id: sidewaysRevealAnimation
         target: sidewaysRevealRect
         property: "width"
-        from: checkmark.width
         to: 0
         duration: Tessaro.Units.shortDuration
     }
@@ -184,7 +185,9 @@ Impl.StandardRectangle {
             return;
         if (Tessaro.Settings.isMobile)
             return;
-        sidewaysRevealAnimation.restart();
+        sidewaysRevealAnimation.stop();
+        sidewaysRevealAnimation.from = checkmark.width;
+        sidewaysRevealAnimation.start();
     }
 
     Component.onCompleted: loaded = true

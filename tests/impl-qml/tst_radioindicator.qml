@@ -81,7 +81,9 @@ TestCase {
 
     // Children in stacking order: shadow, dot, focus ring.
     function shadowOf(ind) { return ind.children[0] }
+    // The dot is a loader that holds its disc only while the dot shows.
     function dotOf(ind) { return ind.children[1] }
+    function discOf(ind) { return dotOf(ind).item }
     function focusRingOf(ind) { return ind.children[2] }
 
     function separatorColor(theme, ratio) {
@@ -145,7 +147,13 @@ TestCase {
         const dot = dotOf(radio.indicator)
         compare(dot.width, data.dot)
         compare(dot.height, data.dot)
-        compare(dot.radius, data.dot / 2)
+        const disc = discOf(radio.indicator)
+        compare(disc.width, data.dot)
+        compare(disc.height, data.dot)
+        compare(disc.radius, data.dot / 2)
+        compare(disc.x, 0)
+        compare(disc.y, 0)
+        verify(Qt.colorEqual(disc.color, radio.indicator.Tessaro.Theme.textColor))
         // Centred on the circle, an odd size's centre half a pixel further right and down
         // (where anchors put it).
         verify(Math.abs(dot.x + dot.width / 2 - data.size / 2) <= 0.5, "dot at " + dot.x)
@@ -159,6 +167,7 @@ TestCase {
         const ind = radio.indicator
         compare(ind.state, "checked")
         compare(dotOf(ind).visible, true)
+        verify(discOf(ind) !== null && discOf(ind).visible)
         compare(dotOf(ind).scale, 1)
         compare(ind.transitions[0].running, false)
     }
@@ -168,11 +177,13 @@ TestCase {
         const ind = radio.indicator
         const dot = dotOf(ind)
         compare(dot.visible, false)
+        compare(dot.item, null)
         compare(dot.scale, 0.8)
         const transition = ind.transitions[0]
 
         radio.checked = true
         compare(dot.visible, true)
+        verify(dot.item !== null)
         verify(transition.running || Tessaro.Units.shortDuration === 0)
         tryCompare(transition, "running", false)
         compare(dot.scale, 1)
@@ -180,6 +191,7 @@ TestCase {
         // Unchecking hides at once and resets without animation.
         radio.checked = false
         compare(dot.visible, false)
+        compare(dot.item, null)
         compare(transition.running, false)
         compare(dot.scale, 0.8)
 
@@ -214,7 +226,11 @@ TestCase {
         const theme = ind.Tessaro.Theme
         tryColor(() => ind.color, data.fill === "alt" ? theme.alternateBackgroundColor : theme.backgroundColor, "fill")
         tryColor(() => ind.border.color, data.border === "focus" ? theme.focusColor : separatorColor(theme, 0.3), "border")
-        tryColor(() => dotOf(ind).color, theme.textColor, "dot")
+        // The dot exists while checked only, in the text colour.
+        if (control.checked)
+            tryColor(() => discOf(ind).color, theme.textColor, "dot")
+        else
+            compare(discOf(ind), null)
         compare(shadowOf(ind).opacity, data.shadow)
         compare(focusRingOf(ind).visible, data.act === "focus")
         if (data.act === "press")
