@@ -6,13 +6,6 @@ import org.quarn.solvane.impl as Impl
 T.SwitchDelegate {
     id: control
 
-    implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                                     implicitContentWidth + leftPadding + rightPadding),
-                            implicitIndicatorWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                                      implicitContentHeight + topPadding + bottomPadding),
-                             implicitIndicatorHeight + topPadding + bottomPadding)
-
     padding: Tessaro.Units.mediumSpacing
     // The sides are physical: mirrored, the indicator's side keeps the right rule.
     leftPadding: (contentItem && !contentItem.hasIcon && contentItem.textBesideIcon)
@@ -26,6 +19,15 @@ T.SwitchDelegate {
 
     icon.width: Tessaro.Units.iconSizes.sizeForLabels
     icon.height: Tessaro.Units.iconSizes.sizeForLabels
+
+    // After the properties that they read: declared first, the implicit sizes would be
+    // computed again as each padding, spacing and inset takes its value.
+    implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                     implicitContentWidth + leftPadding + rightPadding),
+                            implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                      implicitContentHeight + topPadding + bottomPadding),
+                             implicitIndicatorHeight + topPadding + bottomPadding)
 
     // At the trailing edge: the opposite side from the inline controls. The content
     // item makes room for it.
