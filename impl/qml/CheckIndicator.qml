@@ -10,6 +10,11 @@ Impl.StandardRectangle {
     id: root
 
     required property T.AbstractButton control
+    // The size first: the properties below follow it, and would be computed again if it
+    // came later.
+    implicitHeight: Impl.Units.inlineControlHeight
+    implicitWidth: implicitHeight
+
     property int checkState: control.checkState
     property int symbolSize: Impl.Units.symbolSize(Math.min(width, height))
     property bool mirrored: control.mirrored
@@ -26,9 +31,6 @@ Impl.StandardRectangle {
     property bool loaded: false
 
     visible: control.checkable
-
-    implicitHeight: Impl.Units.inlineControlHeight
-    implicitWidth: implicitHeight
 
     x: controlHasContent
         ? (mirrored ? control.width - width - control.rightPadding : control.leftPadding)
