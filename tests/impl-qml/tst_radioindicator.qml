@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import QtTest
+import SolvaneTest
 import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
 
@@ -199,6 +200,45 @@ TestCase {
         radio.checked = true
         verify(transition.running || Tessaro.Units.shortDuration === 0)
         tryCompare(dot, "scale", 1)
+    }
+
+    // Pixels of the indicator drawn in (nearly) the dot's colour.
+    function dotPixels(ind) {
+        const image = grabImage(ind)
+        const dot = ind.Tessaro.Theme.textColor
+        let n = 0
+        for (let x = 0; x < image.width; ++x) {
+            for (let y = 0; y < image.height; ++y) {
+                const p = image.pixel(x, y)
+                if (Math.abs(p.r - dot.r) < 0.1 && Math.abs(p.g - dot.g) < 0.1 && Math.abs(p.b - dot.b) < 0.1)
+                    ++n
+            }
+        }
+        return n
+    }
+
+    // The dot is drawn growing: part-way through a long transition it covers fewer pixels
+    // than at its full size, and it ends at full size.
+    function test_dotGrowsVisibly() {
+        const durations = [Tessaro.Units.veryShortDuration, Tessaro.Units.shortDuration,
+                           Tessaro.Units.longDuration, Tessaro.Units.veryLongDuration]
+        verify(SolvaneTest.setFrameworkDurations(100, 2000, 3000, 4000))
+        try {
+            const radio = createTemporaryObject(radioComponent, testCase, { size: 30 })
+            const ind = radio.indicator
+            radio.checked = true
+            const transition = ind.transitions[0]
+            verify(transition.running)
+            wait(100)
+            const early = dotPixels(ind)
+            tryCompare(transition, "running", false, 5000)
+            compare(dotOf(ind).scale, 1)
+            wait(50)
+            const full = dotPixels(ind)
+            verify(early > 0 && early < full, early + " pixels part-way, " + full + " at full size")
+        } finally {
+            SolvaneTest.setFrameworkDurations(durations[0], durations[1], durations[2], durations[3])
+        }
     }
 
     function test_colours_data() {
