@@ -44,7 +44,10 @@ Impl.StandardRectangle {
 
     color: normalColor
 
-    Impl.StandardRectangle {
+    // Impl.StandardRectangle's rectangle itself: it sets a border of its own, so the
+    // document's defaults would only be overwritten.
+    Impl.CornerRectangle {
+        border.pixelAligned: false
         anchors.fill: parent
         anchors.leftMargin: root.horizontalPadding
         anchors.rightMargin: root.horizontalPadding

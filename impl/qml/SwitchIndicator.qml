@@ -28,8 +28,11 @@ Item {
     // attach one to a piece that asked for itself.
     readonly property color __separatorColor: Impl.Theme.separatorColor()
 
-    Impl.StandardRectangle {
+    // The pieces are Impl.StandardRectangle's rectangle itself: each sets a border of its
+    // own, so the document's defaults would only be overwritten.
+    Impl.CornerRectangle {
         id: background
+        border.pixelAligned: false
         anchors.fill: parent
         anchors.margins: Math.floor(root.height / 6)
         radius: height / 2
@@ -48,7 +51,8 @@ Item {
         anchors.bottom: background.bottom
         visible: width > handle.width / 2
         active: visible
-        sourceComponent: Impl.StandardRectangle {
+        sourceComponent: Impl.CornerRectangle {
+            border.pixelAligned: false
             radius: height / 2
             color: root.Tessaro.Theme.alternateBackgroundColor
             border.width: Impl.Units.smallBorder
@@ -56,8 +60,9 @@ Item {
         }
     }
 
-    Impl.StandardRectangle {
+    Impl.CornerRectangle {
         id: handle
+        border.pixelAligned: false
 
         // Off until creation completes, so a switch created checked does not slide.
         property bool loaded: false
