@@ -10,6 +10,11 @@ Impl.StandardRectangle {
     id: root
 
     required property T.AbstractButton control
+    // The size first: the properties below follow it, and would be computed again if it
+    // came later.
+    implicitHeight: Impl.Units.inlineControlHeight
+    implicitWidth: implicitHeight
+
     property int checkState: control.checkState
     property int symbolSize: Impl.Units.symbolSize(Math.min(width, height))
     property bool mirrored: control.mirrored
@@ -17,7 +22,8 @@ Impl.StandardRectangle {
 
     // A check delegate shows its press on the row, not on the box.
     property bool highlightBackground: checkState !== 0
-        || (control.down && !(control instanceof T.CheckDelegate))
+        || (control.down && !(control as T.CheckDelegate))
+    // A control without `highlighted` (a check box) counts as not highlighted.
     property bool highlightBorder: control.down || checkState !== 0
         || control.highlighted === true || control.visualFocus || control.hovered
 
@@ -25,9 +31,6 @@ Impl.StandardRectangle {
     property bool loaded: false
 
     visible: control.checkable
-
-    implicitHeight: Impl.Units.inlineControlHeight
-    implicitWidth: implicitHeight
 
     x: controlHasContent
         ? (mirrored ? control.width - width - control.rightPadding : control.leftPadding)
@@ -63,7 +66,8 @@ Impl.StandardRectangle {
     Impl.SmallBoxShadow {
         id: shadow
         opacity: root.control.down ? 0 : 1
-        visible: root.control.enabled
+        // The indicator's own enabled is its control's: it inherits it.
+        visible: root.enabled
         radius: root.radius
     }
 
@@ -160,29 +164,20 @@ Impl.StandardRectangle {
         }
     }
 
+    // Starts from the mark's width as it is when the reveal starts (set by the handler below,
+    // rather than through a binding that every box would evaluate at creation).
     NumberAnimation {
         id: sidewaysRevealAnimation
         target: sidewaysRevealRect
         property: "width"
-        from: checkmark.width
         to: 0
         duration: Tessaro.Units.shortDuration
     }
 
-    states: [
-        State {
-            name: "unchecked"
-            when: root.checkState === 0
-        },
-        State {
-            name: "checked"
-            when: root.checkState === 2
-        },
-        State {
-            name: "partiallychecked"
-            when: root.checkState === 1
-        }
-    ]
+    // The state names follow the check state alone and change no property: one binding
+    // rather than a State object and a condition each.
+    state: checkState === 0 ? "unchecked" : checkState === 2 ? "checked"
+        : checkState === 1 ? "partiallychecked" : ""
 
     // A handler rather than transitions, so that partially checked to checked reveals too.
     onStateChanged: {
@@ -192,7 +187,9 @@ Impl.StandardRectangle {
             return;
         if (Tessaro.Settings.isMobile)
             return;
-        sidewaysRevealAnimation.restart();
+        sidewaysRevealAnimation.stop();
+        sidewaysRevealAnimation.from = checkmark.width;
+        sidewaysRevealAnimation.start();
     }
 
     Component.onCompleted: loaded = true

@@ -3,37 +3,51 @@ import QtQuick.Templates as T
 import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
 
+// Colours are read from the control's theme: the background is the control's own child and
+// would inherit the same colour set, in the same window and enabled state, while a theme
+// object of its own (and one for the inner rectangle) costs more than the read. The control's
+// theme is the one whose alternate-background flag decides the row colour anyway.
 Impl.StandardRectangle {
     id: root
 
     required property T.ItemDelegate control
 
     readonly property bool highlight: control.highlighted || control.down
-    // `row` and `index` come from the context that a view gives its delegate. A delegate
-    // created outside such a view has neither: it then keeps the plain colour, silently.
-    readonly property bool useAlternatingColors: {
-        const tableView = control.TableView.view;
-        if (tableView && tableView.alternatingRows && typeof row === "number" && row % 2 !== 0)
-            return true;
-        if (control.Tessaro.Theme.useAlternateBackgroundColor && typeof index === "number" && index % 2 !== 0)
-            return true;
-        return false;
-    }
-    readonly property color hoverColor: Qt.alpha(Tessaro.Theme.hoverColor, 0.3)
-    readonly property color highlightColor: Tessaro.Theme.highlightColor
+    // `row` and `index` come from the context that a view gives its delegate; they are looked
+    // up only while the view or the theme asks for alternating rows, so that the usual case
+    // runs compiled. A delegate created outside such a view has neither name: it then keeps
+    // the plain colour, silently.
+    readonly property bool useAlternatingColors: (!!control.TableView.view
+            && control.TableView.view.alternatingRows && __rowIsOdd())
+        || (control.Tessaro.Theme.useAlternateBackgroundColor && __indexIsOdd())
+    readonly property color hoverColor: control.Tessaro.Theme.hoverColor.alpha(0.3)
+    readonly property color highlightColor: control.Tessaro.Theme.highlightColor
     readonly property color normalColor: useAlternatingColors
-        ? Tessaro.Theme.alternateBackgroundColor : Tessaro.Theme.backgroundColor
-    // Focus given by code counts as visible focus.
-    readonly property bool reallyFocus: control.visualFocus
-        || (control.activeFocus && control.focusReason === Qt.OtherFocusReason)
+        ? control.Tessaro.Theme.alternateBackgroundColor : control.Tessaro.Theme.backgroundColor
+    // Focus given by code counts as visible focus. The focus reason is asked for only while
+    // the control has focus.
+    readonly property bool reallyFocus: control.visualFocus || (control.activeFocus && __focusByCode())
 
     property real horizontalPadding: Tessaro.Units.smallSpacing
     property real verticalPadding: Tessaro.Units.smallSpacing
     property real cornerRadius: Impl.Units.smallRadius
 
+    function __rowIsOdd(): bool {
+        return typeof row === "number" && row % 2 !== 0
+    }
+    function __indexIsOdd(): bool {
+        return typeof index === "number" && index % 2 !== 0
+    }
+    function __focusByCode(): bool {
+        return control.focusReason === Qt.OtherFocusReason
+    }
+
     color: normalColor
 
-    Impl.StandardRectangle {
+    // Impl.StandardRectangle's rectangle itself: it sets a border of its own, so the
+    // document's defaults would only be overwritten.
+    Impl.CornerRectangle {
+        border.pixelAligned: false
         anchors.fill: parent
         anchors.leftMargin: root.horizontalPadding
         anchors.rightMargin: root.horizontalPadding
@@ -47,7 +61,7 @@ Impl.StandardRectangle {
             : root.control.hovered || root.reallyFocus ? root.hoverColor
             : root.normalColor
         border.color: root.highlight ? root.highlightColor
-            : root.control.hovered || root.reallyFocus ? Tessaro.Theme.hoverColor
+            : root.control.hovered || root.reallyFocus ? root.control.Tessaro.Theme.hoverColor
             : "transparent"
     }
 }

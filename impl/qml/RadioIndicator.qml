@@ -49,26 +49,33 @@ Impl.StandardRectangle {
     Impl.SmallBoxShadow {
         id: shadow
         opacity: root.control.down ? 0 : 1
-        visible: root.control.enabled
+        // The indicator's own enabled is its control's: it inherits it.
+        visible: root.enabled
         radius: root.radius
     }
 
-    Impl.StandardRectangle {
+    // The dot exists only while it shows.
+    Loader {
         id: mark
-        // An odd diameter gives the centred dot a centre pixel.
-        readonly property real baseSize: root.height * 0.4
         // Centred by position, not by anchors (an anchors object costs more than the dot),
         // rounded as anchors round whole sizes: an odd size counts half a pixel more, so the
-        // odd dot in an even circle stays on whole pixels.
+        // odd dot in an even circle stays on whole pixels. The loader takes the dot's size.
         x: Math.ceil(root.width / 2) - Math.ceil(width / 2)
         y: Math.ceil(root.height / 2) - Math.ceil(height / 2)
-        implicitHeight: Math.round(baseSize - baseSize % 2 + 1)
-        implicitWidth: implicitHeight
-        radius: height / 2
-        // The indicator's theme, which the dot would inherit: no theme object of its own.
-        color: root.Tessaro.Theme.textColor
         visible: root.control.checked
-        scale: 0.8
+        active: visible
+        // 0.8 while unchecked: the transition to "checked" grows the dot from there.
+        scale: root.control.checked ? 1 : 0.8
+
+        sourceComponent: Impl.StandardRectangle {
+            // An odd diameter gives the centred dot a centre pixel.
+            readonly property real baseSize: root.height * 0.4
+            implicitHeight: Math.round(baseSize - baseSize % 2 + 1)
+            implicitWidth: implicitHeight
+            radius: height / 2
+            // The indicator's theme, which the dot would inherit: no theme object of its own.
+            color: root.Tessaro.Theme.textColor
+        }
     }
 
     Impl.FocusRect {
@@ -76,31 +83,19 @@ Impl.StandardRectangle {
         visible: root.control.visualFocus
     }
 
-    states: [
-        State {
-            name: "unchecked"
-            when: !root.control.checked
-            PropertyChanges {
-                target: mark
-                scale: 0.8
-            }
-        },
-        State {
-            name: "checked"
-            when: root.control.checked
-            PropertyChanges {
-                target: mark
-                scale: 1
-            }
-        }
-    ]
+    // The state names follow `checked` and change nothing themselves (the dot's scale follows
+    // `checked` too): one binding rather than State and PropertyChanges objects. The state
+    // group still runs the transition on a change from "unchecked" to "checked", and not for
+    // the first state, set while the indicator is created.
+    state: control.checked ? "checked" : "unchecked"
 
-    // Only from "unchecked": the first state, entered at creation, never animates.
     transitions: Transition {
         from: "unchecked"
         to: "checked"
         ScaleAnimator {
             target: mark
+            from: 0.8
+            to: 1
             duration: Tessaro.Units.shortDuration
             easing.type: Easing.OutQuad
         }

@@ -21,14 +21,24 @@ Item {
     Tessaro.Theme.colorSet: Tessaro.Theme.Button
     Tessaro.Theme.inherit: false
 
-    Impl.StandardRectangle {
+    // The pieces read the indicator's theme: theirs would inherit the same colour set, in the
+    // same window and enabled state, and a theme object of their own costs more than the
+    // read. For the same reason the separator colour is asked for once, here, for the track
+    // and the handle: Impl.Theme answers for the theme of the item that asks, and would
+    // attach one to a piece that asked for itself.
+    readonly property color __separatorColor: Impl.Theme.separatorColor()
+
+    // The pieces are Impl.StandardRectangle's rectangle itself: each sets a border of its
+    // own, so the document's defaults would only be overwritten.
+    Impl.CornerRectangle {
         id: background
+        border.pixelAligned: false
         anchors.fill: parent
         anchors.margins: Math.floor(root.height / 6)
         radius: height / 2
-        color: Tessaro.Theme.backgroundColor
+        color: root.Tessaro.Theme.backgroundColor
         border.width: Impl.Units.smallBorder
-        border.color: Impl.Theme.separatorColor()
+        border.color: root.__separatorColor
     }
 
     // Anchored to the handle's centre, so it follows every movement of the handle. Its
@@ -41,16 +51,18 @@ Item {
         anchors.bottom: background.bottom
         visible: width > handle.width / 2
         active: visible
-        sourceComponent: Impl.StandardRectangle {
+        sourceComponent: Impl.CornerRectangle {
+            border.pixelAligned: false
             radius: height / 2
-            color: Tessaro.Theme.alternateBackgroundColor
+            color: root.Tessaro.Theme.alternateBackgroundColor
             border.width: Impl.Units.smallBorder
-            border.color: Tessaro.Theme.focusColor
+            border.color: root.Tessaro.Theme.focusColor
         }
     }
 
-    Impl.StandardRectangle {
+    Impl.CornerRectangle {
         id: handle
+        border.pixelAligned: false
 
         // Off until creation completes, so a switch created checked does not slide.
         property bool loaded: false
@@ -79,16 +91,17 @@ Item {
                 easing.type: Easing.OutCubic
             }
         }
-        color: Tessaro.Theme.backgroundColor
+        color: root.Tessaro.Theme.backgroundColor
         border.width: Impl.Units.smallBorder
         border.color: root.control.down || root.control.visualFocus || root.control.hovered
-            ? Tessaro.Theme.focusColor : Impl.Theme.separatorColor()
+            ? root.Tessaro.Theme.focusColor : root.__separatorColor
 
         Impl.SmallBoxShadow {
             id: shadow
             radius: handle.radius
             opacity: root.control.down ? 0 : 1
-            visible: root.control.enabled
+            // Its own enabled is the control's: it inherits it.
+            visible: shadow.enabled
         }
 
         Impl.FocusRect {

@@ -6,13 +6,6 @@ import org.quarn.solvane.impl as Impl
 T.ItemDelegate {
     id: control
 
-    implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                                     implicitContentWidth + leftPadding + rightPadding),
-                            implicitIndicatorWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                                      implicitContentHeight + topPadding + bottomPadding),
-                             implicitIndicatorHeight + topPadding + bottomPadding)
-
     hoverEnabled: true
     spacing: Tessaro.Units.smallSpacing
 
@@ -39,6 +32,15 @@ T.ItemDelegate {
                        && !!contentItem && contentItem.truncated === true
     T.ToolTip.text: text
     T.ToolTip.delay: Tessaro.Units.toolTipDelay
+
+    // After the properties that they read: declared first, the implicit sizes would be
+    // computed again as each padding, spacing and inset takes its value.
+    implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                     implicitContentWidth + leftPadding + rightPadding),
+                            implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                      implicitContentHeight + topPadding + bottomPadding),
+                             implicitIndicatorHeight + topPadding + bottomPadding)
 
     contentItem: Impl.IconLabelContent {
         control: control

@@ -6,26 +6,32 @@ import org.quarn.solvane.impl as Impl
 T.RadioDelegate {
     id: control
 
+    padding: Tessaro.Units.mediumSpacing
+    // hasIcon, textBesideIcon and hasLabel are the icon-and-label layout's: a content item of
+    // another type has none of them, and each counts as false.
+    // The sides are physical: mirrored, the indicator's side keeps the right rule.
+    leftPadding: (!!(contentItem as Impl.IconLabelLayout) && !(contentItem as Impl.IconLabelLayout).hasIcon
+                  && (contentItem as Impl.IconLabelLayout).textBesideIcon)
+                 || display === T.AbstractButton.TextOnly
+                 || display === T.AbstractButton.TextUnderIcon
+                 ? Impl.Units.mediumHorizontalPadding : horizontalPadding
+    rightPadding: !(indicator && indicator.visible)
+                  && !!(contentItem as Impl.IconLabelLayout) && (contentItem as Impl.IconLabelLayout).hasLabel
+                  && display !== T.AbstractButton.IconOnly
+                  ? Impl.Units.mediumHorizontalPadding : horizontalPadding
+    spacing: Tessaro.Units.mediumSpacing
+
+    icon.width: Tessaro.Units.iconSizes.sizeForLabels
+    icon.height: Tessaro.Units.iconSizes.sizeForLabels
+
+    // After the properties that they read: declared first, the implicit sizes would be
+    // computed again as each padding, spacing and inset takes its value.
     implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
                                      implicitContentWidth + leftPadding + rightPadding),
                             implicitIndicatorWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,
                                       implicitContentHeight + topPadding + bottomPadding),
                              implicitIndicatorHeight + topPadding + bottomPadding)
-
-    padding: Tessaro.Units.mediumSpacing
-    // The sides are physical: mirrored, the indicator's side keeps the right rule.
-    leftPadding: (contentItem && !contentItem.hasIcon && contentItem.textBesideIcon)
-                 || display === T.AbstractButton.TextOnly
-                 || display === T.AbstractButton.TextUnderIcon
-                 ? Impl.Units.mediumHorizontalPadding : horizontalPadding
-    rightPadding: !(indicator && indicator.visible)
-                  && contentItem && contentItem.hasLabel && display !== T.AbstractButton.IconOnly
-                  ? Impl.Units.mediumHorizontalPadding : horizontalPadding
-    spacing: Tessaro.Units.mediumSpacing
-
-    icon.width: Tessaro.Units.iconSizes.sizeForLabels
-    icon.height: Tessaro.Units.iconSizes.sizeForLabels
 
     // At the trailing edge: the opposite side from the inline controls. The content
     // item makes room for it.

@@ -6,24 +6,30 @@ import org.quarn.solvane.impl as Impl
 T.SwipeDelegate {
     id: control
 
+    padding: Tessaro.Units.mediumSpacing
+    // hasIcon, textBesideIcon and hasLabel are the icon-and-label layout's: a content item of
+    // another type has none of them, and each counts as false.
+    leftPadding: (!!(contentItem as Impl.IconLabelLayout) && !(contentItem as Impl.IconLabelLayout).hasIcon
+                  && (contentItem as Impl.IconLabelLayout).textBesideIcon)
+                 || display === T.AbstractButton.TextOnly
+                 || display === T.AbstractButton.TextUnderIcon
+                 ? Impl.Units.mediumHorizontalPadding : horizontalPadding
+    rightPadding: !!(contentItem as Impl.IconLabelLayout) && (contentItem as Impl.IconLabelLayout).hasLabel
+                  && display !== T.AbstractButton.IconOnly
+                  ? Impl.Units.mediumHorizontalPadding : horizontalPadding
+    spacing: Tessaro.Units.mediumSpacing
+
+    icon.width: Tessaro.Units.iconSizes.sizeForLabels
+    icon.height: Tessaro.Units.iconSizes.sizeForLabels
+
+    // After the properties that they read: declared first, the implicit sizes would be
+    // computed again as each padding, spacing and inset takes its value.
     implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
                                      implicitContentWidth + leftPadding + rightPadding),
                             implicitIndicatorWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,
                                       implicitContentHeight + topPadding + bottomPadding),
                              implicitIndicatorHeight + topPadding + bottomPadding)
-
-    padding: Tessaro.Units.mediumSpacing
-    leftPadding: (contentItem && !contentItem.hasIcon && contentItem.textBesideIcon)
-                 || display === T.AbstractButton.TextOnly
-                 || display === T.AbstractButton.TextUnderIcon
-                 ? Impl.Units.mediumHorizontalPadding : horizontalPadding
-    rightPadding: contentItem && contentItem.hasLabel && display !== T.AbstractButton.IconOnly
-                  ? Impl.Units.mediumHorizontalPadding : horizontalPadding
-    spacing: Tessaro.Units.mediumSpacing
-
-    icon.width: Tessaro.Units.iconSizes.sizeForLabels
-    icon.height: Tessaro.Units.iconSizes.sizeForLabels
 
     // What slides past the row, and the items uncovered behind it, end at its edges.
     clip: true

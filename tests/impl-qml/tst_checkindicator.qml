@@ -426,6 +426,25 @@ TestCase {
         compare(markShown(checkmarkOf(ind)), true)
     }
 
+    // A check state outside the three values names no state and shows no mark, with the
+    // highlighted fill and border of a state that is not unchecked.
+    function test_unknownCheckState() {
+        const item = createTemporaryObject(menuItemComponent, testCase)
+        const ind = item.indicator
+        ind.checkState = 5
+        compare(ind.state, "")
+        compare(markShown(checkmarkOf(ind)), false)
+        compare(markShown(partialOf(ind)), false)
+        verify(ind.highlightBackground)
+        verify(ind.highlightBorder)
+        const theme = ind.Tessaro.Theme
+        tryColor(() => ind.color, theme.alternateBackgroundColor, "fill")
+        tryColor(() => ind.border.color, theme.focusColor, "border")
+        ind.checkState = Qt.Checked
+        compare(ind.state, "checked")
+        compare(markShown(checkmarkOf(ind)), true)
+    }
+
     Component {
         id: menuItemComponent
         T.MenuItem {

@@ -157,6 +157,29 @@ TestCase {
             mouseRelease(delegate, 20, 20)
     }
 
+    // The look follows focus as it comes and goes, and a focus reason that changes while the
+    // control keeps its focus.
+    function test_focusChanges() {
+        const delegate = createTemporaryObject(delegateComponent, testCase)
+        const bg = delegate.background
+        const other = createTemporaryObject(delegateComponent, testCase, { y: 100 })
+        verify(!bg.reallyFocus)
+        delegate.forceActiveFocus()
+        verify(bg.reallyFocus)
+        verify(Qt.colorEqual(innerOf(bg).color, bg.hoverColor))
+        other.forceActiveFocus()
+        verify(!bg.reallyFocus)
+        verify(Qt.colorEqual(innerOf(bg).border.color, "transparent"))
+        delegate.forceActiveFocus()
+        verify(bg.reallyFocus)
+        // Focused again by the mouse: no longer counted as visible focus.
+        other.forceActiveFocus()
+        mouseClick(delegate, 20, 20)
+        compare(delegate.focusReason, Qt.MouseFocusReason)
+        verify(delegate.activeFocus)
+        verify(!bg.reallyFocus)
+    }
+
     function test_alternating_data() {
         return [
             { tag: "list, theme flag on", comp: listComponent, alternatingRows: false, alternate: true, odd: true },

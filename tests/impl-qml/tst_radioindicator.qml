@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import QtTest
+import SolvaneTest
 import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
 
@@ -81,7 +82,9 @@ TestCase {
 
     // Children in stacking order: shadow, dot, focus ring.
     function shadowOf(ind) { return ind.children[0] }
+    // The dot is a loader that holds its disc only while the dot shows.
     function dotOf(ind) { return ind.children[1] }
+    function discOf(ind) { return dotOf(ind).item }
     function focusRingOf(ind) { return ind.children[2] }
 
     function separatorColor(theme, ratio) {
@@ -145,7 +148,13 @@ TestCase {
         const dot = dotOf(radio.indicator)
         compare(dot.width, data.dot)
         compare(dot.height, data.dot)
-        compare(dot.radius, data.dot / 2)
+        const disc = discOf(radio.indicator)
+        compare(disc.width, data.dot)
+        compare(disc.height, data.dot)
+        compare(disc.radius, data.dot / 2)
+        compare(disc.x, 0)
+        compare(disc.y, 0)
+        verify(Qt.colorEqual(disc.color, radio.indicator.Tessaro.Theme.textColor))
         // Centred on the circle, an odd size's centre half a pixel further right and down
         // (where anchors put it).
         verify(Math.abs(dot.x + dot.width / 2 - data.size / 2) <= 0.5, "dot at " + dot.x)
@@ -159,6 +168,7 @@ TestCase {
         const ind = radio.indicator
         compare(ind.state, "checked")
         compare(dotOf(ind).visible, true)
+        verify(discOf(ind) !== null && discOf(ind).visible)
         compare(dotOf(ind).scale, 1)
         compare(ind.transitions[0].running, false)
     }
@@ -168,11 +178,13 @@ TestCase {
         const ind = radio.indicator
         const dot = dotOf(ind)
         compare(dot.visible, false)
+        compare(dot.item, null)
         compare(dot.scale, 0.8)
         const transition = ind.transitions[0]
 
         radio.checked = true
         compare(dot.visible, true)
+        verify(dot.item !== null)
         verify(transition.running || Tessaro.Units.shortDuration === 0)
         tryCompare(transition, "running", false)
         compare(dot.scale, 1)
@@ -180,6 +192,7 @@ TestCase {
         // Unchecking hides at once and resets without animation.
         radio.checked = false
         compare(dot.visible, false)
+        compare(dot.item, null)
         compare(transition.running, false)
         compare(dot.scale, 0.8)
 
@@ -187,6 +200,45 @@ TestCase {
         radio.checked = true
         verify(transition.running || Tessaro.Units.shortDuration === 0)
         tryCompare(dot, "scale", 1)
+    }
+
+    // Pixels of the indicator drawn in (nearly) the dot's colour.
+    function dotPixels(ind) {
+        const image = grabImage(ind)
+        const dot = ind.Tessaro.Theme.textColor
+        let n = 0
+        for (let x = 0; x < image.width; ++x) {
+            for (let y = 0; y < image.height; ++y) {
+                const p = image.pixel(x, y)
+                if (Math.abs(p.r - dot.r) < 0.1 && Math.abs(p.g - dot.g) < 0.1 && Math.abs(p.b - dot.b) < 0.1)
+                    ++n
+            }
+        }
+        return n
+    }
+
+    // The dot is drawn growing: part-way through a long transition it covers fewer pixels
+    // than at its full size, and it ends at full size.
+    function test_dotGrowsVisibly() {
+        const durations = [Tessaro.Units.veryShortDuration, Tessaro.Units.shortDuration,
+                           Tessaro.Units.longDuration, Tessaro.Units.veryLongDuration]
+        verify(SolvaneTest.setFrameworkDurations(100, 2000, 3000, 4000))
+        try {
+            const radio = createTemporaryObject(radioComponent, testCase, { size: 30 })
+            const ind = radio.indicator
+            radio.checked = true
+            const transition = ind.transitions[0]
+            verify(transition.running)
+            wait(100)
+            const early = dotPixels(ind)
+            tryCompare(transition, "running", false, 5000)
+            compare(dotOf(ind).scale, 1)
+            wait(50)
+            const full = dotPixels(ind)
+            verify(early > 0 && early < full, early + " pixels part-way, " + full + " at full size")
+        } finally {
+            SolvaneTest.setFrameworkDurations(durations[0], durations[1], durations[2], durations[3])
+        }
     }
 
     function test_colours_data() {
@@ -214,7 +266,11 @@ TestCase {
         const theme = ind.Tessaro.Theme
         tryColor(() => ind.color, data.fill === "alt" ? theme.alternateBackgroundColor : theme.backgroundColor, "fill")
         tryColor(() => ind.border.color, data.border === "focus" ? theme.focusColor : separatorColor(theme, 0.3), "border")
-        tryColor(() => dotOf(ind).color, theme.textColor, "dot")
+        // The dot exists while checked only, in the text colour.
+        if (control.checked)
+            tryColor(() => discOf(ind).color, theme.textColor, "dot")
+        else
+            compare(discOf(ind), null)
         compare(shadowOf(ind).opacity, data.shadow)
         compare(focusRingOf(ind).visible, data.act === "focus")
         if (data.act === "press")
