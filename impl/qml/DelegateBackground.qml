@@ -44,10 +44,7 @@ Impl.StandardRectangle {
 
     color: normalColor
 
-    // Impl.StandardRectangle's rectangle itself: it sets a border of its own, so the
-    // document's defaults would only be overwritten.
-    Impl.CornerRectangle {
-        border.pixelAligned: false
+    Impl.StandardRectangle {
         anchors.fill: parent
         anchors.leftMargin: root.horizontalPadding
         anchors.rightMargin: root.horizontalPadding

@@ -28,11 +28,8 @@ Item {
     // attach one to a piece that asked for itself.
     readonly property color __separatorColor: Impl.Theme.separatorColor()
 
-    // The pieces are Impl.StandardRectangle's rectangle itself: each sets a border of its
-    // own, so the document's defaults would only be overwritten.
-    Impl.CornerRectangle {
+    Impl.StandardRectangle {
         id: background
-        border.pixelAligned: false
         anchors.fill: parent
         anchors.margins: Math.floor(root.height / 6)
         radius: height / 2
@@ -51,8 +48,7 @@ Item {
         anchors.bottom: background.bottom
         visible: width > handle.width / 2
         active: visible
-        sourceComponent: Impl.CornerRectangle {
-            border.pixelAligned: false
+        sourceComponent: Impl.StandardRectangle {
             radius: height / 2
             color: root.Tessaro.Theme.alternateBackgroundColor
             border.width: Impl.Units.smallBorder
@@ -60,9 +56,8 @@ Item {
         }
     }
 
-    Impl.CornerRectangle {
+    Impl.StandardRectangle {
         id: handle
-        border.pixelAligned: false
 
         // Off until creation completes, so a switch created checked does not slide.
         property bool loaded: false
