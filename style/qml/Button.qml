@@ -6,18 +6,6 @@ import org.quarn.solvane.impl as Impl
 T.Button {
     id: control
 
-    // A button that shows text is never narrower than five label-sized icons,
-    // so short captions ("OK") still make a comfortable target.
-    implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                                     implicitIndicatorWidth + leftPadding + rightPadding),
-                            display !== T.AbstractButton.IconOnly && text !== ""
-                            ? Math.max(implicitContentWidth + leftPadding + rightPadding,
-                                       5 * Tessaro.Units.iconSizes.sizeForLabels)
-                            : implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                                      implicitContentHeight + topPadding + bottomPadding),
-                             implicitIndicatorHeight + topPadding + bottomPadding)
-
     flat: false
     hoverEnabled: Application.styleHints.useHoverEffects
 
@@ -45,6 +33,20 @@ T.Button {
 
     icon.width: Tessaro.Units.iconSizes.sizeForLabels
     icon.height: Tessaro.Units.iconSizes.sizeForLabels
+
+    // A button that shows text is never narrower than five label-sized icons,
+    // so short captions ("OK") still make a comfortable target. Declared after the
+    // paddings and spacing: declared first, they would be computed again as each of
+    // those takes its value.
+    implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                     implicitIndicatorWidth + leftPadding + rightPadding),
+                            display !== T.AbstractButton.IconOnly && text !== ""
+                            ? Math.max(implicitContentWidth + leftPadding + rightPadding,
+                                       5 * Tessaro.Units.iconSizes.sizeForLabels)
+                            : implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                      implicitContentHeight + topPadding + bottomPadding),
+                             implicitIndicatorHeight + topPadding + bottomPadding)
 
     Tessaro.MnemonicData.enabled: enabled && visible
     Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.ActionElement

@@ -6,12 +6,6 @@ import org.quarn.solvane.impl as Impl
 T.DelayButton {
     id: control
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                                      implicitContentHeight + topPadding + bottomPadding),
-                             implicitIndicatorHeight + topPadding + bottomPadding)
-
     Tessaro.Theme.colorSet: Tessaro.Theme.Button
     Tessaro.Theme.inherit: false
 
@@ -26,6 +20,14 @@ T.DelayButton {
 
     icon.width: Tessaro.Units.iconSizes.sizeForLabels
     icon.height: Tessaro.Units.iconSizes.sizeForLabels
+
+    // After the properties that they read: declared first, the implicit sizes would be
+    // computed again as each padding, spacing and inset takes its value.
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                      implicitContentHeight + topPadding + bottomPadding),
+                             implicitIndicatorHeight + topPadding + bottomPadding)
 
     // Milliseconds for an animation: truncated toward zero; not-a-number and infinite
     // values give 0, and values beyond the int range saturate instead of wrapping round

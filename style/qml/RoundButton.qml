@@ -6,12 +6,6 @@ import org.quarn.solvane.impl as Impl
 T.RoundButton {
     id: control
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                                      implicitContentHeight + topPadding + bottomPadding),
-                             implicitIndicatorHeight + topPadding + bottomPadding)
-
     baselineOffset: contentItem ? contentItem.y + contentItem.baselineOffset : 0
 
     Tessaro.Theme.colorSet: highlighted ? Tessaro.Theme.Selection : Tessaro.Theme.Button
@@ -22,6 +16,14 @@ T.RoundButton {
 
     icon.width: Tessaro.Units.iconSizes.sizeForLabels
     icon.height: Tessaro.Units.iconSizes.sizeForLabels
+
+    // After the properties that they read: declared first, the implicit sizes would be
+    // computed again as each padding, spacing and inset takes its value.
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                      implicitContentHeight + topPadding + bottomPadding),
+                             implicitIndicatorHeight + topPadding + bottomPadding)
 
     Tessaro.MnemonicData.enabled: enabled && visible
     Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.ActionElement

@@ -17,13 +17,6 @@ T.TabButton {
     readonly property bool __inHeader: T.TabBar.position === T.TabBar.Header
     readonly property bool __inFooter: T.TabBar.position === T.TabBar.Footer
 
-    implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                                     implicitContentWidth + leftPadding + rightPadding),
-                            implicitIndicatorWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                                      implicitContentHeight + topPadding + bottomPadding),
-                             implicitIndicatorHeight + topPadding + bottomPadding)
-
     // Unchecked tabs take the bar's colours; the checked one stands out in the
     // button colours.
     Tessaro.Theme.colorSet: __inTabBar && !checked ? T.TabBar.tabBar.Tessaro.Theme.colorSet
@@ -63,6 +56,15 @@ T.TabButton {
                 ? (mirrored ? (tabBackground.leftSeparatorLine.visible ? tabBackground.leftSeparatorLine.width : 0)
                             : (tabBackground.rightSeparatorLine.visible ? tabBackground.rightSeparatorLine.width : 0))
                 : __foreignInset(mirrored ? "leftSeparatorLine" : "rightSeparatorLine")
+
+    // After the properties that they read: declared first, the implicit sizes would be
+    // computed again as each padding, spacing and inset takes its value.
+    implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                     implicitContentWidth + leftPadding + rightPadding),
+                            implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                      implicitContentHeight + topPadding + bottomPadding),
+                             implicitIndicatorHeight + topPadding + bottomPadding)
 
     // The members of an application's background are only known by name.
     function __backgroundOffers(name: string): bool {

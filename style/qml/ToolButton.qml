@@ -8,13 +8,6 @@ T.ToolButton {
 
     property bool __showMenuArrow: false
 
-    implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                                     implicitContentWidth + leftPadding + rightPadding),
-                            implicitIndicatorWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                                      implicitContentHeight + topPadding + bottomPadding),
-                             implicitIndicatorHeight + topPadding + bottomPadding)
-
     flat: true
     hoverEnabled: Application.styleHints.useHoverEffects
 
@@ -43,6 +36,15 @@ T.ToolButton {
 
     icon.width: Tessaro.Units.iconSizes.sizeForLabels
     icon.height: Tessaro.Units.iconSizes.sizeForLabels
+
+    // After the properties that they read: declared first, the implicit sizes would be
+    // computed again as each padding, spacing and inset takes its value.
+    implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                     implicitContentWidth + leftPadding + rightPadding),
+                            implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                      implicitContentHeight + topPadding + bottomPadding),
+                             implicitIndicatorHeight + topPadding + bottomPadding)
 
     Tessaro.MnemonicData.enabled: enabled && visible
     Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.ActionElement
