@@ -6,21 +6,23 @@ import org.quarn.solvane.impl as Impl
 T.ToolTip {
     id: control
 
-    // Centred above the item it describes.
-    x: parent ? Math.round((parent.width - implicitWidth) / 2) : 0
-    y: -implicitHeight - Tessaro.Units.smallSpacing
-    z: 999
-
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            contentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             contentHeight + topPadding + bottomPadding)
-
     Tessaro.Theme.colorSet: Tessaro.Theme.Tooltip
     Tessaro.Theme.inherit: false
 
     padding: Tessaro.Units.mediumSpacing
     horizontalPadding: Impl.Units.mediumHorizontalPadding
+
+    // After the properties that they read: declared first, the implicit sizes would be
+    // computed again as each padding takes its value.
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding)
+
+    // Centred above the item it describes (after the implicit size it reads).
+    x: parent ? Math.round((parent.width - implicitWidth) / 2) : 0
+    y: -implicitHeight - Tessaro.Units.smallSpacing
+    z: 999
 
     // Distinct flags: their sum is their union, and unlike "|" it compiles.
     closePolicy: T.Popup.CloseOnEscape + T.Popup.CloseOnPressOutsideParent
