@@ -62,11 +62,6 @@ T.ToolTip {
         radius: Impl.Units.smallRadius
         color: Tessaro.Theme.backgroundColor
         border.width: Impl.Units.smallBorder
-        // The separator colour of the set in force, without asking for the caller's theme
-        // in the usual case, a set that is neither Button nor Selection.
-        border.color: Tessaro.Theme.colorSet === Tessaro.Theme.Button
-                      || Tessaro.Theme.colorSet === Tessaro.Theme.Selection
-                      ? Impl.Theme.separatorColor()
-                      : Impl.Theme.separatorColorHelper(Tessaro.Theme.backgroundColor, Tessaro.Theme.textColor, 0.2)
+        border.color: Impl.Theme.separatorColor()
     }
 }
