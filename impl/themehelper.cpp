@@ -123,11 +123,11 @@ QColor ThemeHelper::separatorColorOf(QObject *theme, bool buttonRatio) const
     const QColor background = readCaptured(engine, theme, members.backgroundColor).value<QColor>();
     const QColor text = readCaptured(engine, theme, members.textColor).value<QColor>();
     if (buttonRatio)
-        return separatorColorHelper(background, text, 0.3);
+        return mixSeparatorColor(background, text, 0.3);
     const int set = readCaptured(engine, theme, members.colorSet).toInt();
     if (set == members.selectionSet)
         return readCaptured(engine, theme, members.focusColor).value<QColor>();
-    return separatorColorHelper(background, text, set == members.buttonSet ? 0.3 : 0.2);
+    return mixSeparatorColor(background, text, set == members.buttonSet ? 0.3 : 0.2);
 }
 
 bool ThemeHelper::resolveColorUtils() const
@@ -150,8 +150,7 @@ bool ThemeHelper::resolveColorUtils() const
     return true;
 }
 
-// The framework's rule: a dark background moves half as far toward the foreground.
-QColor ThemeHelper::separatorColorHelper(const QColor &bg, const QColor &fg, qreal baseRatio) const
+QColor ThemeHelper::mixSeparatorColor(const QColor &bg, const QColor &fg, qreal baseRatio) const
 {
     if (!resolveColorUtils())
         return {};

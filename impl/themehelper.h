@@ -29,10 +29,13 @@ public:
     Q_INVOKABLE QColor callerSeparatorColor() const;
     Q_INVOKABLE QColor callerButtonSeparatorColor() const;
 
+    // The rule behind all separator colours: bg moved toward fg by baseRatio, half as far
+    // on a dark background (by the framework's brightness and interpolation).
+    Q_INVOKABLE QColor mixSeparatorColor(const QColor &bg, const QColor &fg, qreal baseRatio) const;
+
 private:
     QObject *callerScope() const;
     QColor separatorColorOf(QObject *theme, bool buttonRatio) const;
-    QColor separatorColorHelper(const QColor &bg, const QColor &fg, qreal baseRatio) const;
     bool resolveColorUtils() const;
 
     // The framework's colour helpers, found once per engine.

@@ -1,6 +1,7 @@
 pragma Singleton
 
 import QtQuick
+// Loads the framework, whose theme and colour helpers the native side looks up by name.
 import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
 
@@ -10,9 +11,7 @@ import org.quarn.solvane.impl as Impl
 Impl.ThemeHelper {
     // Dark backgrounds move half as far toward the foreground.
     function separatorColorHelper(bg: color, fg: color, baseRatio: real): color {
-        if (Tessaro.ColorUtils.brightnessForColor(bg) === Tessaro.ColorUtils.Light)
-            return Tessaro.ColorUtils.linearInterpolation(bg, fg, baseRatio)
-        return Tessaro.ColorUtils.linearInterpolation(bg, fg, baseRatio / 2)
+        return mixSeparatorColor(bg, fg, baseRatio)
     }
 
     // By the caller's colour set: the helper's ratio 0.3 for Button, 0.2 for the others,
