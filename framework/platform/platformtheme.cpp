@@ -661,7 +661,7 @@ PlatformTheme::ColorGroup PlatformTheme::colorGroup() const
 #define TESSARO_THEME_COLOR(getter, setter, role)                                                                      \
     QColor PlatformTheme::getter() const                                                                               \
     {                                                                                                                  \
-        return (*d->colors)[PlatformThemePrivate::role];                                                                  \
+        return (*d->colors)[PlatformThemePrivate::role];                                                               \
     }                                                                                                                  \
     void PlatformTheme::setter(const QColor &color)                                                                    \
     {                                                                                                                  \
