@@ -15,6 +15,7 @@
 // (the type name then only names the run), for measuring a building block on its own.
 
 #include <QByteArray>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -32,19 +33,14 @@
 
 namespace {
 
-// The text and the few properties a control needs to show what it usually shows.
+// The document of one instance: documents/<type>.qml where a type needs more than a text
+// (or has none), else the type with a short text.
 QByteArray documentFor(const QByteArray &type)
 {
-    QByteArray body;
-    if (type == "ButtonGroup")
-        return QByteArrayLiteral("import QtQuick.Controls\nButtonGroup {}\n");
-    if (type == "ToolTip")
-        body = "text: \"Tool tip text\"";
-    else if (type == "TabBar")
-        body = "";
-    else
-        body = "text: \"Text\"";
-    return "import QtQuick\nimport QtQuick.Controls\n" + type + " { " + body + " }\n";
+    QFile file(QStringLiteral(BENCH_DOCUMENTS_DIR "/%1.qml").arg(QString::fromLatin1(type)));
+    if (file.open(QIODevice::ReadOnly))
+        return file.readAll();
+    return "import QtQuick\nimport QtQuick.Controls\n" + type + " { text: \"Text\" }\n";
 }
 
 size_t heapInUse()

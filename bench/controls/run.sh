@@ -20,7 +20,8 @@ fi
 command -v valgrind >/dev/null || { echo "valgrind is needed" >&2; exit 1; }
 
 styles=${STYLES:-"org.quarn.solvane Basic Fusion Material Universal"}
-types=${TYPES:-"AbstractButton Button ButtonGroup CheckBox CheckDelegate DelayButton ItemDelegate RadioButton RadioDelegate RoundButton SwipeDelegate Switch SwitchDelegate TabBar TabButton ToolButton ToolTip"}
+# Every type the style has a document for, unless narrowed.
+types=${TYPES:-$(cd "$here/../../style/qml" && ls *.qml | sed 's/\.qml$//' | tr '\n' ' ')}
 
 export QT_QPA_PLATFORM=offscreen
 export QML_IMPORT_PATH=$build/qml
