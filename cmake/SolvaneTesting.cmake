@@ -20,10 +20,23 @@ function(solvane_add_qml_test)
         get_filename_component(abs ${f} ABSOLUTE)
         list(APPEND inputs -input ${abs})
     endforeach()
-    add_test(NAME ${arg_NAME} COMMAND solvane_qmltestrunner ${inputs})
-    set_tests_properties(${arg_NAME} PROPERTIES
-        ENVIRONMENT "${SOLVANE_TEST_ENVIRONMENT};SOLVANE_TEST_STYLE=${arg_STYLE};${arg_ENVIRONMENT}"
-        LABELS "qml;${arg_LABELS}"
+    solvane_add_test_pair(${arg_NAME}
+        "${SOLVANE_TEST_ENVIRONMENT};SOLVANE_TEST_STYLE=${arg_STYLE};${arg_ENVIRONMENT}"
+        "qml;${arg_LABELS}"
+        solvane_qmltestrunner ${inputs})
+endfunction()
+
+# Compiled bindings keep only the dependencies whose values they use, and the engine falls
+# back to the interpreter wherever qmlcachegen could not compile: the two forms can differ.
+# So every test runs twice, the second time (<name>_interpreted, label "interpreted") with
+# the compiled units switched off.
+function(solvane_add_test_pair name environment labels)
+    add_test(NAME ${name} COMMAND ${ARGN})
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "${environment}" LABELS "${labels}" TIMEOUT 300)
+    add_test(NAME ${name}_interpreted COMMAND ${ARGN})
+    set_tests_properties(${name}_interpreted PROPERTIES
+        ENVIRONMENT "${environment};QML_DISABLE_DISK_CACHE=1" LABELS "${labels};interpreted"
         TIMEOUT 300)
 endfunction()
 
@@ -42,9 +55,6 @@ function(solvane_add_cpp_test)
     cmake_parse_arguments(arg "" "NAME" "SOURCES;LIBRARIES;ENVIRONMENT;LABELS" ${ARGN})
     qt_add_executable(${arg_NAME} ${arg_SOURCES})
     target_link_libraries(${arg_NAME} PRIVATE Qt6::Test ${arg_LIBRARIES})
-    add_test(NAME ${arg_NAME} COMMAND ${arg_NAME})
-    set_tests_properties(${arg_NAME} PROPERTIES
-        ENVIRONMENT "${SOLVANE_TEST_ENVIRONMENT};${arg_ENVIRONMENT}"
-        LABELS "cpp;${arg_LABELS}"
-        TIMEOUT 300)
+    solvane_add_test_pair(${arg_NAME} "${SOLVANE_TEST_ENVIRONMENT};${arg_ENVIRONMENT}"
+        "cpp;${arg_LABELS}" ${arg_NAME})
 endfunction()

@@ -23,4 +23,5 @@ grep -o "$qmlcachegen --bare --resource-path /qt/qml/org/quarn/solvane/[^&]*\.qm
     failed=$(grep -c "Compilation failed" <<<"$log" || true)
     printf '%-60s %3d / %3d\n' "${doc#$PWD/}" $((total - failed)) "$total"
     [ -n "$verbose" ] && grep "Compilation failed" <<<"$log" | sed 's/^/    /' || true
-done
+done | awk '{ print } NF == 4 && $3 == "/" { done += $2; all += $4 }
+            END { if (all) printf "%-60s %3d / %3d (%.1f%%)\n", "all", done, all, 100 * done / all }'

@@ -10,6 +10,9 @@ SOLVANE_PACKAGES=(
     qt6-declarative-dev-tools qml6-module-qtquick qml6-module-qtquick-controls
     qml6-module-qtquick-templates qml6-module-qtquick-layouts qml6-module-qtquick-window
     qml6-module-qtqml-workerscript qml6-module-qttest qml6-module-qtquick-shapes libgl-dev
+    # QtQml's own modules, as desktops with QML applications have them: with them qmlcachegen
+    # resolves QtQml types and compiles more bindings, so the tests run what users' machines run.
+    qml6-module-qtqml qml6-module-qtqml-models
     fonts-dejavu-core fonts-wqy-microhei papirus-icon-theme libqt6svg6
 )
 

@@ -50,11 +50,13 @@ QtObject {
     readonly property FontMetrics fontMetrics: FontMetrics {
         id: fontMetrics
 
-        // Width of U+FF3F FULLWIDTH LOW LINE.
-        readonly property real fullWidthCharWidth: {
-            // tightBoundingRect() alone does not re-run on a font change; reading the font does.
-            fontMetrics.font
-            return fontMetrics.tightBoundingRect("\uFF3F").width
+        // Width of U+FF3F FULLWIDTH LOW LINE. Measured by text metrics, which notify when
+        // the font changes; a method call on the font metrics would not re-run.
+        readonly property real fullWidthCharWidth: fullWidthChar.tightBoundingRect.width
+        readonly property TextMetrics __fullWidthChar: TextMetrics {
+            id: fullWidthChar
+            font: fontMetrics.font
+            text: "\uFF3F"
         }
 
         font: Tessaro.Theme.defaultFont
