@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -109,4 +110,17 @@ bool TestSupport::setFrameworkGridUnit(int gridUnit) const
     Q_UNUSED(gridUnit)
 #endif
     return false;
+}
+
+QString TestSupport::clipboardText() const
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+void TestSupport::setClipboardText(const QString &text) const
+{
+    if (text.isEmpty())
+        QGuiApplication::clipboard()->clear();
+    else
+        QGuiApplication::clipboard()->setText(text);
 }

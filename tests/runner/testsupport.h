@@ -29,4 +29,7 @@ public:
     Q_INVOKABLE bool setFrameworkDurations(int veryShort, int shortDuration, int longDuration, int veryLong) const;
     // Sets the framework units' grid unit (Tessaro.Units.gridUnit); false without them.
     Q_INVOKABLE bool setFrameworkGridUnit(int gridUnit) const;
+    // The application clipboard's plain text; an empty text clears it.
+    Q_INVOKABLE QString clipboardText() const;
+    Q_INVOKABLE void setClipboardText(const QString &text) const;
 };

@@ -1,0 +1,55 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.quarn.tessaro as Tessaro
+import org.quarn.solvane.impl as Impl
+
+T.Popup {
+    id: control
+
+    padding: Impl.Units.veryLargeSpacing
+
+    // After the paddings that they read.
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding)
+
+    // Animations of the pop-up's own opacity: an animator would need the pop-up's item as
+    // its target, and with a duration of 0 it leaves that item at its start value, so a
+    // pop-up opened with animations off would stay transparent.
+    enter: Transition {
+        NumberAnimation {
+            property: "opacity"
+            from: 0
+            to: 1
+            duration: Tessaro.Units.shortDuration
+            easing.type: Easing.InOutQuad
+        }
+    }
+    exit: Transition {
+        NumberAnimation {
+            property: "opacity"
+            from: 1
+            to: 0
+            duration: Tessaro.Units.shortDuration
+            easing.type: Easing.InOutQuad
+        }
+    }
+
+    background: Impl.StandardRectangle {
+        id: popupBackground
+
+        radius: Impl.Units.smallRadius
+        color: Tessaro.Theme.backgroundColor
+        // A dimmed scene sets the pop-up apart already.
+        border.width: control.dim ? 0 : Impl.Units.smallBorder
+        border.color: Impl.Theme.separatorColor()
+
+        Impl.MediumShadow {
+            radius: popupBackground.radius
+        }
+    }
+
+    T.Overlay.modal: Impl.OverlayModalBackground {}
+    T.Overlay.modeless: Impl.OverlayDimBackground {}
+}

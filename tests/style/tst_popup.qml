@@ -1,0 +1,195 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Templates as T
+import QtTest
+import SolvaneTest
+import org.quarn.tessaro as Tessaro
+import org.quarn.solvane.impl as Impl
+
+// Popup: size from content and paddings, border, shadow, overlays and the fades.
+TestCase {
+    id: testCase
+    name: "Popup"
+    width: 400
+    height: 400
+    visible: true
+    when: windowShown
+
+    Component {
+        id: popupComponent
+        Popup {
+            property alias content: content
+            x: 20
+            y: 20
+            Item {
+                id: content
+                implicitWidth: 100
+                implicitHeight: 40
+            }
+        }
+    }
+    Component {
+        id: reference
+        Item { Tessaro.Theme.inherit: false }
+    }
+
+    function cleanup() {
+        if (SolvaneTest.removeConfigFile("quarnglobals"))
+            tryVerify(() => Tessaro.Units.shortDuration === 100)
+    }
+
+    function setFactor(factor) {
+        verify(SolvaneTest.writeConfigFile("quarnglobals", `[QUARN]\nAnimationDurationFactor=${factor}\n`))
+        tryVerify(() => Tessaro.Units.longDuration === Math.max(1, Math.round(200 * factor)))
+    }
+
+    function test_implicitSize_data() {
+        return [
+            { tag: "default paddings", w: 100, h: 40, props: {}, iw: 124, ih: 64 },
+            { tag: "empty content", w: 0, h: 0, props: {}, iw: 24, ih: 24 },
+            { tag: "fractional content", w: 10.5, h: 3.25, props: {}, iw: 34.5, ih: 27.25 },
+            { tag: "padding 0", w: 100, h: 40, props: { padding: 0 }, iw: 100, ih: 40 },
+            { tag: "sides", w: 100, h: 40, props: { leftPadding: 1, rightPadding: 2, topPadding: 3, bottomPadding: 4 }, iw: 103, ih: 47 },
+            { tag: "insets do not count", w: 100, h: 40, props: { leftInset: 5, topInset: 5 }, iw: 124, ih: 64 },
+            { tag: "content size set", w: 100, h: 40, props: { contentWidth: 50, contentHeight: 10 }, iw: 74, ih: 34 },
+        ]
+    }
+    function test_implicitSize(data) {
+        const popup = createTemporaryObject(popupComponent, testCase, data.props)
+        popup.content.implicitWidth = data.w
+        popup.content.implicitHeight = data.h
+        compare(Impl.Units.veryLargeSpacing, 12)
+        compare(popup.implicitWidth, data.iw)
+        compare(popup.implicitHeight, data.ih)
+    }
+
+    // The overlay items the template shows behind the pop-up, by colour.
+    function overlayItems(popup) {
+        const overlay = popup.T.Overlay.overlay
+        let found = []
+        for (let i = 0; i < overlay.children.length; ++i) {
+            const child = overlay.children[i]
+            if (child.visible && child.color !== undefined && child !== popup.background
+                    && (Qt.colorEqual(child.color, Qt.rgba(0, 0, 0, 0.4)) || Qt.colorEqual(child.color, Qt.rgba(0, 0, 0, 0.2))))
+                found.push(child)
+        }
+        return found
+    }
+
+    function test_borderAndOverlay_data() {
+        return [
+            { tag: "modeless", modal: false, dim: undefined, border: 1, overlay: null },
+            { tag: "modeless dim", modal: false, dim: true, border: 0, overlay: Qt.rgba(0, 0, 0, 0.2) },
+            { tag: "modal", modal: true, dim: undefined, border: 0, overlay: Qt.rgba(0, 0, 0, 0.4) },
+            { tag: "modal no dim", modal: true, dim: false, border: 1, overlay: null },
+        ]
+    }
+    function test_borderAndOverlay(data) {
+        let props = { modal: data.modal }
+        if (data.dim !== undefined)
+            props.dim = data.dim
+        const popup = createTemporaryObject(popupComponent, testCase, props)
+        popup.open()
+        tryCompare(popup, "opened", true)
+        compare(popup.background.border.width, data.border)
+        const overlays = overlayItems(popup)
+        if (data.overlay === null) {
+            compare(overlays.length, 0)
+        } else {
+            compare(overlays.length, 1)
+            verify(Qt.colorEqual(overlays[0].color, data.overlay))
+            verify(overlays[0] instanceof Impl.StandardRectangle)
+        }
+        popup.close()
+        tryCompare(popup, "visible", false)
+    }
+
+    // Fill and border in the pop-up's inherited set, the outline rounded, the shadow beneath.
+    function test_surface_data() {
+        return [
+            { tag: "window", set: Tessaro.Theme.Window, ratio: 0.2 },
+            { tag: "view", set: Tessaro.Theme.View, ratio: 0.2 },
+            { tag: "button", set: Tessaro.Theme.Button, ratio: 0.3 },
+        ]
+    }
+    function test_surface(data) {
+        const holder = createTemporaryObject(reference, testCase, { width: 300, height: 300 })
+        holder.Tessaro.Theme.colorSet = data.set
+        const popup = createTemporaryObject(popupComponent, holder)
+        popup.open()
+        tryCompare(popup, "opened", true)
+        const theme = createTemporaryObject(reference, testCase)
+        theme.Tessaro.Theme.colorSet = data.set
+        const bg = popup.background
+        compare(bg.color, theme.Tessaro.Theme.backgroundColor)
+        verify(Qt.colorEqual(bg.border.color, Impl.Theme.separatorColorHelper(
+            theme.Tessaro.Theme.backgroundColor, theme.Tessaro.Theme.textColor, data.ratio)))
+        compare(bg.radius, Impl.Units.smallRadius)
+        verify(bg.radius > 0)
+        compare(bg.border.pixelAligned, false)
+
+        let shadow = null
+        for (let i = 0; i < bg.children.length; ++i) {
+            if (bg.children[i] instanceof Impl.MediumShadow)
+                shadow = bg.children[i]
+        }
+        verify(shadow)
+        compare(shadow.radius, bg.radius)
+        verify(shadow.item, "the shadow is loaded while the pop-up shows")
+        // The shadow darkens below the pop-up's bottom edge.
+        waitForRendering(popup.contentItem)
+        const image = grabImage(testCase)
+        const below = image.pixel(popup.x + popup.width / 2, popup.y + popup.height + 2)
+        const far = image.pixel(popup.x + popup.width / 2, popup.y + popup.height + 30)
+        verify(below.r < far.r, `no shadow: ${below} vs ${far}`)
+
+        // A change of the surrounding set follows at once.
+        holder.Tessaro.Theme.colorSet = Tessaro.Theme.Selection
+        theme.Tessaro.Theme.colorSet = Tessaro.Theme.Selection
+        compare(bg.color, theme.Tessaro.Theme.backgroundColor)
+        compare(bg.border.color, theme.Tessaro.Theme.focusColor)
+        popup.close()
+        tryCompare(popup, "visible", false)
+    }
+
+    function test_fades_data() {
+        return [
+            { tag: "factor 1", factor: 1, duration: 100 },
+            { tag: "factor 0", factor: 0, duration: 0 },
+        ]
+    }
+    function test_fades(data) {
+        setFactor(data.factor)
+        const popup = createTemporaryObject(popupComponent, testCase)
+        popup.open()
+        if (data.duration > 0) {
+            // Still fading in for at least the short duration.
+            wait(data.duration / 2)
+            verify(!popup.opened)
+        }
+        tryCompare(popup, "opened", true)
+        compare(popup.opacity, 1)
+        // Drawn: also with animations off the pop-up ends opaque.
+        waitForRendering(popup.contentItem)
+        const centre = grabImage(testCase).pixel(popup.x + popup.width / 2, popup.y + popup.height / 2)
+        verify(Qt.colorEqual(centre, popup.background.color), `${centre} != ${popup.background.color}`)
+        popup.close()
+        if (data.duration > 0) {
+            wait(data.duration / 2)
+            verify(popup.visible, "closed before the fade ended")
+        }
+        tryCompare(popup, "visible", false)
+
+        // Read once the transitions have run (their contents are created on first use).
+        for (const transition of [popup.enter, popup.exit]) {
+            const animation = transition.animations[0]
+            compare(animation.property, "opacity")
+            compare(animation.duration, data.duration)
+            compare(animation.easing.type, Easing.InOutQuad)
+        }
+        compare(popup.enter.animations[0].from, 0)
+        compare(popup.enter.animations[0].to, 1)
+        compare(popup.exit.animations[0].from, 1)
+        compare(popup.exit.animations[0].to, 0)
+    }
+}
