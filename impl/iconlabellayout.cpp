@@ -5,6 +5,8 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlProperty>
+#include <QtQml/private/qqmlcontextdata_p.h>
+#include <QtQml/private/qqmldata_p.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,11 +15,25 @@ namespace {
 
 enum class HandMode { Always, IfDifferent };
 
+// An object that QML is tearing down: deleted or queued for deletion, or living in a
+// context already invalidated (its root is being destroyed, the items it made go with
+// it). A write through such an object's meta-object may run a Behavior whose deferred
+// animation can no longer be built, and its bindings would not run anyway.
+bool isTornDown(const QObject *object)
+{
+    if (QQmlData::wasDeleted(object))
+        return true;
+    const QQmlData *data = QQmlData::get(object);
+    return data && data->context && !data->context->isValid();
+}
+
 // The items come from user components: a property the item does not declare
 // is skipped rather than added as a dynamic property. Writing through the
 // meta-object (not setX() and friends) lets QML Behaviors on the item run.
 void handTo(QObject *item, const char *name, const QVariant &value, HandMode mode = HandMode::Always)
 {
+    if (isTornDown(item))
+        return;
     const QMetaObject *metaObject = item->metaObject();
     const int index = metaObject->indexOfProperty(name);
     if (index < 0)
@@ -51,6 +67,8 @@ void handOverBinding(QObject *item, const char *name, const QVariant &value, Han
 // The write still goes through the item's (QML) meta-object, Behaviors included.
 void placeItem(QQuickItem *item, const QRectF &rect)
 {
+    if (isTornDown(item))
+        return;
     static const int indices[] = {
         QQuickItem::staticMetaObject.indexOfProperty("x"),
         QQuickItem::staticMetaObject.indexOfProperty("y"),
@@ -78,7 +96,8 @@ QQuickItem *createItem(IconLabelLayout *layout, QQmlComponent *component, const 
     QQmlContext *context = component->creationContext();
     if (!context && component->engine())
         context = component->engine()->rootContext();
-    if (!context)
+    // A context being destroyed creates nothing, and nothing needs creating for it.
+    if (!context || !context->isValid() || isTornDown(layout))
         return nullptr;
     QObject *object = component->beginCreate(context);
     auto *item = qobject_cast<QQuickItem *>(object);
@@ -360,7 +379,7 @@ void IconLabelLayoutPrivate::setLabelRect(const QRectF &rect)
 
 void IconLabelLayoutPrivate::layout()
 {
-    if (!q->isComponentComplete())
+    if (!q->isComponentComplete() || isTornDown(q))
         return;
 
     const QRectF content(mirrored ? rightPadding : leftPadding, topPadding, availableWidth, availableHeight);
@@ -741,7 +760,10 @@ bool IconLabelLayout::textUnderIcon() const
 
 void IconLabelLayout::relayout()
 {
-    if (!isComponentComplete())
+    // Nothing to size or place for a layout that is being destroyed: its parent's
+    // destruction may still resize it (a binding to the parent's size re-running as the
+    // parent lets go of its children), and placing the items would run their Behaviors.
+    if (!isComponentComplete() || isTornDown(this))
         return;
     if (d->updatingImplicitSize) {
         // Asked for while the implicit size is being stored: done right after.

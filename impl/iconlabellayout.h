@@ -45,7 +45,8 @@ class IconLabelLayout : public QQuickItem
     QML_ELEMENT
 
 public:
-    enum Display {
+    // A fixed type: QML may write any int, and one outside the four counts as beside.
+    enum Display : int {
         IconOnly,
         TextOnly,
         TextBesideIcon,

@@ -21,7 +21,8 @@ class PaintedSymbolItem : public QQuickPaintedItem
     QML_NAMED_ELEMENT(PaintedSymbol)
 
 public:
-    enum SymbolType {
+    // A fixed type: QML may write any int; one that names no symbol paints nothing.
+    enum SymbolType : int {
         Checkmark = 0,
         LeftArrow = 1,
         RightArrow = 2,
