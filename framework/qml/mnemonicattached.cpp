@@ -30,25 +30,80 @@ bool isCandidate(QChar c)
     return c.isLetterOrNumber();
 }
 
+// Whether `text`, given as it is, would show other characters than its own once read as
+// markup: markup characters, a NUL (where the markup reader stops), and any white space
+// that markup would collapse or drop (runs, ends, line breaks, tabs).
 bool needsEscape(QStringView text)
 {
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == u'<' || u == u'>' || u == u'&' || u == u'"')
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text.at(i);
+        switch (c.unicode()) {
+        case u'<':
+        case u'>':
+        case u'&':
+        case u'"':
+        case u'\0':
             return true;
+        case u' ':
+            if (i == 0 || i == size - 1 || text.at(i - 1).isSpace() || text.at(i + 1).isSpace())
+                return true;
+            break;
+        default:
+            if (c.isSpace())
+                return true;
+        }
     }
     return false;
 }
 
-// What QString::toHtmlEscaped makes of `text`, appended.
-void appendEscaped(QString &out, QStringView text)
+// Appends the markup that shows exactly the characters of text.mid(from, length) of
+// `text` (which gives the neighbours that decide how a space is written).
+void appendEscaped(QString &out, QStringView text, qsizetype from, qsizetype length)
 {
-    if (!needsEscape(text)) {
-        out += text;
-        return;
+    const qsizetype size = text.size();
+    for (qsizetype i = from; i < from + length; ++i) {
+        const QChar c = text.at(i);
+        switch (c.unicode()) {
+        case u'<':
+            out += QLatin1String("&lt;");
+            break;
+        case u'>':
+            out += QLatin1String("&gt;");
+            break;
+        case u'&':
+            out += QLatin1String("&amp;");
+            break;
+        case u'"':
+            out += QLatin1String("&quot;");
+            break;
+        case u'\n':
+        case 0x2028: // line separator: a line break in plain text too
+            out += QLatin1String("<br>");
+            break;
+        case u' ':
+            // A lone space between two other characters stays one; others would be dropped
+            // or merged.
+            if (i > 0 && i < size - 1 && !text.at(i - 1).isSpace() && !text.at(i + 1).isSpace()) {
+                out += c;
+                break;
+            }
+            Q_FALLTHROUGH();
+        default:
+            // NUL would end the markup; other white space would be merged. As character
+            // references they are kept. (Below U+00A0 only U+0085 is white space, and
+            // references in 0x80..0x9F name other characters: it stays as it is.)
+            if (c.isNull() || (c.isSpace() && c.unicode() != 0x85))
+                out += QLatin1String("&#") + QString::number(c.unicode()) + u';';
+            else
+                out += c;
+        }
     }
-    out += text.toString().toHtmlEscaped();
 }
+
+// Makes Qt's automatic text format take markup as markup: it looks for a tag, and an
+// escaped text without a marked letter has none. The element does nothing.
+constexpr QLatin1String markupOpener("<span></span>");
 
 } // namespace
 
@@ -332,16 +387,25 @@ void MnemonicAttached::assign()
 
 void MnemonicAttached::updateOutputs()
 {
+    // The label shows exactly its characters however it is read (automatic format, styled
+    // or rich text): escaped wherever markup would change them, with one underlined letter.
     QString rich;
     QString sequence;
     if (m_letterIndex >= 0 && m_enabled) {
         const QStringView text(m_text);
+        const bool escape = needsEscape(text);
+        const auto append = [&](qsizetype from, qsizetype length) {
+            if (escape)
+                appendEscaped(rich, text, from, length);
+            else
+                rich += text.mid(from, length);
+        };
         rich.reserve(text.size() + 7);
-        appendEscaped(rich, text.left(m_letterIndex));
+        append(0, m_letterIndex);
         rich += QLatin1String("<u>");
-        appendEscaped(rich, text.mid(m_letterIndex, 1));
+        append(m_letterIndex, 1);
         rich += QLatin1String("</u>");
-        appendEscaped(rich, text.mid(m_letterIndex + 1));
+        append(m_letterIndex + 1, text.size() - m_letterIndex - 1);
         // The letter rarely changes once held: keep the sequence text that says it.
         if (m_sequenceLetter == m_letter && !m_sequence.isEmpty()) {
             sequence = m_sequence;
@@ -350,9 +414,13 @@ void MnemonicAttached::updateOutputs()
                            .toString(QKeySequence::PortableText);
             m_sequenceLetter = m_letter;
         }
+    } else if (needsEscape(m_text)) {
+        rich.reserve(m_text.size() + markupOpener.size() + 8);
+        rich += markupOpener;
+        appendEscaped(rich, m_text, 0, m_text.size());
     } else {
-        // Usually nothing to escape: then the label is shared, not copied.
-        rich = needsEscape(m_text) ? m_text.toHtmlEscaped() : m_text;
+        // Usually: nothing to escape, the label is shared rather than copied.
+        rich = m_text;
     }
     if (rich != m_richTextLabel) {
         m_richTextLabel = rich;
