@@ -4,10 +4,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -30,6 +35,50 @@ public:
     }
     QList<Change> changes;
     QStringList values; // "color" of the changed group, read through the watcher's config
+};
+
+// Counts the files the library parses, from its debug output.
+class ParseLog
+{
+public:
+    ParseLog()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("quarn.config.debug=true"));
+        s_parsed.clear();
+        s_previous = qInstallMessageHandler(&handle);
+    }
+    ~ParseLog()
+    {
+        qInstallMessageHandler(s_previous);
+        QLoggingCategory::setFilterRules(QString());
+    }
+    static QStringList parsed() { return s_parsed; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type == QtDebugMsg && qstrcmp(context.category, "quarn.config") == 0 && message.startsWith(QLatin1String("parsed")))
+            s_parsed.append(message.section(u'"', 1, 1));
+        else
+            s_previous(type, context, message);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QStringList s_parsed;
+};
+
+// Points XDG_CONFIG_HOME elsewhere for one test.
+class ConfigHome
+{
+public:
+    explicit ConfigHome(const QString &path)
+        : m_previous(qgetenv("XDG_CONFIG_HOME"))
+    {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(path));
+    }
+    ~ConfigHome() { qputenv("XDG_CONFIG_HOME", m_previous); }
+
+private:
+    QByteArray m_previous;
 };
 
 } // namespace
@@ -311,6 +360,121 @@ private Q_SLOTS:
         write(userDir() + QLatin1String("/quarnglobals"), "[QUARN]\nAnimationDurationFactor=4\n");
         QTest::qWait(300);
         QCOMPARE(recorder.changes.size(), 2);
+    }
+
+    void filesAreParsedOncePerVersion()
+    {
+        const QString own = userDir() + QLatin1String("/testrc");
+        const QString globals = userDir() + QLatin1String("/quarnglobals");
+        write(own, "[G]\ncolor=red\n");
+        write(globals, "[G]\nsize=2\n");
+        ParseLog log;
+        for (int i = 0; i < 5; ++i) {
+            const auto config = VSharedConfig::openConfig(QStringLiteral("testrc"));
+            QCOMPARE(config->value(QStringLiteral("G"), QStringLiteral("color")).toString(), QStringLiteral("red"));
+            QCOMPARE(config->value(QStringLiteral("G"), QStringLiteral("size")).toInt(), 2);
+        }
+        // The globals alone, and a configuration that reads them too, share the parse.
+        QCOMPARE(VSharedConfig::openConfig(QStringLiteral("quarnglobals"))->value(QStringLiteral("G"), QStringLiteral("size")).toInt(), 2);
+        QCOMPARE(VSharedConfig::openConfig(QStringLiteral("otherrc"))->value(QStringLiteral("G"), QStringLiteral("size")).toInt(), 2);
+        QCOMPARE(log.parsed(), (QStringList{globals, own}));
+
+        // A new version of a file is parsed again, once.
+        write(own, "[G]\ncolor=blue\n");
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(VSharedConfig::openConfig(QStringLiteral("testrc"))->value(QStringLiteral("G"), QStringLiteral("color")).toString(),
+                     QStringLiteral("blue"));
+        QCOMPARE(log.parsed().size(), 3);
+    }
+
+    void watcherSeesChangesTheFileTimesHide()
+    {
+        // Rewritten in place to the same size with its time put back: only the watcher can
+        // tell, and the configurations read afterwards must see the new contents.
+        const QString path = userDir() + QLatin1String("/testrc");
+        write(path, "[G]\ncolor=red\n");
+        const auto watcher = VConfigWatcher::create(VSharedConfig::openConfig(QStringLiteral("testrc")));
+        Recorder recorder(watcher.get());
+        struct stat before;
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(strlen("[G]\ncolor=")));
+            file.write("tan");
+        }
+        const struct timespec times[2] = {before.st_atim, before.st_mtim};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+        QTRY_COMPARE(recorder.changes.size(), 1);
+        QCOMPARE(recorder.values[0], QStringLiteral("tan"));
+        QCOMPARE(VSharedConfig::openConfig(QStringLiteral("testrc"))->value(QStringLiteral("G"), QStringLiteral("color")).toString(),
+                 QStringLiteral("tan"));
+    }
+
+    void oversizedFilesAreRefused()
+    {
+        // Sparse: gigabytes long without taking the room.
+        const QString path = userDir() + QLatin1String("/testrc");
+        write(systemDir() + QLatin1String("/testrc"), "[G]\ncolor=red\nsize=1\n");
+        write(path, "[G]\ncolor=blue\n");
+        QVERIFY(QFile::resize(path, qint64(3) << 30));
+
+        const QRegularExpression warning(QLatin1String("^Ignoring the configuration file ") + QRegularExpression::escape(path)
+                                         + QLatin1String(": it is larger than 1048576 bytes \\(3221225472 bytes\\); using defaults$"));
+        QTest::ignoreMessage(QtWarningMsg, warning);
+        const auto config = VSharedConfig::openConfig(QStringLiteral("testrc"));
+        // The other files still count.
+        QCOMPARE(config->value(QStringLiteral("G"), QStringLiteral("color")).toString(), QStringLiteral("red"));
+        // Once, however often the file is read.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Ignoring")));
+        const auto watcher = VConfigWatcher::create(VSharedConfig::openConfig(QStringLiteral("testrc")));
+        config->reparse();
+        QCOMPARE(VSharedConfig::openConfig(QStringLiteral("testrc"))->value(QStringLiteral("G"), QStringLiteral("color")).toString(),
+                 QStringLiteral("red"));
+
+        // Back to a sane size, it is read again.
+        Recorder recorder(watcher.get());
+        QVERIFY(QFile::resize(path, 0));
+        write(path, "[G]\ncolor=green\n");
+        QTRY_COMPARE(recorder.changes.size(), 1);
+        QCOMPARE(recorder.values[0], QStringLiteral("green"));
+
+        // Just at the limit is still a configuration.
+        QByteArray padded = "[G]\ncolor=white\n#";
+        padded.append(QByteArray((1 << 20) - padded.size(), 'x'));
+        write(path, padded);
+        QCOMPARE(VSharedConfig::openConfig(QStringLiteral("testrc"))->value(QStringLiteral("G"), QStringLiteral("color")).toString(),
+                 QStringLiteral("white"));
+    }
+
+    void watcherSeesFoldersAppearAndReappear()
+    {
+        // Neither the configuration folder nor its parent exists yet (a first run).
+        const QString parent = m_root.path() + QLatin1String("/late");
+        const QString home = parent + QLatin1String("/config");
+        ConfigHome configHome(home);
+        const auto watcher = VConfigWatcher::create(VSharedConfig::openConfig(QStringLiteral("testrc")));
+        Recorder recorder(watcher.get());
+
+        QVERIFY(QDir().mkpath(home));
+        write(home + QLatin1String("/testrc"), "[G]\ncolor=red\n");
+        QTRY_COMPARE(recorder.changes.size(), 1);
+        QCOMPARE(recorder.values[0], QStringLiteral("red"));
+        write(home + QLatin1String("/testrc"), "[G]\ncolor=blue\n");
+        QTRY_COMPARE(recorder.changes.size(), 2);
+        QCOMPARE(recorder.values[1], QStringLiteral("blue"));
+
+        // Deleted with its parent, then made again.
+        QVERIFY(QDir(parent).removeRecursively());
+        QTRY_COMPARE(recorder.changes.size(), 3);
+        QCOMPARE(recorder.values[2], QString());
+        QVERIFY(QDir().mkpath(home));
+        write(home + QLatin1String("/testrc"), "[G]\ncolor=green\n");
+        QTRY_COMPARE(recorder.changes.size(), 4);
+        QCOMPARE(recorder.values[3], QStringLiteral("green"));
+        write(home + QLatin1String("/testrc"), "[G]\ncolor=black\n");
+        QTRY_COMPARE(recorder.changes.size(), 5);
+        QCOMPARE(recorder.values[4], QStringLiteral("black"));
     }
 
     void watcherGoneStopsReports()

@@ -33,7 +33,11 @@ class TestUnits : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { TestEnvironment::clearAll(); }
+    void init()
+    {
+        QDir().mkpath(TestEnvironment::configHome());
+        TestEnvironment::clearAll();
+    }
     void cleanupTestCase() { TestEnvironment::clearAll(); }
 
     void metaObject()
@@ -321,6 +325,30 @@ private Q_SLOTS:
         TestEnvironment::removeConfig(QStringLiteral("solvanetestrc"));
         QVERIFY(TestEnvironment::writeConfig(QStringLiteral("quarnglobals"), "[QUARN]\nAnimationDurationFactor=0\n"));
         QTRY_COMPARE(durationsOf(units), (Durations{0, 0, 1, 2}));
+    }
+
+    void configurationFolderMissingOrRecreated()
+    {
+        // A first run: no configuration folder at all.
+        const QString home = TestEnvironment::configHome();
+        QVERIFY(QDir(home).removeRecursively());
+        Units units;
+        QCOMPARE(durationsOf(units), (Durations{50, 100, 200, 400}));
+
+        QVERIFY(QDir().mkpath(home));
+        QVERIFY(TestEnvironment::writeConfig(QStringLiteral("quarnglobals"), "[QUARN]\nAnimationDurationFactor=2\n"));
+        QTRY_COMPARE(durationsOf(units), (Durations{100, 200, 400, 800}));
+        QVERIFY(TestEnvironment::writeConfig(QStringLiteral("quarnglobals"), "[QUARN]\nAnimationDurationFactor=3\n"));
+        QTRY_COMPARE(durationsOf(units), (Durations{150, 300, 600, 1200}));
+
+        // The folder deleted and made again: changes inside the new one are seen too.
+        QVERIFY(QDir(home).removeRecursively());
+        QTRY_COMPARE(durationsOf(units), (Durations{50, 100, 200, 400}));
+        QVERIFY(QDir().mkpath(home));
+        QVERIFY(TestEnvironment::writeConfig(QStringLiteral("quarnglobals"), "[QUARN]\nAnimationDurationFactor=0.5\n"));
+        QTRY_COMPARE(durationsOf(units), (Durations{25, 50, 100, 200}));
+        QVERIFY(TestEnvironment::writeConfig(QStringLiteral("solvanetestrc"), "[QUARN]\nAnimationDurationFactor=4\n"));
+        QTRY_COMPARE(durationsOf(units), (Durations{200, 400, 800, 1600}));
     }
 
     void destroyedWhileWatching()

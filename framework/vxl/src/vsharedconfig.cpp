@@ -6,14 +6,23 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QHash>
+#include <QLoggingCategory>
 #include <QMap>
+#include <QMutex>
 #include <QPointer>
 #include <QSaveFile>
 #include <QSet>
 #include <QTextStream>
 #include <QTimer>
 
+#include <optional>
+
+#include <sys/stat.h>
+
 class VConfigWatchEngine;
+
+// "quarn.config.debug=true" lists every file actually parsed.
+Q_LOGGING_CATEGORY(lcConfig, "quarn.config", QtWarningMsg)
 
 namespace {
 
@@ -110,13 +119,113 @@ QByteArray serializeIni(const Groups &groups)
     return out;
 }
 
-// A missing or unreadable file (a directory, no permission) reads as empty.
+// Configuration files are small; anything larger is not one (a runaway writer, a file
+// put there by mistake) and is ignored rather than read whole into memory.
+constexpr qint64 maxFileSize = 1 << 20;
+
+// What tells one version of a file from another: a rewrite changes the time or the size,
+// a replacement the inode.
+struct FileStamp
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    qint64 size = -1;
+    qint64 seconds = 0;
+    qint64 nanoseconds = 0;
+
+    bool operator==(const FileStamp &other) const
+    {
+        return device == other.device && inode == other.inode && size == other.size && seconds == other.seconds
+            && nanoseconds == other.nanoseconds;
+    }
+};
+
+// The stamp of a regular file; nothing for a missing file, a directory or a device.
+std::optional<FileStamp> stampOf(const QString &path)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return FileStamp{info.st_dev, info.st_ino, qint64(info.st_size), qint64(info.st_mtim.tv_sec), qint64(info.st_mtim.tv_nsec)};
+}
+
+// Each file parsed once and shared by every configuration that reads it, until it
+// changes on disk (or a watcher says it did).
+class FileCache
+{
+public:
+    Groups read(const QString &path)
+    {
+        const std::optional<FileStamp> stamp = stampOf(path);
+        QMutexLocker locker(&m_mutex);
+        if (!stamp) {
+            m_files.remove(path);
+            return {};
+        }
+        const auto cached = m_files.constFind(path);
+        if (cached != m_files.cend() && cached->stamp == *stamp)
+            return cached->groups;
+
+        Entry entry{*stamp, {}};
+        if (stamp->size <= maxFileSize) {
+            QFile file(path);
+            // Not kept: an unreadable file may become readable without being changed.
+            if (!file.open(QIODevice::ReadOnly)) {
+                m_files.remove(path);
+                return {};
+            }
+            // The file may have grown since it was looked at: read one byte past the limit.
+            const QByteArray data = file.read(maxFileSize + 1);
+            if (data.size() <= maxFileSize) {
+                entry.groups = parseIni(data);
+                qCDebug(lcConfig) << "parsed" << path;
+            } else {
+                refuse(path, *stamp);
+            }
+        } else {
+            refuse(path, *stamp);
+        }
+        m_files.insert(path, entry);
+        return entry.groups;
+    }
+
+    void invalidate(const QStringList &paths)
+    {
+        QMutexLocker locker(&m_mutex);
+        for (const QString &path : paths)
+            m_files.remove(path);
+    }
+
+private:
+    struct Entry
+    {
+        FileStamp stamp;
+        Groups groups;
+    };
+
+    // Once per version of the file, however often it is read.
+    void refuse(const QString &path, const FileStamp &stamp)
+    {
+        auto it = m_refused.find(path);
+        if (it != m_refused.end() && *it == stamp)
+            return;
+        m_refused.insert(path, stamp);
+        qWarning("Ignoring the configuration file %s: it is larger than %lld bytes (%lld bytes); using defaults",
+                 qPrintable(QDir::toNativeSeparators(path)), maxFileSize, stamp.size);
+    }
+
+    mutable QMutex m_mutex;
+    QHash<QString, Entry> m_files;
+    QHash<QString, FileStamp> m_refused;
+};
+Q_GLOBAL_STATIC(FileCache, fileCache)
+
+// A missing, unreadable or oversized file reads as empty.
 Groups readFile(const QString &path)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    if (fileCache.isDestroyed())
         return {};
-    return parseIni(file.readAll());
+    return fileCache->read(path);
 }
 
 QString valueToString(const QVariant &value)
@@ -156,6 +265,11 @@ Groups mergeFiles(const QStringList &files)
     Groups merged;
     for (auto it = files.crbegin(); it != files.crend(); ++it) {
         const Groups layer = readFile(*it);
+        if (merged.isEmpty()) {
+            // The first layer is taken as it is: shared with the cache, not copied.
+            merged = layer;
+            continue;
+        }
         for (auto g = layer.cbegin(); g != layer.cend(); ++g) {
             Entries &target = merged[g.key()];
             for (auto e = g.value().cbegin(); e != g.value().cend(); ++e)
@@ -286,30 +400,40 @@ private:
         watchPaths();
     }
 
+    // Watches each file that exists and its folder; while a folder is missing (a first run,
+    // a folder deleted), its nearest existing ancestor, so that its creation is seen.
+    // Everything is watched afresh on each check: a watch stays with the file or folder it
+    // was put on, and one replaced or created again is another.
     void watchPaths()
     {
-        const QStringList watched = m_fsWatcher.files() + m_fsWatcher.directories();
         QStringList wanted;
         for (const QString &file : std::as_const(m_files)) {
             const QFileInfo info(file);
             if (info.exists() && !wanted.contains(file))
                 wanted.append(file);
-            const QString dir = info.absolutePath();
+            QString dir = info.absolutePath();
+            while (!QFileInfo(dir).isDir()) {
+                const QString parent = QFileInfo(dir).absolutePath();
+                if (parent == dir)
+                    break;
+                dir = parent;
+            }
             if (QFileInfo(dir).isDir() && !wanted.contains(dir))
                 wanted.append(dir);
         }
-        QStringList toAdd;
-        for (const QString &path : std::as_const(wanted)) {
-            if (!watched.contains(path))
-                toAdd.append(path);
-        }
-        if (!toAdd.isEmpty())
-            m_fsWatcher.addPaths(toAdd);
+        const QStringList watched = m_fsWatcher.files() + m_fsWatcher.directories();
+        if (!watched.isEmpty())
+            m_fsWatcher.removePaths(watched);
+        if (!wanted.isEmpty())
+            m_fsWatcher.addPaths(wanted);
     }
 
     void check()
     {
+        // Watched again before reading, so that nothing written meanwhile goes unseen.
         watchPaths();
+        if (!fileCache.isDestroyed())
+            fileCache->invalidate(m_files);
         Groups now = mergeFiles(m_files);
         const auto changes = diffGroups(m_snapshot, now);
         m_snapshot = std::move(now);
@@ -400,6 +524,8 @@ void VSharedConfig::setValue(const QString &group, const QString &key, const QVa
 
 void VSharedConfig::reparse()
 {
+    if (!fileCache.isDestroyed())
+        fileCache->invalidate(d->files);
     d->load();
 }
 
@@ -476,7 +602,8 @@ void VConfigWatchEngine::deliver(const QMap<QString, QList<QByteArray>> &changes
         if (!watcher)
             continue;
         const VSharedConfigPtr config = watcher->config();
-        config->reparse();
+        // The engine has just read the files again: the cache holds what they say now.
+        config->d->load();
         for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
             if (!watcher)
                 break;

@@ -46,6 +46,7 @@ private:
     VSharedConfig(const QString &fileName, OpenFlags mode, QStandardPaths::StandardLocation type);
     friend class VConfigGroup;
     friend class VConfigWatcher;
+    friend class VConfigWatchEngine;
     struct Private;
     std::unique_ptr<Private> d;
 };
