@@ -13,17 +13,6 @@ ApplicationWindow {
     // The window colours follow the colour scheme, light or dark.
     Tessaro.Theme.colorSet: Tessaro.Theme.Window
     color: Tessaro.Theme.backgroundColor
-    palette.windowText: Tessaro.Theme.textColor
-    palette.text: Tessaro.Theme.textColor
-    // Controls that draw with Qt's palette (the delay button's face) get the scheme's button colours.
-    palette.button: buttonColors.Tessaro.Theme.backgroundColor
-    palette.buttonText: buttonColors.Tessaro.Theme.textColor
-
-    QtObject {
-        id: buttonColors
-        Tessaro.Theme.colorSet: Tessaro.Theme.Button
-        Tessaro.Theme.inherit: false
-    }
 
     ScrollView {
         id: scroller

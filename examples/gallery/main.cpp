@@ -24,6 +24,10 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Run from the build tree without installing.
     QCoreApplication::addLibraryPath(QStringLiteral(SOLVANE_BUILD_PLUGIN_DIR));
+    // The desktop of this machine gives Qt its palette from the colour scheme and follows
+    // changes to it, as a desktop session that selects it would.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME"))
+        qputenv("QT_QPA_PLATFORMTHEME", "quarn");
 
     // The colour scheme lives in the configuration: a dark run gets a configuration of its own.
     QTemporaryDir configHome;

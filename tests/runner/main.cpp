@@ -3,6 +3,7 @@
 
 #include "testsupport.h"
 
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -48,6 +49,13 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("SOLVANE_KEEP_XDG_CONFIG")) {
         qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
         qputenv("XDG_CONFIG_DIRS", QByteArray(configHome.path().toLocal8Bit() + "/system"));
+        // A test may start from files of its own: SOLVANE_TEST_CONFIG="<name>=<file>;...".
+        const QStringList seeds = qEnvironmentVariable("SOLVANE_TEST_CONFIG").split(u';', Qt::SkipEmptyParts);
+        for (const QString &seed : seeds) {
+            const qsizetype eq = seed.indexOf(u'=');
+            if (eq <= 0 || !QFile::copy(seed.mid(eq + 1), configHome.filePath(seed.left(eq))))
+                qFatal("Cannot copy the configuration file %s", qPrintable(seed));
+        }
     }
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     const QString style = qEnvironmentVariable("SOLVANE_TEST_STYLE", QStringLiteral("org.quarn.solvane"));
