@@ -110,6 +110,47 @@ TestCase {
         compare(item.Tessaro.MnemonicData.richTextLabel, data.rich)
     }
 
+    Component {
+        id: textComponent
+        Text {
+            font.family: "DejaVu Sans"
+            font.pixelSize: 14
+        }
+    }
+
+    // Without a marked letter the label still shows exactly its characters in Qt's automatic
+    // text format (what the controls' labels use): as plain text would, pixel for pixel.
+    function test_unmarkedLabelShowsItsCharacters_data() {
+        return [
+            {tag: "ampersand", label: "Save && Quit", shown: "Save & Quit"},
+            {tag: "lone ampersands", label: "& &&", shown: "& &"},
+            {tag: "quotes", label: "Say \"hi\"", shown: "Say \"hi\""},
+            {tag: "greater", label: "1 > 0", shown: "1 > 0"},
+            {tag: "tag", label: "<b>Bold</b>", shown: "<b>Bold</b>"},
+            {tag: "entity", label: "&&lt;b&&gt;", shown: "&lt;b&gt;"},
+            {tag: "NUL", label: "A\u0000B", shown: "A\u0000B"},
+            {tag: "space runs and ends", label: " A  B ", shown: " A  B "},
+            {tag: "tab", label: "A\tB", shown: "A\tB"},
+            {tag: "line break", label: "A\nB", shown: "A\nB"},
+            {tag: "plain", label: "Print", shown: "Print"},
+        ]
+    }
+
+    function test_unmarkedLabelShowsItsCharacters(data) {
+        const item = make(data.label)
+        item.Tessaro.MnemonicData.enabled = false
+        const rich = item.Tessaro.MnemonicData.richTextLabel
+        const label = createTemporaryObject(textComponent, testCase, {text: rich})
+        const plain = createTemporaryObject(textComponent, testCase, {text: data.shown, textFormat: Text.PlainText, y: 100})
+        compare(label.implicitWidth, plain.implicitWidth)
+        compare(label.lineCount, plain.lineCount)
+        waitForRendering(plain)
+        verify(grabImage(label).equals(grabImage(plain)), rich)
+        // Nothing to escape: the label is the text itself.
+        if (data.label === data.shown && !/[<>&"\u0000\s]/.test(data.label))
+            compare(rich, data.label)
+    }
+
     function test_disabledGivesUpItsLetter() {
         const first = make("Print")
         const second = make("Print")
