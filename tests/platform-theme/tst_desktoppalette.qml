@@ -64,7 +64,6 @@ TestCase {
         verify(Qt.colorEqual(applicationPalette.button, "#353a3f"), applicationPalette.button)
         verify(Qt.colorEqual(applicationPalette.buttonText, "#e8eaed"), applicationPalette.buttonText)
         verify(Qt.colorEqual(applicationPalette.window, "#2a2d31"), applicationPalette.window)
-        waitForRendering(delayButton)
         // The delay button draws its face with Qt's palette: dark, under light text.
         const delay = faceAndText(delayButton)
         verify(Qt.colorEqual(delay.face, "#353a3f"), delay.face)
@@ -85,7 +84,6 @@ TestCase {
         tryVerify(() => Qt.colorEqual(button.Tessaro.Theme.backgroundColor, "#f0e4c8"))
         tryVerify(() => Qt.colorEqual(label.Tessaro.Theme.textColor, "#301c08"))
         tryVerify(() => Qt.colorEqual(delayButton.palette.button, "#f0e4c8"))
-        waitForRendering(delayButton)
         for (const control of [delayButton, button]) {
             const result = faceAndText(control)
             tryVerify(() => Qt.colorEqual(faceAndText(control).face, "#f0e4c8"), 2000, "face " + result.face)

@@ -129,7 +129,6 @@ TestCase {
         // underline breaks the kerning at the letter, so plain text is no reference here.)
         // Compared down to the baseline: Qt 6.4 sometimes draws the underline on more of
         // the line than its range, which is no fault of the label's text.
-        waitForRendering(control)
         const image = grabImage(control)
         const origin = label.mapToItem(control, 0, 0)
         const baseline = Math.floor(origin.y + label.baselineOffset)
