@@ -1,0 +1,3 @@
+import QtQuick
+import QtQuick.Controls
+Dial { value: 0.5 }

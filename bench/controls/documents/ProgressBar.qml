@@ -1,0 +1,3 @@
+import QtQuick
+import QtQuick.Controls
+ProgressBar { value: 0.5 }

@@ -1,0 +1,3 @@
+import QtQuick
+import QtQuick.Controls
+Slider { value: 0.5 }

@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.quarn.tessaro as Tessaro
+
+T.BusyIndicator {
+    id: control
+
+    // No background: a control around the indicator pads it.
+    hoverEnabled: false
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
+
+    contentItem: Item {
+        id: content
+
+        // Effective visibility: also false while the control or an ancestor is hidden.
+        readonly property bool animationShouldBeRunning: visible
+            && Window.visibility !== Window.Hidden
+            && Tessaro.Units.longDuration > 1
+
+        // Every indicator takes its phase from the wall clock, so all of them turn in step
+        // however far apart they were started. An animator that runs ignores new `from`
+        // and `to` values: they are set before it starts, and `running` is never bound.
+        function startOrStopAnimation(): void {
+            if (rotationAnimator.running === animationShouldBeRunning)
+                return
+            if (animationShouldBeRunning) {
+                var startAngle = (Date.now() % rotationAnimator.duration)
+                                   / rotationAnimator.duration * 360
+                rotationAnimator.from = startAngle
+                rotationAnimator.to = startAngle + 360
+            }
+            rotationAnimator.running = animationShouldBeRunning
+        }
+
+        implicitWidth: Tessaro.Units.gridUnit * 2
+        implicitHeight: Tessaro.Units.gridUnit * 2
+
+        // The animator writes the opacity only when it stops: whether the fade still runs
+        // is read from the animator itself. Declared before the opacity, so that a change of
+        // `running` reaches the opacity first and the fade has started when this is judged;
+        // otherwise the content would hide for a moment and the turn restart.
+        visible: control.running || opacityAnimator.running
+        Behavior on opacity {
+            enabled: Tessaro.Units.shortDuration > 0
+            OpacityAnimator {
+                id: opacityAnimator
+                duration: Tessaro.Units.shortDuration
+                easing.type: Easing.OutCubic
+            }
+        }
+        opacity: control.running ? 1 : 0
+
+        onAnimationShouldBeRunningChanged: startOrStopAnimation()
+        Component.onCompleted: startOrStopAnimation()
+
+        Tessaro.Icon {
+            id: icon
+
+            anchors.centerIn: parent
+            width: Math.min(content.width, content.height)
+            height: width
+            source: "process-working-symbolic"
+        }
+
+        RotationAnimator {
+            id: rotationAnimator
+            target: icon
+            to: 360
+            duration: 2000
+            loops: Animation.Infinite
+        }
+    }
+}

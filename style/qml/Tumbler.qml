@@ -1,0 +1,56 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.impl
+import QtQuick.Templates as T
+
+T.Tumbler {
+    id: control
+
+    // A content item of no size still leaves a usable column.
+    implicitWidth: {
+        var w = Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                           implicitContentWidth + leftPadding + rightPadding)
+        return w > 0 ? w : 60
+    }
+    implicitHeight: {
+        var h = Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                           implicitContentHeight + topPadding + bottomPadding)
+        return h > 0 ? h : 200
+    }
+
+    delegate: Text {
+        required property int index
+        required property string modelData
+
+        text: modelData
+        color: control.visualFocus ? control.palette.highlight : control.palette.text
+        font: control.font
+        // Fades with the distance from the current item, to nothing half a column away.
+        opacity: 1 - Math.abs(T.Tumbler.displacement) / (control.visibleItemCount / 2)
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    contentItem: TumblerView {
+        id: view
+
+        property real delegateHeight: control.availableHeight / control.visibleItemCount
+
+        implicitWidth: 60
+        implicitHeight: 200
+        model: control.model
+        delegate: control.delegate
+        // A vertical line through the middle, half a slot beyond each end of the visible
+        // slots, so the items at both ends enter and leave the view half shown.
+        path: Path {
+            startX: view.width / 2
+            startY: -view.delegateHeight / 2
+
+            PathLine {
+                x: view.width / 2
+                y: (control.visibleItemCount + 1) * view.delegateHeight - view.delegateHeight / 2
+            }
+        }
+    }
+}

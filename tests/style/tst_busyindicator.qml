@@ -1,0 +1,187 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import SolvaneTest
+import org.quarn.tessaro as Tessaro
+
+// BusyIndicator: fade, a turn locked to the wall clock, and nothing running unseen.
+TestCase {
+    id: testCase
+    name: "BusyIndicator"
+    width: 500
+    height: 400
+    visible: true
+    when: windowShown
+
+    Component { id: busyComponent; BusyIndicator { x: 20; y: 20 } }
+    Component {
+        id: windowComponent
+        Window {
+            property alias indicator: inner
+            width: 100
+            height: 100
+            BusyIndicator { id: inner }
+        }
+    }
+
+    function rotationOf(indicator) {
+        const content = indicator.contentItem
+        for (let i = 0; i < content.data.length; ++i) {
+            if (content.data[i] instanceof RotationAnimator)
+                return content.data[i]
+        }
+        return null
+    }
+    function iconOf(indicator) { return indicator.contentItem.children[0] }
+    // The angle, in [0, 360), that the wall clock gives at `time`.
+    function clockPhase(time) { return (time % 2000) / 2000 * 360 }
+    function phaseDistance(a, b) {
+        const d = Math.abs(a - b) % 360
+        return Math.min(d, 360 - d)
+    }
+    function setFactor(factor) {
+        verify(SolvaneTest.writeConfigFile("quarnglobals", `[QUARN]\nAnimationDurationFactor=${factor}\n`))
+        tryCompare(Tessaro.Units, "longDuration", factor === 0 ? 1 : 200 * factor)
+    }
+
+    function cleanup() {
+        // A test that failed half-way leaves no factor behind.
+        if (Tessaro.Units.longDuration !== 200)
+            setFactor(1)
+    }
+
+    function test_sizes() {
+        const indicator = createTemporaryObject(busyComponent, testCase)
+        compare(indicator.implicitWidth, 2 * Tessaro.Units.gridUnit)
+        compare(indicator.implicitHeight, 2 * Tessaro.Units.gridUnit)
+        compare(indicator.padding, 0)
+        compare(indicator.hoverEnabled, false)
+        compare(indicator.background, null)
+        // A non-square indicator shows a square icon of its smaller side, centred.
+        indicator.width = 80
+        indicator.height = 40
+        const icon = iconOf(indicator)
+        compare(icon.width, 40)
+        compare(icon.height, 40)
+        compare(icon.x, 20)
+        compare(icon.y, 0)
+        compare(icon.source, "process-working-symbolic")
+    }
+
+    function test_startsAtClockPhase() {
+        const indicator = createTemporaryObject(busyComponent, testCase, { running: false })
+        const rotation = rotationOf(indicator)
+        compare(indicator.contentItem.visible, false)
+        compare(rotation.running, false)
+        const before = Date.now()
+        indicator.running = true
+        const after = Date.now()
+        compare(indicator.contentItem.visible, true)
+        compare(rotation.running, true)
+        compare(rotation.duration, 2000)
+        verify(rotation.loops < 0, "endless")
+        compare(rotation.to - rotation.from, 360)
+        verify(phaseDistance(rotation.from, clockPhase(before)) <= phaseDistance(clockPhase(before), clockPhase(after)) + 1e-9,
+               `${rotation.from} for ${before}..${after}`)
+    }
+
+    // Started a second apart, two indicators show the same angle at every moment: each
+    // starts at the clock's phase and both turn at the same rate.
+    function test_inStep() {
+        const first = createTemporaryObject(busyComponent, testCase)
+        const t1 = Date.now()
+        wait(1000)
+        const second = createTemporaryObject(busyComponent, testCase, { x: 100 })
+        const t2 = Date.now()
+        const a = rotationOf(first).from
+        const b = rotationOf(second).from
+        // Where the first one stands now, had it turned from its start at 2000 ms a turn.
+        const firstNow = a + (t2 - t1) / 2000 * 360
+        verify(phaseDistance(firstNow, b) < 10, `${firstNow} vs ${b}`)
+        verify(phaseDistance(a, b) > 150, "the phases differ by about half a turn")
+    }
+
+    function test_fade() {
+        const indicator = createTemporaryObject(busyComponent, testCase)
+        const content = indicator.contentItem
+        const rotation = rotationOf(indicator)
+        indicator.running = false
+        // Visible, and still turning, while the fade runs.
+        compare(content.visible, true)
+        compare(rotation.running, true)
+        tryCompare(content, "visible", false)
+        compare(rotation.running, false)
+        compare(content.opacity, 0)
+        // Back on: the opacity rises to 1.
+        indicator.running = true
+        compare(content.visible, true)
+        compare(rotation.running, true)
+        tryCompare(content, "opacity", 1)
+    }
+
+    function test_restartDuringFade() {
+        const indicator = createTemporaryObject(busyComponent, testCase)
+        const rotation = rotationOf(indicator)
+        const from = rotation.from
+        indicator.running = false
+        indicator.running = true
+        // The rotation went on without a restart.
+        compare(rotation.running, true)
+        compare(rotation.from, from)
+    }
+
+    function test_noFadeWithoutShortDuration() {
+        verify(SolvaneTest.setFrameworkDurations(0, 0, 200, 400))
+        const indicator = createTemporaryObject(busyComponent, testCase)
+        indicator.running = false
+        compare(indicator.contentItem.visible, false)
+        compare(rotationOf(indicator).running, false)
+        indicator.running = true
+        compare(indicator.contentItem.opacity, 1)
+        verify(SolvaneTest.setFrameworkDurations(50, 100, 200, 400))
+    }
+
+    // The turn takes 2000 ms whatever the factor; with animations off it does not run.
+    function test_factor_data() {
+        return [
+            { tag: "factor 0", factor: 0, turning: false },
+            { tag: "factor 1", factor: 1, turning: true },
+            { tag: "factor 2", factor: 2, turning: true },
+        ]
+    }
+    function test_factor(data) {
+        setFactor(data.factor)
+        const indicator = createTemporaryObject(busyComponent, testCase)
+        compare(indicator.contentItem.visible, true)
+        compare(rotationOf(indicator).running, data.turning)
+        compare(rotationOf(indicator).duration, 2000)
+        setFactor(1)
+        compare(rotationOf(indicator).running, true)
+    }
+
+    function test_hiddenControlRunsNothing() {
+        const indicator = createTemporaryObject(busyComponent, testCase)
+        const rotation = rotationOf(indicator)
+        compare(rotation.running, true)
+        indicator.visible = false
+        compare(rotation.running, false)
+        // Shown again, it jumps to the clock's phase of that moment.
+        const before = Date.now()
+        indicator.visible = true
+        compare(rotation.running, true)
+        verify(phaseDistance(rotation.from, clockPhase(before)) < 10)
+    }
+
+    function test_hiddenWindowRunsNothing() {
+        const window = createTemporaryObject(windowComponent, null)
+        const rotation = rotationOf(window.indicator)
+        compare(rotation.running, false)
+        window.show()
+        tryCompare(rotation, "running", true)
+        window.hide()
+        tryCompare(rotation, "running", false)
+        window.show()
+        tryCompare(rotation, "running", true)
+        window.hide()
+    }
+}
