@@ -39,11 +39,6 @@ T.BusyIndicator {
         implicitWidth: Tessaro.Units.gridUnit * 2
         implicitHeight: Tessaro.Units.gridUnit * 2
 
-        // The animator writes the opacity only when it stops: whether the fade still runs
-        // is read from the animator itself. Declared before the opacity, so that a change of
-        // `running` reaches the opacity first and the fade has started when this is judged;
-        // otherwise the content would hide for a moment and the turn restart.
-        visible: control.running || opacityAnimator.running
         Behavior on opacity {
             enabled: Tessaro.Units.shortDuration > 0
             OpacityAnimator {
@@ -53,8 +48,19 @@ T.BusyIndicator {
             }
         }
         opacity: control.running ? 1 : 0
+        // The animator writes the opacity only when it stops: whether the fade still runs
+        // is read from the animator itself.
+        visible: control.running || opacityAnimator.running
 
-        onAnimationShouldBeRunningChanged: startOrStopAnimation()
+        // A stop is judged once the change has settled: when `running` turns false the
+        // content may read as hidden for a moment, until the fade-out has started.
+        onAnimationShouldBeRunningChanged: {
+            if (animationShouldBeRunning)
+                startOrStopAnimation()
+            else
+                Qt.callLater(startOrStopAnimation)
+        }
+
         Component.onCompleted: startOrStopAnimation()
 
         Tessaro.Icon {

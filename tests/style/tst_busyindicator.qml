@@ -110,13 +110,21 @@ TestCase {
         compare(content.visible, true)
         compare(rotation.running, true)
         tryCompare(content, "visible", false)
-        compare(rotation.running, false)
+        tryCompare(rotation, "running", false)
         compare(content.opacity, 0)
         // Back on: the opacity rises to 1.
         indicator.running = true
         compare(content.visible, true)
         compare(rotation.running, true)
         tryCompare(content, "opacity", 1)
+    }
+
+    // The stop comes a moment later; an indicator destroyed before then leaves nothing behind.
+    function test_destroyedWhileStopping() {
+        const indicator = busyComponent.createObject(testCase)
+        indicator.visible = false
+        indicator.destroy()
+        wait(50)
     }
 
     function test_restartDuringFade() {
@@ -135,7 +143,7 @@ TestCase {
         const indicator = createTemporaryObject(busyComponent, testCase)
         indicator.running = false
         compare(indicator.contentItem.visible, false)
-        compare(rotationOf(indicator).running, false)
+        tryCompare(rotationOf(indicator), "running", false)
         indicator.running = true
         compare(indicator.contentItem.opacity, 1)
         verify(SolvaneTest.setFrameworkDurations(50, 100, 200, 400))
@@ -164,7 +172,7 @@ TestCase {
         const rotation = rotationOf(indicator)
         compare(rotation.running, true)
         indicator.visible = false
-        compare(rotation.running, false)
+        tryCompare(rotation, "running", false)
         // Shown again, it jumps to the clock's phase of that moment.
         const before = Date.now()
         indicator.visible = true
