@@ -36,18 +36,23 @@ T.Popup {
         }
     }
 
-    background: Impl.StandardRectangle {
-        id: popupBackground
+    // The rounded surface with its shadow. A type of its own, so that the shadow can name
+    // the surface while the slot stays deferred (an application's background replaces it
+    // without this one being made).
+    component Surface: Impl.StandardRectangle {
+        id: surface
 
+        Impl.MediumShadow {
+            radius: surface.radius
+        }
+    }
+
+    background: Surface {
         radius: Impl.Units.smallRadius
         color: Tessaro.Theme.backgroundColor
         // A dimmed scene sets the pop-up apart already.
         border.width: control.dim ? 0 : Impl.Units.smallBorder
         border.color: Impl.Theme.separatorColor()
-
-        Impl.MediumShadow {
-            radius: popupBackground.radius
-        }
     }
 
     T.Overlay.modal: Impl.OverlayModalBackground {}

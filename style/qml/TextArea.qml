@@ -1,0 +1,111 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Templates as T
+import org.quarn.tessaro as Tessaro
+import org.quarn.solvane.impl as Impl
+
+T.TextArea {
+    id: control
+
+    // Focus rings are for keyboard users: a click or a tap gives none.
+    property bool visualFocus: activeFocus
+        && (focusReason === Qt.TabFocusReason || focusReason === Qt.BacktabFocusReason
+            || focusReason === Qt.ShortcutFocusReason)
+
+    Tessaro.Theme.colorSet: Tessaro.Theme.View
+    Tessaro.Theme.inherit: !background
+
+    padding: Tessaro.Units.mediumSpacing
+    property real horizontalPadding: Impl.Units.mediumHorizontalPadding
+    property real verticalPadding: padding
+    leftPadding: horizontalPadding
+    rightPadding: horizontalPadding
+    topPadding: verticalPadding
+    bottomPadding: verticalPadding
+
+    // After the paddings that they read. At least the background's
+    // width, wider for a longer line or placeholder.
+    implicitWidth: Math.max(Math.max(contentWidth + leftPadding + rightPadding,
+                                     implicitBackgroundWidth + leftInset + rightInset),
+                            placeholder.implicitWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                      contentHeight + topPadding + bottomPadding),
+                             placeholder.implicitHeight + topPadding + bottomPadding)
+
+    color: Tessaro.Theme.textColor
+    selectionColor: Tessaro.Theme.highlightColor
+    selectedTextColor: Tessaro.Theme.highlightedTextColor
+    placeholderTextColor: Tessaro.Theme.disabledTextColor
+
+    cursorDelegate: Impl.CursorDelegate {
+        target: control
+        visible: control.activeFocus && !control.readOnly && control.selectionStart === control.selectionEnd
+    }
+
+    background: Impl.TextEditBackground {
+        control: control
+        implicitWidth: 200
+        visualFocus: control.visualFocus
+    }
+
+    Label {
+        id: placeholder
+
+        anchors {
+            fill: parent
+            leftMargin: control.leftPadding
+            rightMargin: control.rightPadding
+            topMargin: control.topPadding
+            bottomMargin: control.bottomPadding
+        }
+        // A placeholder is shown as given, never as markup.
+        textFormat: Text.PlainText
+        text: control.placeholderText
+        font: control.font
+        color: control.placeholderTextColor
+        horizontalAlignment: control.horizontalAlignment
+        verticalAlignment: control.verticalAlignment
+        // A centred placeholder would sit under the cursor, so it gives way to focus.
+        visible: control.length === 0 && control.preeditText.length === 0
+            && (!control.activeFocus || control.horizontalAlignment !== Qt.AlignHCenter)
+        elide: Text.ElideRight
+        renderType: control.renderType
+    }
+
+    Impl.CursorHandle {
+        id: selectionStartHandle
+        target: control
+    }
+    Impl.CursorHandle {
+        id: selectionEndHandle
+        target: control
+        isSelectionEnd: true
+    }
+
+    MobileTextActionsToolBar {
+        id: mobileTextActionsToolBar
+        target: control
+    }
+
+    onActiveFocusChanged: {
+        if (!activeFocus)
+            mobileTextActionsToolBar.visible = false
+        else if (Tessaro.Settings.tabletMode)
+            mobileTextActionsToolBar.visible = true
+    }
+    onSelectedTextChanged: {
+        if (Tessaro.Settings.tabletMode && selectedText.length > 0 && mobileTextActionsToolBar.item)
+            (mobileTextActionsToolBar.item as T.Popup).open()
+    }
+    onPressAndHold: event => {
+        if (!Tessaro.Settings.tabletMode || !selectByMouse)
+            return
+        // No keyboard reason: no focus ring.
+        forceActiveFocus()
+        cursorPosition = positionAt(event.x, event.y)
+        selectWord()
+        if (mobileTextActionsToolBar.item)
+            (mobileTextActionsToolBar.item as T.Popup).open()
+    }
+}

@@ -1,0 +1,348 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Templates as T
+import QtTest
+import SolvaneTest
+import org.quarn.tessaro as Tessaro
+import org.quarn.solvane.impl as Impl
+
+// TextField and TextArea: sizes, colours, typing and selecting, focus reasons, placeholder,
+// cursor, right-to-left layouts.
+TestCase {
+    id: testCase
+    name: "TextInput"
+    width: 600
+    height: 400
+    visible: true
+    when: windowShown
+
+    Component { id: fieldComponent; TextField { x: 10; y: 10 } }
+    Component { id: areaComponent; TextArea { x: 10; y: 10 } }
+    Component {
+        id: viewSet
+        Item {
+            Tessaro.Theme.colorSet: Tessaro.Theme.View
+            Tessaro.Theme.inherit: false
+        }
+    }
+    // A text field or area between two fields (the hidden one is out of the tab chain).
+    Component {
+        id: pairComponent
+        Column {
+            id: pair
+            property bool area: false
+            property alias first: first
+            readonly property Item second: area ? secondArea : secondField
+            property alias third: third
+            x: 10
+            y: 10
+            spacing: 10
+            TextField { id: first; text: "one" }
+            TextField { id: secondField; text: "two"; visible: !parent.area }
+            TextArea { id: secondArea; text: "two"; visible: parent.area }
+            TextField { id: third; text: "three" }
+            Shortcut {
+                sequence: "Ctrl+L"
+                onActivated: pair.second.forceActiveFocus(Qt.ShortcutFocusReason)
+            }
+        }
+    }
+
+    function make(type, props) {
+        return createTemporaryObject(type === "TextField" ? fieldComponent : areaComponent, testCase, props || {})
+    }
+    function viewTheme() {
+        return createTemporaryObject(viewSet, testCase).Tessaro.Theme
+    }
+    function placeholderOf(control) {
+        for (let i = 0; i < control.children.length; ++i) {
+            if (control.children[i] instanceof Label)
+                return control.children[i]
+        }
+        return null
+    }
+    function focusRingShown(control) {
+        const background = control.background
+        for (let i = 0; i < background.children.length; ++i) {
+            const child = background.children[i]
+            if (child instanceof Loader && child.visible && child.item)
+                return true
+        }
+        return false
+    }
+
+    function test_defaults_data() {
+        return [
+            { tag: "TextField", type: "TextField", vertical: "largeSpacing" },
+            { tag: "TextArea", type: "TextArea", vertical: "mediumSpacing" },
+        ]
+    }
+    function test_defaults(data) {
+        const control = make(data.type, { text: "Some text" })
+        const theme = viewTheme()
+        compare(control.Tessaro.Theme.colorSet, Tessaro.Theme.View)
+        compare(control.Tessaro.Theme.inherit, false)
+        compare(control.color, theme.textColor)
+        compare(control.selectionColor, theme.highlightColor)
+        compare(control.selectedTextColor, theme.highlightedTextColor)
+        compare(control.placeholderTextColor, theme.disabledTextColor)
+        compare(control.topPadding, Tessaro.Units[data.vertical])
+        compare(control.bottomPadding, Tessaro.Units[data.vertical])
+        compare(control.leftPadding, Impl.Units.mediumHorizontalPadding)
+        compare(control.rightPadding, Impl.Units.mediumHorizontalPadding)
+        compare(control.selectByMouse, true)
+        verify(control.background instanceof Impl.TextEditBackground)
+        compare(control.background.control, control)
+        compare(control.background.implicitWidth, 200)
+        compare(control.background.implicitHeight, Impl.Units.mediumControlHeight)
+        compare(control.implicitWidth, 200)
+        compare(control.implicitHeight, Math.max(Impl.Units.mediumControlHeight,
+                                                 control.contentHeight + control.topPadding + control.bottomPadding))
+        const placeholder = placeholderOf(control)
+        verify(placeholder)
+        compare(placeholder.textFormat, Text.PlainText)
+        compare(placeholder.elide, Text.ElideRight)
+        if (data.type === "TextField") {
+            compare(control.verticalAlignment, TextInput.AlignVCenter)
+        } else {
+            compare(control.textFormat, TextEdit.PlainText)
+            // Setting padding changes top and bottom only; the axis paddings both sides.
+            control.padding = 3
+            compare(control.topPadding, 3)
+            compare(control.leftPadding, Impl.Units.mediumHorizontalPadding)
+            control.horizontalPadding = 7
+            compare(control.leftPadding, 7)
+            compare(control.rightPadding, 7)
+            control.verticalPadding = 5
+            compare(control.bottomPadding, 5)
+        }
+    }
+
+    // Implicit width: the background's for a field; the longest line or placeholder when wider.
+    function test_implicitWidth_data() {
+        const longText = "A line of text that is certainly wider than two hundred pixels in this font"
+        return [
+            { tag: "field short", type: "TextField", text: "Hi", placeholder: "", background: true, expect: "bg" },
+            { tag: "field long", type: "TextField", text: longText, placeholder: "", background: true, expect: "bg" },
+            { tag: "field insets", type: "TextField", text: "Hi", placeholder: "", background: true, insets: 3, expect: "bg" },
+            { tag: "field bare text", type: "TextField", text: longText, placeholder: "", background: false, expect: "text" },
+            { tag: "field bare placeholder", type: "TextField", text: "Hi", placeholder: longText, background: false, expect: "placeholder" },
+            { tag: "area short", type: "TextArea", text: "Hi", placeholder: "", background: true, expect: "bg" },
+            { tag: "area long", type: "TextArea", text: longText, placeholder: "", background: true, expect: "text" },
+            { tag: "area long placeholder", type: "TextArea", text: "", placeholder: longText, background: true, expect: "placeholder" },
+        ]
+    }
+    function test_implicitWidth(data) {
+        const control = make(data.type, { text: data.text, placeholderText: data.placeholder })
+        if (!data.background)
+            control.background = null
+        if (data.insets) {
+            control.leftInset = data.insets
+            control.rightInset = data.insets
+        }
+        const pads = control.leftPadding + control.rightPadding
+        const placeholder = placeholderOf(control)
+        let expected
+        if (data.expect === "bg")
+            expected = 200 + 2 * (data.insets || 0)
+        else if (data.expect === "text")
+            expected = (data.type === "TextField" ? Math.ceil(control.contentWidth) : control.contentWidth) + pads
+        else
+            expected = (data.type === "TextField" ? Math.ceil(placeholder.implicitWidth) : placeholder.implicitWidth) + pads
+        if (data.expect !== "bg")
+            verify(expected > 200)
+        compare(control.implicitWidth, expected)
+        compare(control.Tessaro.Theme.inherit, !data.background)
+    }
+
+    // A field without a visible background inherits its host's colours; an area only
+    // without any background.
+    function test_inheritWithoutBackground() {
+        const field = make("TextField")
+        const area = make("TextArea")
+        field.background.visible = false
+        area.background.visible = false
+        compare(field.Tessaro.Theme.inherit, true)
+        compare(area.Tessaro.Theme.inherit, false)
+        area.background = null
+        compare(area.Tessaro.Theme.inherit, true)
+    }
+
+    // Typed markup stays text; the selection is drawn in the highlight colours.
+    function test_typingAndSelecting_data() {
+        return [
+            { tag: "TextField", type: "TextField" },
+            { tag: "TextArea", type: "TextArea" },
+        ]
+    }
+    function test_typingAndSelecting(data) {
+        const control = make(data.type, { width: 300, "font.pixelSize": 24 })
+        mouseClick(control)
+        verify(control.activeFocus)
+        for (const key of ["<", "b", ">", "w", "w", "w", "w"])
+            keyClick(key)
+        compare(control.text, "<b>wwww")
+        compare(control.length, 7)
+
+        // Shift+Home selects back to the start, as far as the keyboard goes.
+        keyClick(Qt.Key_Home, Qt.ShiftModifier)
+        compare(control.selectedText, "<b>wwww")
+        const theme = viewTheme()
+        waitForRendering(control)
+        const image = grabImage(control)
+        let selected = 0, selectedText = 0
+        for (let x = 0; x < image.width; ++x) {
+            for (let y = 0; y < image.height; ++y) {
+                const p = image.pixel(x, y)
+                if (Qt.colorEqual(p, theme.highlightColor))
+                    ++selected
+                else if (Qt.colorEqual(p, theme.highlightedTextColor))
+                    ++selectedText
+            }
+        }
+        verify(selected > 200, `selection pixels: ${selected}`)
+        verify(selectedText > 20, `selected text pixels: ${selectedText}`)
+
+        // The mouse selects by characters.
+        control.deselect()
+        const y = control.cursorRectangle.y + control.cursorRectangle.height / 2
+        mouseDrag(control, control.leftPadding + 1, y, control.positionToRectangle(3).x - control.leftPadding, 0)
+        compare(control.selectedText, "<b>")
+    }
+
+    // Visual focus only for keyboard focus reasons.
+    function test_focusReasons_data() {
+        let data = []
+        for (const area of [false, true]) {
+            for (const row of [["mouse", false], ["tab", true], ["backtab", true], ["shortcut", true],
+                               ["force", false], ["other", false]])
+                data.push({ tag: `${area ? "TextArea" : "TextField"} ${row[0]}`, area: area, how: row[0], visual: row[1] })
+        }
+        return data
+    }
+    function test_focusReasons(data) {
+        const pair = createTemporaryObject(pairComponent, testCase, { area: data.area })
+        const control = pair.second
+        switch (data.how) {
+        case "mouse": mouseClick(control); break
+        case "tab": mouseClick(pair.first); keyClick(Qt.Key_Tab); break
+        case "backtab": mouseClick(pair.third); keyClick(Qt.Key_Backtab, Qt.ShiftModifier); break
+        case "shortcut": mouseClick(pair.first); keyClick(Qt.Key_L, Qt.ControlModifier); break
+        case "force": control.forceActiveFocus(); break
+        case "other": control.forceActiveFocus(Qt.PopupFocusReason); break
+        }
+        verify(control.activeFocus)
+        compare(control.visualFocus, data.visual)
+        compare(control.background.visualFocus, data.visual)
+        compare(focusRingShown(control), data.visual)
+        // The border shows any focus.
+        tryVerify(() => Qt.colorEqual(control.background.border.color, control.Tessaro.Theme.focusColor))
+        // Focus elsewhere: the ring goes.
+        pair.third.forceActiveFocus(Qt.TabFocusReason)
+        compare(control.visualFocus, false)
+        compare(focusRingShown(control), false)
+        compare(pair.third.visualFocus, true)
+    }
+
+    function test_placeholder_data() {
+        return [
+            { tag: "field empty", type: "TextField", text: "", focus: false, align: Qt.AlignLeft, shown: true },
+            { tag: "field empty focused", type: "TextField", text: "", focus: true, align: Qt.AlignLeft, shown: true },
+            { tag: "field text", type: "TextField", text: "x", focus: false, align: Qt.AlignLeft, shown: false },
+            { tag: "field centred", type: "TextField", text: "", focus: false, align: Qt.AlignHCenter, shown: true },
+            { tag: "field centred focused", type: "TextField", text: "", focus: true, align: Qt.AlignHCenter, shown: false },
+            { tag: "field right focused", type: "TextField", text: "", focus: true, align: Qt.AlignRight, shown: true },
+            { tag: "area empty focused", type: "TextArea", text: "", focus: true, align: Qt.AlignLeft, shown: true },
+            { tag: "area text", type: "TextArea", text: "x", focus: false, align: Qt.AlignLeft, shown: false },
+            { tag: "area centred focused", type: "TextArea", text: "", focus: true, align: Qt.AlignHCenter, shown: false },
+        ]
+    }
+    function test_placeholder(data) {
+        const control = make(data.type, { text: data.text, placeholderText: "<i>Search</i>", horizontalAlignment: data.align })
+        const placeholder = placeholderOf(control)
+        if (data.focus)
+            mouseClick(control)
+        compare(placeholder.visible, data.shown)
+        compare(placeholder.text, "<i>Search</i>")
+        compare(placeholder.color, viewTheme().disabledTextColor)
+        compare(placeholder.horizontalAlignment, data.align)
+        compare(placeholder.x, control.leftPadding)
+        compare(placeholder.y, control.topPadding)
+        compare(placeholder.width, control.width - control.leftPadding - control.rightPadding)
+        // Typing hides it, deleting shows it again.
+        if (data.focus && data.text === "") {
+            keyClick(Qt.Key_A)
+            verify(!placeholder.visible)
+            keyClick(Qt.Key_Backspace)
+            compare(placeholder.visible, data.shown)
+        }
+        // Focus loss shows it again where empty.
+        control.focus = false
+        compare(placeholder.visible, data.text === "")
+    }
+
+    function test_longPlaceholderElided() {
+        const control = make("TextField", { placeholderText: "A placeholder far longer than the field can show in its width" })
+        const placeholder = placeholderOf(control)
+        verify(placeholder.truncated)
+        verify(placeholder.implicitWidth > placeholder.width)
+        compare(control.implicitWidth, 200)
+    }
+
+    function test_cursor_data() {
+        return [
+            { tag: "field focused", type: "TextField", readOnly: false, select: false, cursor: true },
+            { tag: "field read-only", type: "TextField", readOnly: true, select: false, cursor: false },
+            { tag: "field selection", type: "TextField", readOnly: false, select: true, cursor: false },
+            { tag: "area focused", type: "TextArea", readOnly: false, select: false, cursor: true },
+            { tag: "area read-only", type: "TextArea", readOnly: true, select: false, cursor: false },
+            { tag: "area selection", type: "TextArea", readOnly: false, select: true, cursor: false },
+        ]
+    }
+    function test_cursor(data) {
+        const control = make(data.type, { text: "Some words", readOnly: data.readOnly })
+        // Before focus: no cursor item.
+        const findCursor = () => {
+            for (let i = 0; i < control.children.length; ++i) {
+                if (control.children[i] instanceof Impl.CursorDelegate)
+                    return control.children[i]
+            }
+            return null
+        }
+        const before = findCursor()
+        verify(!before || !before.item)
+        mouseClick(control)
+        verify(control.activeFocus)
+        if (data.select)
+            control.selectAll()
+        const cursor = findCursor()
+        compare(cursor !== null && cursor.visible && cursor.item !== null, data.cursor)
+        if (data.cursor) {
+            compare(cursor.x, Math.floor(control.cursorRectangle.x))
+            compare(cursor.item.color, control.color)
+        }
+    }
+
+    // Right to left: text and placeholder start at the right; the paddings keep their sides.
+    function test_rightToLeft_data() {
+        return [
+            { tag: "TextField", type: "TextField" },
+            { tag: "TextArea", type: "TextArea" },
+        ]
+    }
+    function test_rightToLeft(data) {
+        const control = make(data.type, { width: 300, placeholderText: "Name" })
+        control.LayoutMirroring.enabled = true
+        control.LayoutMirroring.childrenInherit = true
+        const placeholder = placeholderOf(control)
+        compare(placeholder.effectiveHorizontalAlignment, Qt.AlignRight)
+        // A field's alignment is set and mirrors; an area's follows its text's direction.
+        control.text = data.type === "TextField" ? "abc" : "\u05e9\u05dc\u05d5\u05dd"
+        compare(control.effectiveHorizontalAlignment, Qt.AlignRight)
+        mouseClick(control)
+        control.cursorPosition = 0
+        verify(control.cursorRectangle.x > control.width / 2, `cursor at ${control.cursorRectangle.x}`)
+        compare(control.leftPadding, Impl.Units.mediumHorizontalPadding)
+        compare(control.rightPadding, Impl.Units.mediumHorizontalPadding)
+    }
+}
