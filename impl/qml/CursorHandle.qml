@@ -37,7 +37,7 @@ Loader {
             x: root.isSelectionEnd ? selectionEndX : selectionStartX
             y: root.isSelectionEnd ? selectionEndY : selectionStartY
             // Above the other pop-ups of the overlay, which may hold text fields of their own.
-            z: 999
+            z: Impl.Units.overlayZ
 
             // An odd diameter keeps the disc centred on the cursor.
             implicitHeight: Tessaro.Units.gridUnit % 2 !== 0 ? Tessaro.Units.gridUnit : Tessaro.Units.gridUnit - 1

@@ -74,28 +74,28 @@ Impl.StandardRectangle {
             enabled: fill.loaded && !Tessaro.Settings.hasTransientTouchInput
             SmoothedAnimation {
                 duration: Tessaro.Units.longDuration
-                velocity: 800
+                velocity: Impl.Units.smoothedVelocity
             }
         }
         Behavior on anchors.rightMargin {
             enabled: fill.loaded && !Tessaro.Settings.hasTransientTouchInput
             SmoothedAnimation {
                 duration: Tessaro.Units.longDuration
-                velocity: 800
+                velocity: Impl.Units.smoothedVelocity
             }
         }
         Behavior on anchors.topMargin {
             enabled: fill.loaded && !Tessaro.Settings.hasTransientTouchInput
             SmoothedAnimation {
                 duration: Tessaro.Units.longDuration
-                velocity: 800
+                velocity: Impl.Units.smoothedVelocity
             }
         }
         Behavior on anchors.bottomMargin {
             enabled: fill.loaded && !Tessaro.Settings.hasTransientTouchInput
             SmoothedAnimation {
                 duration: Tessaro.Units.longDuration
-                velocity: 800
+                velocity: Impl.Units.smoothedVelocity
             }
         }
 

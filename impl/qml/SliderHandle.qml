@@ -26,14 +26,14 @@ Impl.StandardRectangle {
         enabled: root.loaded && !Tessaro.Settings.hasTransientTouchInput
         SmoothedAnimation {
             duration: Tessaro.Units.longDuration
-            velocity: 800
+            velocity: Impl.Units.smoothedVelocity
         }
     }
     Behavior on y {
         enabled: root.loaded && !Tessaro.Settings.hasTransientTouchInput
         SmoothedAnimation {
             duration: Tessaro.Units.longDuration
-            velocity: 800
+            velocity: Impl.Units.smoothedVelocity
         }
     }
 

@@ -62,6 +62,18 @@ QtObject {
         font: Tessaro.Theme.defaultFont
     }
 
+    // The application's hover hint, read here once: a control's binding cannot compile a
+    // read of the style hints, but compiles this one, and follows the hint's changes.
+    readonly property bool useHoverEffects: Application.styleHints.useHoverEffects
+
+    // Stacking orders: tool tips, pop-up bars and cursor handles over their window's
+    // content; scroll bars and indicators over their view's content.
+    readonly property int overlayZ: 999
+    readonly property int scrollBarZ: 9999
+
+    // Speed (pixels per second) of the smoothed handle and fill movements.
+    readonly property int smoothedVelocity: 800
+
     // The check-mark size for an indicator of the given side (usually its smaller side).
     function symbolSize(size: real): real {
         var whole = size - size % 6

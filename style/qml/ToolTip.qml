@@ -22,7 +22,7 @@ T.ToolTip {
     // Centred above the item it describes (after the implicit size it reads).
     x: parent ? Math.round((parent.width - implicitWidth) / 2) : 0
     y: -implicitHeight - Tessaro.Units.smallSpacing
-    z: 999
+    z: Impl.Units.overlayZ
 
     // Distinct flags: their sum is their union, and unlike "|" it compiles.
     closePolicy: T.Popup.CloseOnEscape + T.Popup.CloseOnPressOutsideParent

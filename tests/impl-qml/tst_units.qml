@@ -95,6 +95,30 @@ TestCase {
         signalName: "grooveHeightChanged"
     }
 
+    function test_hoverHint() {
+        const spy = createTemporaryObject(spyComponent, testCase,
+                                          { target: Impl.Units, signalName: "useHoverEffectsChanged" })
+        const wasHinted = Application.styleHints.useHoverEffects
+        compare(Impl.Units.useHoverEffects, wasHinted)
+        Application.styleHints.useHoverEffects = !wasHinted
+        const changed = Impl.Units.useHoverEffects
+        Application.styleHints.useHoverEffects = wasHinted
+        compare(changed, !wasHinted)
+        compare(Impl.Units.useHoverEffects, wasHinted)
+        compare(spy.count, 2)
+    }
+
+    function test_sharedNumbers() {
+        compare(Impl.Units.overlayZ, 999)
+        compare(Impl.Units.scrollBarZ, 9999)
+        compare(Impl.Units.smoothedVelocity, 800)
+    }
+
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
     // A font change reaches every font-derived member through the framework's defaultFont.
     function test_followsApplicationFont() {
         mediumHeightSpy.clear()

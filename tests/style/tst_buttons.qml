@@ -308,6 +308,20 @@ TestCase {
         verify(Application.styleHints.useHoverEffects !== true, "offscreen has no hover effects by default")
     }
 
+    // The hint read once for all controls still reaches each of them when it changes.
+    function test_hoverHintChange_data() {
+        return [{ tag: "Button", type: "Button" }, { tag: "ToolButton", type: "ToolButton" }]
+    }
+    function test_hoverHintChange(data) {
+        const control = createTemporaryObject(componentFor(data.type), testCase)
+        const wasHinted = Application.styleHints.useHoverEffects
+        Application.styleHints.useHoverEffects = !wasHinted
+        const following = control.hoverEnabled
+        Application.styleHints.useHoverEffects = wasHinted
+        compare(following, !wasHinted)
+        compare(control.hoverEnabled, wasHinted)
+    }
+
     // Background state colours, through real input where there is input.
     function test_stateColors_data() {
         return [
