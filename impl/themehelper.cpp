@@ -123,11 +123,11 @@ QColor ThemeHelper::separatorColorOf(QObject *theme, bool buttonRatio) const
     const QColor background = readCaptured(engine, theme, members.backgroundColor).value<QColor>();
     const QColor text = readCaptured(engine, theme, members.textColor).value<QColor>();
     if (buttonRatio)
-        return mixSeparatorColor(background, text, 0.3);
+        return mixSeparatorColor(background, text, ButtonSeparatorRatio);
     const int set = readCaptured(engine, theme, members.colorSet).toInt();
     if (set == members.selectionSet)
         return readCaptured(engine, theme, members.focusColor).value<QColor>();
-    return mixSeparatorColor(background, text, set == members.buttonSet ? 0.3 : 0.2);
+    return mixSeparatorColor(background, text, set == members.buttonSet ? ButtonSeparatorRatio : SeparatorRatio);
 }
 
 bool ThemeHelper::resolveColorUtils() const

@@ -13,9 +13,19 @@ class ThemeHelper : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    // How far a separator moves from its background toward the text colour: further in
+    // the button set than elsewhere.
+    Q_PROPERTY(qreal separatorRatio READ separatorRatio CONSTANT FINAL)
+    Q_PROPERTY(qreal buttonSeparatorRatio READ buttonSeparatorRatio CONSTANT FINAL)
 
 public:
+    static constexpr qreal SeparatorRatio = 0.2;
+    static constexpr qreal ButtonSeparatorRatio = 0.3;
+
     using QObject::QObject;
+
+    qreal separatorRatio() const { return SeparatorRatio; }
+    qreal buttonSeparatorRatio() const { return ButtonSeparatorRatio; }
 
     // The attached framework theme (Tessaro.Theme) of the object whose binding or function
     // is running, skipping this object's own functions; this object's own theme when there

@@ -14,14 +14,14 @@ Impl.ThemeHelper {
         return mixSeparatorColor(bg, fg, baseRatio)
     }
 
-    // By the caller's colour set: the helper's ratio 0.3 for Button, 0.2 for the others,
+    // By the caller's colour set: buttonSeparatorRatio for Button, separatorRatio for the others,
     // and the focus colour for Selection. Worked out natively: controls call this on
     // creation, and the same steps in script cost more than the rest of a background.
     function separatorColor(): color {
         return callerSeparatorColor()
     }
 
-    // The helper's ratio 0.3, whatever the caller's colour set.
+    // buttonSeparatorRatio, whatever the caller's colour set.
     function buttonSeparatorColor(): color {
         return callerButtonSeparatorColor()
     }
