@@ -9,7 +9,7 @@ T.CheckBox {
     padding: Impl.Units.verySmallSpacing
     horizontalPadding: Tessaro.Units.mediumSpacing
     spacing: Tessaro.Units.mediumSpacing
-    hoverEnabled: Application.styleHints.useHoverEffects
+    hoverEnabled: Impl.Units.useHoverEffects
 
     icon.width: Tessaro.Units.iconSizes.sizeForLabels
     icon.height: Tessaro.Units.iconSizes.sizeForLabels
@@ -27,23 +27,8 @@ T.CheckBox {
     Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.ActionElement
     Tessaro.MnemonicData.label: text
 
-    Shortcut {
-        // "&x" anywhere: the text carries its own mnemonic.
-        function hasMarker(t: string): bool {
-            return /&[^&]/.test(t)
-        }
-
-        sequence: control.Tessaro.MnemonicData.sequence
-        // A Shortcut keeps firing inside a disabled or hidden item, so it follows the
-        // control; a text with its own "&x" marker is left to the template.
-        enabled: control.enabled && control.visible && !hasMarker(control.text)
-        // Reports the change as a click would.
-        onActivated: {
-            var wasChecked = control.checked
-            control.toggle()
-            if (control.checked !== wasChecked)
-                control.toggled()
-        }
+    Impl.MnemonicShortcut {
+        control: control
     }
 
     // The indicator places itself at the leading padding edge; the content item makes

@@ -10,11 +10,10 @@ T.DelayButton {
     Tessaro.Theme.inherit: false
 
     padding: Tessaro.Units.mediumSpacing
-    leftPadding: (contentItem && !contentItem.hasIcon && contentItem.textBesideIcon)
-                 || display === T.AbstractButton.TextOnly
-                 || display === T.AbstractButton.TextUnderIcon
+    leftPadding: !!(contentItem as Impl.IconLabelLayout) && (contentItem as Impl.IconLabelLayout).wideLeftPadding
+                 || display === T.AbstractButton.TextOnly || display === T.AbstractButton.TextUnderIcon
                  ? Impl.Units.mediumHorizontalPadding : horizontalPadding
-    rightPadding: contentItem && contentItem.hasLabel && display !== T.AbstractButton.IconOnly
+    rightPadding: !!(contentItem as Impl.IconLabelLayout) && (contentItem as Impl.IconLabelLayout).wideRightPadding
                   ? Impl.Units.mediumHorizontalPadding : horizontalPadding
     spacing: Tessaro.Units.mediumSpacing
 
@@ -52,21 +51,9 @@ T.DelayButton {
     Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.ActionElement
     Tessaro.MnemonicData.label: display !== T.AbstractButton.IconOnly ? text : ""
 
-    Shortcut {
-        // "&x" anywhere: the text carries its own mnemonic.
-        function hasMarker(t: string): bool {
-            return /&[^&]/.test(t)
-        }
-
-        sequence: control.Tessaro.MnemonicData.sequence
-        enabled: control.enabled && control.visible && !hasMarker(control.text)
-        // Activation is immediate: the delay is for holding the mouse or key down.
-        onActivated: {
-            if (control.action && control.action.enabled)
-                control.action.trigger(control)
-            else
-                control.clicked()
-        }
+    // Activates at once: the delay is for holding the mouse or a key down.
+    Impl.MnemonicShortcut {
+        control: control
     }
 
     contentItem: Impl.IconLabelContent {

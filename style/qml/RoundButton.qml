@@ -29,22 +29,8 @@ T.RoundButton {
     Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.ActionElement
     Tessaro.MnemonicData.label: display !== T.AbstractButton.IconOnly ? text : ""
 
-    Shortcut {
-        // "&x" anywhere: the text carries its own mnemonic.
-        function hasMarker(t: string): bool {
-            return /&[^&]/.test(t)
-        }
-
-        sequence: control.Tessaro.MnemonicData.sequence
-        // A Shortcut keeps firing inside a disabled or hidden item, so it follows the
-        // button; a text with its own "&x" marker is left to the template.
-        enabled: control.enabled && control.visible && !hasMarker(control.text)
-        onActivated: {
-            if (control.action && control.action.enabled)
-                control.action.trigger(control)
-            else
-                control.clicked()
-        }
+    Impl.MnemonicShortcut {
+        control: control
     }
 
     contentItem: Impl.IconLabelContent {

@@ -9,28 +9,17 @@ T.ToolButton {
     property bool __showMenuArrow: false
 
     flat: true
-    hoverEnabled: Application.styleHints.useHoverEffects
+    hoverEnabled: Impl.Units.useHoverEffects
 
     Tessaro.Theme.colorSet: Tessaro.Theme.Button
     // At rest a flat tool button blends with its surroundings.
     Tessaro.Theme.inherit: flat && !down && !checked
 
     padding: Tessaro.Units.largeSpacing
-    // The side where text shows gets the wider padding; the sides are physical and
-    // stay put in a mirrored layout. A replaced content item without the layout's
-    // members reads undefined, which counts as false.
-    // The content item's layout members, read by name in one place so that the two
-    // paddings stay compiled bindings: 1 for text beside an icon place that shows no
-    // icon, plus 2 for a label.
-    readonly property int __contentTextSides: contentItem
-        ? (!contentItem.hasIcon && contentItem.textBesideIcon ? 1 : 0)
-          + (contentItem.hasLabel ? 2 : 0)
-        : 0
-    leftPadding: __contentTextSides === 1 || __contentTextSides === 3
-                 || display === T.AbstractButton.TextOnly
-                 || display === T.AbstractButton.TextUnderIcon
+    leftPadding: !!(contentItem as Impl.IconLabelLayout) && (contentItem as Impl.IconLabelLayout).wideLeftPadding
+                 || display === T.AbstractButton.TextOnly || display === T.AbstractButton.TextUnderIcon
                  ? Impl.Units.largeHorizontalPadding : horizontalPadding
-    rightPadding: __contentTextSides >= 2 && display !== T.AbstractButton.IconOnly
+    rightPadding: !!(contentItem as Impl.IconLabelLayout) && (contentItem as Impl.IconLabelLayout).wideRightPadding
                   ? Impl.Units.largeHorizontalPadding : horizontalPadding
     spacing: Tessaro.Units.mediumSpacing
 
@@ -50,24 +39,8 @@ T.ToolButton {
     Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.ActionElement
     Tessaro.MnemonicData.label: display !== T.AbstractButton.IconOnly ? text : ""
 
-    Shortcut {
-        // "&x" anywhere: the text carries its own mnemonic.
-        function hasMarker(t: string): bool {
-            return /&[^&]/.test(t)
-        }
-
-        sequence: control.Tessaro.MnemonicData.sequence
-        // A Shortcut keeps firing inside a disabled or hidden item, so it follows the
-        // button; a text with its own "&x" marker is left to the template.
-        enabled: control.enabled && control.visible && !hasMarker(control.text)
-        onActivated: {
-            // Activate as a click would, but without pressing or toggling: an action
-            // is triggered (the button then reports the click itself).
-            if (control.action && control.action.enabled)
-                control.action.trigger(control)
-            else
-                control.clicked()
-        }
+    Impl.MnemonicShortcut {
+        control: control
     }
 
     contentItem: Impl.IconLabelContent {
