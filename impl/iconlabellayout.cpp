@@ -521,8 +521,11 @@ void IconLabelLayout::setIcon(const Solvane::QQuickIcon &icon)
     if (d->icon == icon)
         return;
     SetterScope scope(d.get());
+    const bool wasWideLeft = wideLeftPadding();
     d->icon = icon;
     d->updateHasIcon();
+    if (wasWideLeft != wideLeftPadding())
+        Q_EMIT wideLeftPaddingChanged();
     d->refreshIcon();
     Q_EMIT iconChanged();
 }
@@ -721,6 +724,7 @@ void IconLabelLayout::setDisplay(Display display)
     const bool wasTextOnly = textOnly();
     const bool wasTextBesideIcon = textBesideIcon();
     const bool wasTextUnderIcon = textUnderIcon();
+    const bool wasWideLeft = wideLeftPadding();
     d->display = display;
     Q_EMIT displayChanged();
     if (wasIconOnly != iconOnly())
@@ -732,6 +736,8 @@ void IconLabelLayout::setDisplay(Display display)
     if (wasTextUnderIcon != textUnderIcon())
         Q_EMIT textUnderIconChanged();
     d->updateHasIcon();
+    if (wasWideLeft != wideLeftPadding())
+        Q_EMIT wideLeftPaddingChanged();
     d->updateHasLabel();
     d->updateIconItem();
     d->updateLabelItem();
@@ -756,6 +762,12 @@ bool IconLabelLayout::textBesideIcon() const
 bool IconLabelLayout::textUnderIcon() const
 {
     return d->display == TextUnderIcon;
+}
+
+bool IconLabelLayout::wideLeftPadding() const
+{
+    return d->display == TextOnly || d->display == TextUnderIcon
+        || (d->display == TextBesideIcon && !d->hasIcon);
 }
 
 void IconLabelLayout::relayout()

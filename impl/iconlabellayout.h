@@ -42,6 +42,11 @@ class IconLabelLayout : public QQuickItem
     Q_PROPERTY(bool textOnly READ textOnly NOTIFY textOnlyChanged FINAL)
     Q_PROPERTY(bool textBesideIcon READ textBesideIcon NOTIFY textBesideIconChanged FINAL)
     Q_PROPERTY(bool textUnderIcon READ textUnderIcon NOTIFY textUnderIconChanged FINAL)
+    // Whether the control gives the left or right side its wide text padding. The sides
+    // are physical and stay put in a mirrored layout: text with no icon before it widens
+    // the left, any label the right.
+    Q_PROPERTY(bool wideLeftPadding READ wideLeftPadding NOTIFY wideLeftPaddingChanged FINAL)
+    Q_PROPERTY(bool wideRightPadding READ hasLabel NOTIFY hasLabelChanged FINAL)
     QML_ELEMENT
 
 public:
@@ -112,6 +117,7 @@ public:
     bool textOnly() const;
     bool textBesideIcon() const;
     bool textUnderIcon() const;
+    bool wideLeftPadding() const;
 
 Q_SIGNALS:
     void iconComponentChanged();
@@ -138,6 +144,7 @@ Q_SIGNALS:
     void textOnlyChanged();
     void textBesideIconChanged();
     void textUnderIconChanged();
+    void wideLeftPaddingChanged();
 
 public Q_SLOTS:
     void relayout();

@@ -7,17 +7,11 @@ T.CheckDelegate {
     id: control
 
     padding: Tessaro.Units.mediumSpacing
-    // hasIcon, textBesideIcon and hasLabel are the icon-and-label layout's: a content item of
-    // another type has none of them, and each counts as false.
-    // The sides are physical: mirrored, the indicator's side keeps the right rule.
-    leftPadding: (!!(contentItem as Impl.IconLabelLayout) && !(contentItem as Impl.IconLabelLayout).hasIcon
-                  && (contentItem as Impl.IconLabelLayout).textBesideIcon)
-                 || display === T.AbstractButton.TextOnly
-                 || display === T.AbstractButton.TextUnderIcon
+    leftPadding: !!(contentItem as Impl.IconLabelLayout) && (contentItem as Impl.IconLabelLayout).wideLeftPadding
+                 || display === T.AbstractButton.TextOnly || display === T.AbstractButton.TextUnderIcon
                  ? Impl.Units.mediumHorizontalPadding : horizontalPadding
     rightPadding: !(indicator && indicator.visible)
-                  && !!(contentItem as Impl.IconLabelLayout) && (contentItem as Impl.IconLabelLayout).hasLabel
-                  && display !== T.AbstractButton.IconOnly
+                  && !!(contentItem as Impl.IconLabelLayout) && (contentItem as Impl.IconLabelLayout).wideRightPadding
                   ? Impl.Units.mediumHorizontalPadding : horizontalPadding
     spacing: Tessaro.Units.mediumSpacing
 

@@ -24,22 +24,10 @@ T.TabButton {
     Tessaro.Theme.inherit: !(background && background.visible)
 
     padding: Tessaro.Units.mediumSpacing
-    // The content item's layout members, read in one place: 1 for text beside an icon
-    // place that shows no icon, plus 2 for a label. The style's own content item is read
-    // through its id while it is shown (a replaced one is hidden), any other one by name.
-    readonly property int __contentTextSides: !!tabContent && tabContent.visible
-        ? (!tabContent.hasIcon && tabContent.textBesideIcon ? 1 : 0) + (tabContent.hasLabel ? 2 : 0)
-        : __foreignContentTextSides()
-    function __foreignContentTextSides(): int {
-        return contentItem ? (!contentItem.hasIcon && contentItem.textBesideIcon ? 1 : 0)
-                             + (contentItem.hasLabel ? 2 : 0)
-                           : 0
-    }
-    leftPadding: __contentTextSides === 1 || __contentTextSides === 3
-                 || display === T.AbstractButton.TextOnly
-                 || display === T.AbstractButton.TextUnderIcon
+    leftPadding: !!(contentItem as Impl.IconLabelLayout) && (contentItem as Impl.IconLabelLayout).wideLeftPadding
+                 || display === T.AbstractButton.TextOnly || display === T.AbstractButton.TextUnderIcon
                  ? Impl.Units.mediumHorizontalPadding : horizontalPadding
-    rightPadding: __contentTextSides >= 2 && display !== T.AbstractButton.IconOnly
+    rightPadding: !!(contentItem as Impl.IconLabelLayout) && (contentItem as Impl.IconLabelLayout).wideRightPadding
                   ? Impl.Units.mediumHorizontalPadding : horizontalPadding
     spacing: Tessaro.Units.largeSpacing
 
@@ -111,7 +99,8 @@ T.TabButton {
             // whenever a separator line can be, with the same parent, so its colours are
             // this line's.
             color: Impl.Theme.separatorColorHelper(thickHighlightLine.Tessaro.Theme.backgroundColor,
-                                                   thickHighlightLine.Tessaro.Theme.textColor, 0.3)
+                                                   thickHighlightLine.Tessaro.Theme.textColor,
+                                                   Impl.Theme.buttonSeparatorRatio)
         }
 
         property Rectangle rightSeparatorLine: Impl.StandardRectangle {

@@ -195,6 +195,8 @@ private Q_SLOTS:
             {"textOnly", false, true, "textOnlyChanged"},
             {"textBesideIcon", false, true, "textBesideIconChanged"},
             {"textUnderIcon", false, true, "textUnderIconChanged"},
+            {"wideLeftPadding", false, true, "wideLeftPaddingChanged"},
+            {"wideRightPadding", false, true, "hasLabelChanged"},
         };
         QCOMPARE(mo->propertyCount() - mo->propertyOffset(), int(std::size(properties)));
         for (int i = 0; i < int(std::size(properties)); ++i) {
@@ -217,7 +219,7 @@ private Q_SLOTS:
             "labelRectChanged()", "availableWidthChanged()", "availableHeightChanged()", "spacingChanged()",
             "topPaddingChanged()", "leftPaddingChanged()", "rightPaddingChanged()", "bottomPaddingChanged()",
             "mirroredChanged()", "alignmentChanged()", "displayChanged()", "iconOnlyChanged()", "textOnlyChanged()",
-            "textBesideIconChanged()", "textUnderIconChanged()", "relayout()",
+            "textBesideIconChanged()", "textUnderIconChanged()", "wideLeftPaddingChanged()", "relayout()",
         };
         QCOMPARE(mo->methodCount() - mo->methodOffset(), int(std::size(signalOrder)));
         for (int i = 0; i < int(std::size(signalOrder)); ++i)

@@ -320,6 +320,38 @@ TestCase {
         compare(layout.hasLabel, data.display !== IconLabelLayout.IconOnly)
     }
 
+    // Which sides get the control's wide text padding; left2 is the left side once the icon
+    // comes or goes. One change signal per change.
+    function test_wideSides_data() {
+        const d = IconLabelLayout
+        return [
+            { tag: "beside, icon", display: d.TextBesideIcon, icon: true, text: true, sides: [false, true], left2: true },
+            { tag: "beside, no icon", display: d.TextBesideIcon, icon: false, text: true, sides: [true, true], left2: false },
+            { tag: "beside, no icon, no text", display: d.TextBesideIcon, icon: false, text: false, sides: [true, false], left2: false },
+            { tag: "text only, icon", display: d.TextOnly, icon: true, text: true, sides: [true, true], left2: true },
+            { tag: "under, icon", display: d.TextUnderIcon, icon: true, text: true, sides: [true, true], left2: true },
+            { tag: "under, no text", display: d.TextUnderIcon, icon: true, text: false, sides: [true, false], left2: true },
+            { tag: "icon only", display: d.IconOnly, icon: true, text: true, sides: [false, false], left2: false },
+        ]
+    }
+    function test_wideSides(data) {
+        iconName = data.icon ? "edit-copy" : ""
+        const layout = createLayout({ text: data.text ? "Text" : "", display: data.display })
+        compare([layout.wideLeftPadding, layout.wideRightPadding], data.sides)
+
+        let changes = 0
+        layout.wideLeftPaddingChanged.connect(() => ++changes)
+        iconName = data.icon ? "" : "edit-copy"
+        compare(layout.wideLeftPadding, data.left2)
+        compare(changes, data.left2 !== data.sides[0] ? 1 : 0)
+
+        changes = 0
+        layout.display = data.display === IconLabelLayout.IconOnly ? IconLabelLayout.TextOnly
+                                                                  : IconLabelLayout.IconOnly
+        compare(layout.wideLeftPadding, data.display === IconLabelLayout.IconOnly)
+        compare(changes, layout.wideLeftPadding !== data.left2 ? 1 : 0)
+    }
+
     function test_displayChangeOrder() {
         const layout = createLayout({ text: "Text", display: IconLabelLayout.TextUnderIcon, width: 100, height: 60 })
         const log = watch(layout)
