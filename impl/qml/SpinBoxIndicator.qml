@@ -17,8 +17,9 @@ Item {
     readonly property bool __atRightEdge: (rightAligned && !mirrored) || (leftAligned && mirrored)
     readonly property bool __highlighted: button !== null && (button.pressed || button.hovered)
 
-    x: __atLeftEdge ? 0 : parent.width - width
-    height: parent.height
+    // A spin box that drops its indicator takes it out of its item tree: no parent then.
+    x: __atLeftEdge || !parent ? 0 : parent.width - width
+    height: parent ? parent.height : 0
     implicitHeight: Impl.Units.mediumControlHeight
     implicitWidth: implicitHeight
 

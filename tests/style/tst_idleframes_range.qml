@@ -36,6 +36,7 @@ TestCase {
             BusyIndicator { running: true; visible: false }
             PageIndicator { count: 4; currentIndex: 1 }
             Tumbler { model: 10; height: 100 }
+            SpinBox { value: 3 }
         }
     }
 
