@@ -156,6 +156,11 @@ TestCase {
         tryCompare(bar.item, "opened", true)
         compare(visibleButtons(bar), "cut copy paste")
         let b = buttonsOf(bar)
+        // The style's own pop-up and tool buttons.
+        verify(bar.item instanceof Popup)
+        compare(bar.item.padding, Tessaro.Units.smallSpacing)
+        verify(b.cut instanceof ToolButton)
+        compare(b.cut.focusPolicy, Qt.NoFocus)
         compare(b.cut.icon.name, "edit-cut")
         compare(b.cut.text, "Cut")
         compare(b.copy.text, "Copy")

@@ -17,6 +17,11 @@ TestCase {
     when: windowShown
 
     Component { id: fieldComponent; TextField { x: 10; y: 10 } }
+    // Types an application derives from the style's controls.
+    component DerivedField: TextField { placeholderText: "Derived" }
+    component DerivedArea: TextArea { placeholderText: "Derived" }
+    Component { id: derivedField; DerivedField { x: 10; y: 10 } }
+    Component { id: derivedArea; DerivedArea { x: 10; y: 10 } }
     Component { id: areaComponent; TextArea { x: 10; y: 10 } }
     Component {
         id: viewSet
@@ -321,6 +326,26 @@ TestCase {
             compare(cursor.x, Math.floor(control.cursorRectangle.x))
             compare(cursor.item.color, control.color)
         }
+    }
+
+    // The documents' own components (cursor) still work in a type derived from them.
+    function test_derivedTypes_data() {
+        return [
+            { tag: "TextField", component: derivedField },
+            { tag: "TextArea", component: derivedArea },
+        ]
+    }
+    function test_derivedTypes(data) {
+        const control = createTemporaryObject(data.component, testCase)
+        mouseClick(control)
+        verify(control.activeFocus)
+        let cursor = null
+        for (let i = 0; i < control.children.length; ++i) {
+            if (control.children[i] instanceof Impl.CursorDelegate)
+                cursor = control.children[i]
+        }
+        verify(cursor && cursor.item)
+        verify(placeholderOf(control).visible)
     }
 
     // Right to left: text and placeholder start at the right; the paddings keep their sides.

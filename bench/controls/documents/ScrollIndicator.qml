@@ -1,0 +1,3 @@
+import QtQuick
+import QtQuick.Controls
+ScrollIndicator { size: 0.5 }
