@@ -44,7 +44,7 @@ Loader {
         x: xAlignHCenter
         y: yAlignOver
         // Above other pop-ups of the window, which may hold text controls themselves.
-        z: 999
+        z: Impl.Units.overlayZ
 
         FontMetrics {
             id: fontMetrics

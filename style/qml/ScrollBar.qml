@@ -7,7 +7,7 @@ T.ScrollBar {
     id: control
 
     // Above the view's content, also content created after the bar.
-    z: 9999
+    z: Impl.Units.scrollBarZ
 
     visible: size < 1 && policy !== T.ScrollBar.AlwaysOff
     // A finger scrolls the view itself: the bar then only indicates, thin.

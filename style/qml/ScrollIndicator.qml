@@ -5,7 +5,7 @@ T.ScrollIndicator {
     id: control
 
     // Above the view's content, also content created after the indicator.
-    z: 9999
+    z: Impl.Units.scrollBarZ
 
     visible: size < 1
     padding: Impl.Units.verySmallSpacing
