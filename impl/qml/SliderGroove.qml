@@ -7,19 +7,27 @@ Impl.StandardRectangle {
     id: root
 
     required property T.Control control
-    property real startPosition: isRangeSlider ? control.first.position : 0
-    property real endPosition: isRangeSlider ? control.second.position : control.position
+    property real startPosition: __rangeSlider ? __rangeSlider.first.position : 0
+    property real endPosition: __rangeSlider ? __rangeSlider.second.position
+                                             : (__slider ? __slider.position : 0)
 
-    readonly property bool isRangeSlider: control instanceof T.RangeSlider
+    // The control as the type it is, so that reading its members compiles.
+    readonly property T.Slider __slider: control as T.Slider
+    readonly property T.RangeSlider __rangeSlider: control as T.RangeSlider
+
+    readonly property bool isRangeSlider: !!__rangeSlider
     readonly property real handleWidth: __firstHandle ? __firstHandle.width : 0
     readonly property real handleHeight: __firstHandle ? __firstHandle.height : 0
     readonly property real secondHandleWidth: isRangeSlider ? (__secondHandle ? __secondHandle.width : 0) : handleWidth
     readonly property real secondHandleHeight: isRangeSlider ? (__secondHandle ? __secondHandle.height : 0) : handleHeight
-    readonly property bool horizontal: control.horizontal
-    readonly property bool vertical: control.vertical
+    readonly property bool horizontal: __slider ? __slider.horizontal
+                                                : !!__rangeSlider && __rangeSlider.horizontal
+    readonly property bool vertical: __slider ? __slider.vertical
+                                              : !!__rangeSlider && __rangeSlider.vertical
 
-    readonly property Item __firstHandle: isRangeSlider ? control.first.handle : control.handle
-    readonly property Item __secondHandle: isRangeSlider ? control.second.handle : null
+    readonly property Item __firstHandle: __rangeSlider ? __rangeSlider.first.handle
+                                                        : (__slider ? __slider.handle : null)
+    readonly property Item __secondHandle: __rangeSlider ? __rangeSlider.second.handle : null
 
     implicitWidth: horizontal ? 200 : Impl.Units.grooveHeight
     implicitHeight: vertical ? 200 : Impl.Units.grooveHeight

@@ -7,15 +7,21 @@ Impl.StandardRectangle {
     id: root
 
     required property T.Control control
-    property real position: control.position
-    property real visualPosition: control.visualPosition
+    property real position: __slider ? __slider.position : 0
+    property real visualPosition: __slider ? __slider.visualPosition : 0
     property bool hovered: control.hovered
-    property bool pressed: control.pressed
+    property bool pressed: __slider ? __slider.pressed : false
     property bool visualFocus: control.visualFocus
     property bool usePreciseHandle: false
 
     // Off for the first millisecond, so a slider created with a value does not glide.
     property bool loaded: false
+
+    // The control as the type it is, so that reading its members compiles.
+    readonly property T.Slider __slider: control as T.Slider
+    readonly property T.RangeSlider __rangeSlider: control as T.RangeSlider
+    readonly property bool __horizontal: __slider ? __slider.horizontal
+                                                  : !!__rangeSlider && __rangeSlider.horizontal
 
     implicitHeight: Impl.Units.inlineControlHeight
     implicitWidth: implicitHeight
@@ -37,10 +43,10 @@ Impl.StandardRectangle {
         }
     }
 
-    x: control.horizontal
+    x: __horizontal
         ? control.leftPadding + visualPosition * (control.availableWidth - width)
         : control.leftPadding + (control.availableWidth - width) / 2
-    y: control.vertical
+    y: !__horizontal
         ? control.topPadding + visualPosition * (control.availableHeight - height)
         : control.topPadding + (control.availableHeight - height) / 2
 

@@ -27,7 +27,7 @@ T.Dial {
             enabled: !Tessaro.Settings.hasTransientTouchInput
             SmoothedAnimation {
                 duration: Tessaro.Units.longDuration
-                velocity: 800
+                velocity: Impl.Units.smoothedVelocity
             }
         }
 
@@ -90,7 +90,7 @@ T.Dial {
                 enabled: !Tessaro.Settings.hasTransientTouchInput
                 SmoothedAnimation {
                     duration: Tessaro.Units.longDuration
-                    velocity: 800
+                    velocity: Impl.Units.smoothedVelocity
                 }
             }
 

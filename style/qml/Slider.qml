@@ -9,7 +9,7 @@ T.Slider {
     Tessaro.Theme.colorSet: Tessaro.Theme.Button
     Tessaro.Theme.inherit: false
 
-    hoverEnabled: Application.styleHints.useHoverEffects
+    hoverEnabled: Impl.Units.useHoverEffects
     padding: Tessaro.Settings.tabletMode ? Tessaro.Units.mediumSpacing : 0
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,

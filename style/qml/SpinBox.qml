@@ -15,7 +15,7 @@ T.SpinBox {
     Tessaro.Theme.colorSet: editable ? Tessaro.Theme.View : Tessaro.Theme.Button
     Tessaro.Theme.inherit: !background
 
-    hoverEnabled: Application.styleHints.useHoverEffects
+    hoverEnabled: Impl.Units.useHoverEffects
     editable: true
     inputMethodHints: Qt.ImhDigitsOnly
     wheelEnabled: true
