@@ -1,0 +1,107 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.quarn.tessaro as Tessaro
+import org.quarn.solvane.impl as Impl
+
+// No bound component behaviour: the template creates the standard buttons from the
+// delegate in its own C++, which a bound component refuses on Qt 6.4.
+T.DialogButtonBox {
+    id: control
+
+    readonly property bool __isHeader: position === T.DialogButtonBox.Header
+    readonly property bool __isFooter: position === T.DialogButtonBox.Footer
+    // A pop-up's header and footer are children of its internal item; a box nested deeper
+    // in the pop-up's content stands on its own.
+    property bool __isInPopup: parent ? String(parent).indexOf("QQuickPopupItem") >= 0 : false
+
+    spacing: Tessaro.Units.smallSpacing
+    padding: Tessaro.Units.smallSpacing
+    alignment: Qt.AlignRight
+
+    // The row as wide as its buttons really are, so that it lies flush right.
+    contentWidth: (contentItem as ListView)?.contentWidth ?? 0
+
+    // After the paddings and the content that they read.
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
+
+    delegate: Button {
+        // Each standard button takes at most its equal share of the row. While the box is
+        // between buttons (the last removed, the first not yet counted) there is no share.
+        width: Math.floor(control.count > 0
+                          ? Math.min(implicitWidth, (control.availableWidth
+                                                     - control.spacing * (control.count - 1)) / control.count)
+                          : implicitWidth)
+        Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.DialogButton
+    }
+
+    contentItem: ListView {
+        // The row's natural size: its buttons at their implicit widths, so that a pop-up
+        // holding the box is made wide enough for them before any is cut to its share.
+        implicitWidth: {
+            let width = 0
+            const buttons = control.contentChildren
+            for (let i = 0; i < buttons.length; ++i)
+                width += buttons[i].implicitWidth
+            return buttons.length > 0 ? width + control.spacing * (buttons.length - 1) : 0
+        }
+        implicitHeight: {
+            let height = 0
+            const buttons = control.contentChildren
+            for (let i = 0; i < buttons.length; ++i)
+                height = Math.max(height, buttons[i].implicitHeight)
+            return height
+        }
+
+        model: control.contentModel
+        orientation: ListView.Horizontal
+        spacing: control.spacing
+        pixelAligned: true
+        boundsBehavior: Flickable.StopAtBounds
+        snapMode: ListView.SnapToItem
+    }
+
+    background: Impl.StandardRectangle {
+        readonly property real topRadius: control.__isHeader ? radius : 0
+        readonly property real bottomRadius: control.__isFooter ? radius : 0
+
+        radius: control.__isInPopup ? Impl.Units.smallRadius : 0
+        topLeftRadius: topRadius
+        topRightRadius: topRadius
+        bottomLeftRadius: bottomRadius
+        bottomRightRadius: bottomRadius
+        implicitHeight: Impl.Units.mediumControlHeight + 2 * Tessaro.Units.smallSpacing
+        // In a pop-up the pop-up's own surface shows through.
+        color: control.__isInPopup ? "transparent" : Tessaro.Theme.backgroundColor
+    }
+
+    onStandardButtonsChanged: {
+        // The template recreates every standard button on each change: give the new ones
+        // their role's icon unless they already carry one.
+        function setStandardIcon(buttonType, iconName) {
+            const button = control.standardButton(buttonType)
+            if (button && button.icon.name == "" && button.icon.source == "")
+                button.icon.name = iconName
+        }
+        setStandardIcon(T.Dialog.Ok, "dialog-ok")
+        setStandardIcon(T.Dialog.Save, "document-save")
+        setStandardIcon(T.Dialog.SaveAll, "document-save-all")
+        setStandardIcon(T.Dialog.Open, "document-open")
+        setStandardIcon(T.Dialog.Yes, "dialog-ok-apply")
+        setStandardIcon(T.Dialog.YesToAll, "dialog-ok")
+        setStandardIcon(T.Dialog.No, "dialog-cancel")
+        setStandardIcon(T.Dialog.NoToAll, "dialog-cancel")
+        setStandardIcon(T.Dialog.Abort, "dialog-cancel")
+        setStandardIcon(T.Dialog.Retry, "view-refresh")
+        setStandardIcon(T.Dialog.Ignore, "dialog-cancel")
+        setStandardIcon(T.Dialog.Close, "dialog-close")
+        setStandardIcon(T.Dialog.Cancel, "dialog-cancel")
+        setStandardIcon(T.Dialog.Discard, "edit-delete")
+        setStandardIcon(T.Dialog.Help, "help-contents")
+        setStandardIcon(T.Dialog.Apply, "dialog-ok-apply")
+        setStandardIcon(T.Dialog.Reset, "edit-undo")
+        setStandardIcon(T.Dialog.RestoreDefaults, "document-revert")
+    }
+}
