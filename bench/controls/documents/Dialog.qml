@@ -1,0 +1,6 @@
+import QtQuick
+import QtQuick.Controls
+Dialog {
+    title: "Title"
+    standardButtons: Dialog.Ok | Dialog.Cancel
+}

@@ -1,0 +1,98 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.quarn.tessaro as Tessaro
+import org.quarn.solvane.impl as Impl
+
+T.Dialog {
+    id: control
+
+    // A scroll view reaches the dialog's edges; it scrolls its own content.
+    padding: (contentItem as T.ScrollView) ? 0 : Tessaro.Units.gridUnit
+    margins: Tessaro.Units.gridUnit
+
+    // After the paddings. A fractional content size is rounded up, so nothing that fits
+    // is cut; a bar adds its height and one spacing only while it shows.
+    implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                     Math.ceil(contentWidth) + leftPadding + rightPadding),
+                            Math.max(implicitHeaderWidth, implicitFooterWidth))
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             Math.ceil(contentHeight) + topPadding + bottomPadding
+                             + (implicitHeaderHeight > 0 ? implicitHeaderHeight + spacing : 0)
+                             + (implicitFooterHeight > 0 ? implicitFooterHeight + spacing : 0))
+
+    enter: Transition {
+        NumberAnimation {
+            property: "opacity"
+            from: 0
+            to: 1
+            duration: Tessaro.Units.longDuration
+            easing.type: Easing.InOutQuad
+        }
+    }
+    exit: Transition {
+        NumberAnimation {
+            property: "opacity"
+            from: 1
+            to: 0
+            duration: Tessaro.Units.longDuration
+            easing.type: Easing.InOutQuad
+        }
+    }
+
+    background: Tessaro.ShadowedRectangle {
+        // The panel keeps the view colours wherever the dialog is opened from; its heading
+        // and content follow the colour set around it.
+        Tessaro.Theme.colorSet: Tessaro.Theme.View
+        Tessaro.Theme.inherit: false
+
+        color: Tessaro.Theme.backgroundColor
+        radius: Tessaro.Units.cornerRadius
+        shadow.size: radius * 2
+        shadow.color: Qt.rgba(0, 0, 0, 0.3)
+        shadow.yOffset: 1
+        border.width: 1
+        border.color: Tessaro.ColorUtils.linearInterpolation(Tessaro.Theme.backgroundColor,
+                                                             Tessaro.Theme.textColor,
+                                                             Tessaro.Theme.frameContrast)
+    }
+
+    header: Tessaro.Heading {
+        text: control.title
+        level: 2
+        visible: control.title !== ""
+        elide: Text.ElideRight
+        padding: Tessaro.Units.gridUnit
+        bottomPadding: 0
+
+        // An elided text whose width is set computes its natural width only when first
+        // asked, and announces it while being asked: asked first inside the dialog's size
+        // binding, that is a binding loop. Read from the start, it stays current.
+        readonly property real __naturalWidth: implicitWidth
+    }
+
+    footer: DialogButtonBox {
+        visible: count > 0
+
+        // No surface of its own: the dialog's shows through. The line above the buttons
+        // marks content that continues below what the dialog shows.
+        background: Item {
+            Loader {
+                visible: {
+                    const pane = control.contentItem as T.Pane
+                    if (pane)
+                        return pane.height < pane.contentHeight
+                    const flickable = control.contentItem as Flickable
+                    return flickable ? flickable.height < flickable.contentHeight : false
+                }
+                active: visible
+                width: parent.width
+                anchors.top: parent.top
+
+                sourceComponent: Tessaro.Separator {}
+            }
+        }
+    }
+
+    T.Overlay.modal: Impl.OverlayModalBackground {}
+    T.Overlay.modeless: Impl.OverlayDimBackground {}
+}
