@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtQuick.Templates as T
 import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
@@ -6,8 +7,16 @@ import org.quarn.solvane.impl as Impl
 T.ToolTip {
     id: control
 
+    // About two and a half inches of the screen: the width a tool tip's first line may take.
+    property real __preferredWidth: Screen.pixelDensity * 63.5 * Screen.devicePixelRatio
+
     Tessaro.Theme.colorSet: Tessaro.Theme.Tooltip
     Tessaro.Theme.inherit: false
+
+    // As wide as the first line of the text laid out at the preferred width, rounded up so
+    // that a line that fits is never wrapped or cut; the lines below wrap within it. A label
+    // that an application's content item replaced (it leaves the tool tip) measures nothing.
+    contentWidth: Math.ceil(tipLabel.parent ? contentWidthSource.contentWidth : 0) + 1
 
     padding: Tessaro.Units.mediumSpacing
     horizontalPadding: Impl.Units.mediumHorizontalPadding
@@ -19,7 +28,8 @@ T.ToolTip {
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              contentHeight + topPadding + bottomPadding)
 
-    // Centred above the item it describes (after the implicit size it reads).
+    // Centred above the item it describes (after the implicit size it reads), and above the
+    // other pop-ups of the window.
     x: parent ? Math.round((parent.width - implicitWidth) / 2) : 0
     y: -implicitHeight - Tessaro.Units.smallSpacing
     z: Impl.Units.overlayZ
@@ -28,9 +38,10 @@ T.ToolTip {
     closePolicy: T.Popup.CloseOnEscape + T.Popup.CloseOnPressOutsideParent
                  + T.Popup.CloseOnReleaseOutsideParent
 
+    delay: Tessaro.Units.toolTipDelay
+
     enter: Transition {
-        NumberAnimation {
-            property: "opacity"
+        OpacityAnimator {
             from: 0
             to: 1
             duration: Tessaro.Units.shortDuration
@@ -38,8 +49,7 @@ T.ToolTip {
         }
     }
     exit: Transition {
-        NumberAnimation {
-            property: "opacity"
+        OpacityAnimator {
             from: 1
             to: 0
             duration: Tessaro.Units.shortDuration
@@ -47,21 +57,55 @@ T.ToolTip {
         }
     }
 
-    contentItem: Text {
+    contentItem: Label {
+        id: tipLabel
+
         text: control.text
         font: control.font
         wrapMode: Text.WordWrap
-        // The background's colours while it shares this text's state: both sit in the
-        // tool tip's item, so only an application's change of one of them parts them.
-        color: tipBackground && tipBackground.visible === visible && tipBackground.enabled === enabled
-               ? tipBackground.Tessaro.Theme.textColor : Tessaro.Theme.textColor
+        // The text comes from the application, often from data: shown as it is, never
+        // read as markup.
+        textFormat: Text.PlainText
+
+        // Lays the text out as the label would at the preferred width, keeping one line.
+        Text {
+            id: contentWidthSource
+
+            visible: false
+            width: control.__preferredWidth
+            maximumLineCount: 1
+            text: tipLabel.text
+            font: tipLabel.font
+            wrapMode: tipLabel.wrapMode
+            renderType: tipLabel.renderType
+            horizontalAlignment: tipLabel.horizontalAlignment
+            verticalAlignment: tipLabel.verticalAlignment
+            elide: tipLabel.elide
+            fontSizeMode: tipLabel.fontSizeMode
+            lineHeight: tipLabel.lineHeight
+            lineHeightMode: tipLabel.lineHeightMode
+            minimumPixelSize: tipLabel.minimumPixelSize
+            minimumPointSize: tipLabel.minimumPointSize
+            style: tipLabel.style
+            textFormat: tipLabel.textFormat
+        }
     }
 
     background: Impl.StandardRectangle {
         id: tipBackground
+
         radius: Impl.Units.smallRadius
+        implicitHeight: Impl.Units.mediumControlHeight
+        implicitWidth: implicitHeight
         color: Tessaro.Theme.backgroundColor
         border.width: Impl.Units.smallBorder
         border.color: Impl.Theme.separatorColor()
+
+        Impl.LargeShadow {
+            radius: tipBackground.radius
+        }
     }
+
+    T.Overlay.modal: Impl.OverlayModalBackground {}
+    T.Overlay.modeless: Impl.OverlayDimBackground {}
 }

@@ -1,19 +1,65 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import org.quarn.tessaro as Tessaro
 
-// ToolTip in its states. Hover and keyboard focus show on the live controls.
+// ToolTip on several controls: shown in place, and by hover after the framework's delay.
+// The attached tool tips share one instance, so the ones shown in place are their own.
 GridLayout {
-    columns: 2
-    columnSpacing: 12
-    rowSpacing: 8
+    columns: 4
+    columnSpacing: 24
+    rowSpacing: 48
 
-    Label { text: "attached, shown" }
+    Label { text: "shown" }
     Button {
+        id: tipped
         text: "Has a tip"
-        // Shown once the page is in a window.
-        ToolTip.visible: Window.window !== null
-        ToolTip.text: "A tool tip above its item"
-        ToolTip.delay: 0
+        ToolTip {
+            // Shown once the page is in a window.
+            visible: tipped.Window.window !== null
+            delay: 0
+            text: "A tool tip above its item"
+        }
+    }
+    Label { text: "own, wrapped" }
+    Item {
+        implicitWidth: 120
+        implicitHeight: 40
+        Switch {
+            id: wifi
+            text: "Wi-Fi"
+            ToolTip {
+                visible: wifi.Window.window !== null
+                delay: 0
+                text: "Turns the wireless network adapter on and off. While it is off, no "
+                      + "network is searched for and the battery lasts longer."
+            }
+        }
+    }
+
+    Label { text: "on hover" }
+    ToolButton {
+        text: "Tool"
+        icon.name: "document-save"
+        hoverEnabled: true
+        ToolTip.visible: hovered
+        ToolTip.delay: Tessaro.Units.toolTipDelay
+        ToolTip.text: "Save the document"
+    }
+    CheckBox {
+        text: "Check box"
+        hoverEnabled: true
+        ToolTip.visible: hovered
+        ToolTip.delay: Tessaro.Units.toolTipDelay
+        ToolTip.text: "Shown as text: <b>not bold</b>"
+    }
+    Slider {
+        id: slider
+        hoverEnabled: true
+        ToolTip {
+            parent: slider.handle
+            visible: slider.pressed || slider.hovered
+            text: slider.value.toFixed(2)
+        }
     }
 }
