@@ -7,7 +7,7 @@ T.Dialog {
     id: control
 
     // A scroll view reaches the dialog's edges; it scrolls its own content.
-    padding: (contentItem as T.ScrollView) ? 0 : Tessaro.Units.gridUnit
+    padding: !!(contentItem as T.ScrollView) ? 0 : Tessaro.Units.gridUnit
     margins: Tessaro.Units.gridUnit
 
     // After the paddings. A fractional content size is rounded up, so nothing that fits
@@ -77,13 +77,11 @@ T.Dialog {
         // marks content that continues below what the dialog shows.
         background: Item {
             Loader {
-                visible: {
-                    const pane = control.contentItem as T.Pane
-                    if (pane)
-                        return pane.height < pane.contentHeight
-                    const flickable = control.contentItem as Flickable
-                    return flickable ? flickable.height < flickable.contentHeight : false
-                }
+                // (Qt 6.4 compiles a cast's result only as tested with "!!".)
+                visible: !!(control.contentItem as T.Pane)
+                         ? (control.contentItem as T.Pane).height < (control.contentItem as T.Pane).contentHeight
+                         : !!(control.contentItem as Flickable)
+                           && (control.contentItem as Flickable).height < (control.contentItem as Flickable).contentHeight
                 active: visible
                 width: parent.width
                 anchors.top: parent.top

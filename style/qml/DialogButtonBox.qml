@@ -12,14 +12,15 @@ T.DialogButtonBox {
     readonly property bool __isFooter: position === T.DialogButtonBox.Footer
     // A pop-up's header and footer are children of its internal item; a box nested deeper
     // in the pop-up's content stands on its own.
-    property bool __isInPopup: parent ? String(parent).indexOf("QQuickPopupItem") >= 0 : false
+    property bool __isInPopup: parent ? parent.toString().indexOf("QQuickPopupItem") >= 0 : false
 
     spacing: Tessaro.Units.smallSpacing
     padding: Tessaro.Units.smallSpacing
     alignment: Qt.AlignRight
 
     // The row as wide as its buttons really are, so that it lies flush right.
-    contentWidth: (contentItem as ListView)?.contentWidth ?? 0
+    // (Qt 6.4 compiles a cast's result only as tested with "!!".)
+    contentWidth: !!(contentItem as ListView) ? (contentItem as ListView).contentWidth : 0
 
     // After the paddings and the content that they read.
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
@@ -28,8 +29,10 @@ T.DialogButtonBox {
                              implicitContentHeight + topPadding + bottomPadding)
 
     delegate: Button {
-        // Each standard button takes at most its equal share of the row. While the box is
-        // between buttons (the last removed, the first not yet counted) there is no share.
+        // Each standard button takes at most its equal share of the row. While the box
+        // counts no button (the first not yet added, the last taken out) there is no share
+        // to divide. (The box is reached by its id: on Qt 6.4 a compiled read of the
+        // attached button box misses its change and keeps the first, empty answer.)
         width: Math.floor(control.count > 0
                           ? Math.min(implicitWidth, (control.availableWidth
                                                      - control.spacing * (control.count - 1)) / control.count)
@@ -41,17 +44,15 @@ T.DialogButtonBox {
         // The row's natural size: its buttons at their implicit widths, so that a pop-up
         // holding the box is made wide enough for them before any is cut to its share.
         implicitWidth: {
-            let width = 0
-            const buttons = control.contentChildren
-            for (let i = 0; i < buttons.length; ++i)
-                width += buttons[i].implicitWidth
-            return buttons.length > 0 ? width + control.spacing * (buttons.length - 1) : 0
+            var width = 0
+            for (var i = 0; i < control.count; ++i)
+                width += control.itemAt(i).implicitWidth
+            return control.count > 0 ? width + control.spacing * (control.count - 1) : 0
         }
         implicitHeight: {
-            let height = 0
-            const buttons = control.contentChildren
-            for (let i = 0; i < buttons.length; ++i)
-                height = Math.max(height, buttons[i].implicitHeight)
+            var height = 0
+            for (var i = 0; i < control.count; ++i)
+                height = Math.max(height, control.itemAt(i).implicitHeight)
             return height
         }
 

@@ -45,18 +45,17 @@ T.Drawer {
         // A drawer that dims is set apart by the overlay; one that does not, by this line
         // along its inner edge, which exists only while it shows.
         Loader {
+            readonly property bool horizontal: control.edge === Qt.LeftEdge
+                                               || control.edge === Qt.RightEdge
+
             visible: !control.dim
             active: visible
+            x: control.edge === Qt.LeftEdge ? parent.width - 1 : 0
+            y: control.edge === Qt.TopEdge ? parent.height - 1 : 0
+            width: horizontal ? Impl.Units.smallBorder : parent.width
+            height: horizontal ? parent.height : Impl.Units.smallBorder
 
-            sourceComponent: Tessaro.Separator {
-                readonly property bool horizontal: control.edge === Qt.LeftEdge
-                                                   || control.edge === Qt.RightEdge
-
-                x: control.edge === Qt.LeftEdge ? control.background.width - 1 : 0
-                y: control.edge === Qt.TopEdge ? control.background.height - 1 : 0
-                width: horizontal ? Impl.Units.smallBorder : control.background.width
-                height: horizontal ? control.background.height : Impl.Units.smallBorder
-            }
+            sourceComponent: Tessaro.Separator {}
         }
     }
 

@@ -57,6 +57,10 @@ T.ToolTip {
         }
     }
 
+    // The root measures through the ids below and the shadow follows the background's
+    // radius by its id, so label and background are built at once rather than deferred;
+    // an application's own items replace them.
+    // qmllint disable deferred-property-id
     contentItem: Label {
         id: tipLabel
 

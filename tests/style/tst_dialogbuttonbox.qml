@@ -238,6 +238,20 @@ TestCase {
             verify(isFinite(box.itemAt(i).width) && box.itemAt(i).width > 0)
     }
 
+    // A content item of the application's that is no list: no row width to read.
+    Component {
+        id: replacedContent
+        DialogButtonBox {
+            standardButtons: T.Dialog.Ok
+            contentItem: Item {}
+        }
+    }
+    function test_replacedContent() {
+        const box = createTemporaryObject(replacedContent, testCase, { width: 300 })
+        compare(box.contentWidth, 0)
+        compare(box.count, 1)
+    }
+
     // Header and footer role, and the background that goes with where the box stands.
     Component {
         id: footerDialog

@@ -86,6 +86,7 @@ TestCase {
         verify(line instanceof Tessaro.Separator)
         const at = line.mapToItem(drawer.background, 0, 0)
         compare([at.x, at.y, line.width, line.height], data.line)
+        compare([holder.x, holder.y, holder.width, holder.height], data.line)
         compare(drawer.availableWidth, data.w - data.pad[1] - data.pad[2])
         compare(drawer.availableHeight, data.h - data.pad[0] - data.pad[3])
 

@@ -4,6 +4,7 @@ import QtQuick.Templates as T
 import QtTest
 import org.quarn.tessaro as Tessaro
 import QtQuick.Window
+import SolvaneTest
 import org.quarn.solvane.impl as Impl
 
 // The tool tip: the attached one (as the item delegate relies on it) and the style's own
@@ -104,6 +105,23 @@ TestCase {
         verify(Qt.colorEqual(text.color, theme.textColor), `bare text ${text.color} != ${theme.textColor}`)
         tip.close()
         tryCompare(tip, "visible", false)
+    }
+
+    // With animations off the tip shows at once, fully opaque, and goes at once.
+    function test_animationsOff() {
+        verify(SolvaneTest.setFrameworkDurations(0, 0, 1, 2))
+        try {
+            const target = createTemporaryObject(targetComponent, testCase)
+            const tip = createTemporaryObject(tipComponent, target, { text: "At once", parent: target })
+            tip.open()
+            tryCompare(tip, "opened", true)
+            compare(tip.opacity, 1)
+            compare(tip.background.parent.opacity, 1)
+            tip.close()
+            tryCompare(tip, "visible", false)
+        } finally {
+            SolvaneTest.setFrameworkDurations(50, 100, 200, 400)
+        }
     }
 
     function test_delay() {
