@@ -110,6 +110,30 @@ TestCase {
         compare(view.bottomPadding, view.verticalPadding)
     }
 
+    // An always-on bar beside content that sizes itself (as in a layout): no binding loop
+    // between the bar's room, its thickness and the other bar.
+    Component {
+        id: layoutComponent
+        Row {
+            property alias view: view
+            ScrollView {
+                id: view
+                implicitWidth: 160
+                implicitHeight: 120
+                ScrollBar.vertical.policy: ScrollBar.AlwaysOn
+                Label { text: "Always on\n\n\n\n\n\n\n\n\nend" }
+            }
+        }
+    }
+    function test_alwaysOnInLayout() {
+        const row = createTemporaryObject(layoutComponent, testCase)
+        const view = row.view
+        const vBar = view.T.ScrollBar.vertical
+        verify(vBar.visible)
+        compare(view.rightPadding, vBar.width)
+        verify(vBar.width > 0)
+    }
+
     function test_padding() {
         const view = createTemporaryObject(viewComponent, testCase, { padding: 10 })
         const vBar = view.T.ScrollBar.vertical, hBar = view.T.ScrollBar.horizontal

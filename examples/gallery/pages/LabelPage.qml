@@ -12,7 +12,7 @@ GridLayout {
     Label { text: "normal" }
     Label { text: "link" }
     Label { text: "disabled" }
-    Label { text: "in a button set" }
+    Label { text: "in a selection set" }
     Label { text: "mirrored" }
 
     Label { text: "Plain text" }
