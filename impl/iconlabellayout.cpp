@@ -75,6 +75,15 @@ void placeItem(QQuickItem *item, const QRectF &rect)
         QQuickItem::staticMetaObject.indexOfProperty("width"),
         QQuickItem::staticMetaObject.indexOfProperty("height"),
     };
+    // An item whose document is being torn down (a pop-up destroyed while it fades out
+    // hides its items, which then lay out again) gets its geometry directly: its
+    // Behaviors would run code of a context that is gone.
+    const QQmlContext *context = qmlContext(item);
+    if (!context || !context->isValid()) {
+        item->setPosition(rect.topLeft());
+        item->setSize(rect.size());
+        return;
+    }
     const qreal values[] = {rect.x(), rect.y(), rect.width(), rect.height()};
     const QMetaObject *metaObject = item->metaObject();
     for (int i = 0; i < 4; ++i)

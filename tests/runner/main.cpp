@@ -1,6 +1,7 @@
 // Qt Quick Test runner for the project's QML tests: offscreen, a pinned font, a fresh
 // configuration directory, the style under test selected, and every warning a failure.
 
+#include "teststringmodel.h"
 #include "testsupport.h"
 
 #include <QFile>
@@ -27,6 +28,7 @@ public slots:
         QGuiApplication::setFont(font);
         qmlRegisterSingletonType<TestSupport>("SolvaneTest", 1, 0, "SolvaneTest",
                                               [](QQmlEngine *, QJSEngine *) { return new TestSupport; });
+        qmlRegisterType<TestStringModel>("SolvaneTest", 1, 0, "TestStringModel");
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)

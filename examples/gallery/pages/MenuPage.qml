@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// A menu held open to show its look (indicators, icons, shortcuts, a submenu arrow, a
+// separator, a disabled entry), and a context menu on the area below it.
+ColumnLayout {
+    spacing: 8
+
+    Item {
+        implicitWidth: shown.implicitWidth
+        implicitHeight: shown.implicitHeight
+
+        Menu {
+            id: shown
+            // Opened once the page is in a window, and kept open.
+            visible: Window.window !== null
+            closePolicy: Popup.NoAutoClose
+
+            Action { text: "&Bold"; checkable: true; checked: true; shortcut: "Ctrl+B" }
+            Action { text: "&Italic"; checkable: true; shortcut: "Ctrl+I" }
+            MenuSeparator {}
+            MenuItem { text: "Left"; checkable: true; autoExclusive: true; checked: true }
+            MenuItem { text: "Centre"; checkable: true; autoExclusive: true }
+            MenuSeparator {}
+            Action { text: "Copy"; icon.name: "edit-copy"; shortcut: StandardKey.Copy }
+            Action { text: "Paste"; icon.name: "edit-paste"; enabled: false }
+            Menu {
+                title: "More"
+                Action { text: "Inner entry" }
+            }
+        }
+    }
+
+    Rectangle {
+        implicitWidth: 260
+        implicitHeight: 60
+        color: "transparent"
+        border.color: palette.mid
+        radius: 4
+
+        Label {
+            anchors.centerIn: parent
+            text: "Right-click for a context menu"
+        }
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.RightButton
+            onClicked: (mouse) => contextMenu.popup()
+        }
+        Menu {
+            id: contextMenu
+            Action { text: "Cu&t"; icon.name: "edit-cut" }
+            Action { text: "&Copy"; icon.name: "edit-copy" }
+            Action { text: "&Paste"; icon.name: "edit-paste" }
+            MenuSeparator {}
+            Action { text: "Select &all" }
+        }
+    }
+}

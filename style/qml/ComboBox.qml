@@ -1,0 +1,255 @@
+import QtQuick
+import QtQuick.Window
+import QtQuick.Templates as T
+import org.quarn.tessaro as Tessaro
+import org.quarn.solvane.impl as Impl
+
+T.ComboBox {
+    id: control
+
+    // The room beside the content that the indicator takes, with a spacing on each side.
+    property real __indicatorMargin: indicator && indicator.visible && indicator.width > 0
+                                     ? spacing + indicator.width + spacing : 0
+    readonly property bool __isContentItemTextInput: !!(contentItem as TextInput)
+
+    Tessaro.Theme.colorSet: editable ? Tessaro.Theme.View : Tessaro.Theme.Button
+    Tessaro.Theme.inherit: false
+
+    spacing: Tessaro.Units.mediumSpacing
+    hoverEnabled: Application.styleHints.useHoverEffects
+    leftPadding: horizontalPadding + (mirrored ? __indicatorMargin : 0)
+    rightPadding: horizontalPadding + (mirrored ? 0 : __indicatorMargin)
+
+    // After the paddings they read. The indicator's side padding already holds its
+    // width; it is counted once more here.
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                      implicitContentHeight + topPadding + bottomPadding),
+                             implicitIndicatorHeight + topPadding + bottomPadding)
+
+    // Sizes the text field to the widest item text, under the widest-text policies; with
+    // `force`, also under WidestTextWhenCompleted.
+    function setTextFieldWidth(force: bool) {
+        if (!force && implicitContentWidthPolicy !== T.ComboBox.WidestText)
+            return
+        let widest = 20
+        for (let i = 0; i < count; ++i)
+            widest = Math.max(widest, fontMetrics.boundingRect(textAt(i)).width)
+        textField.implicitWidth = Math.ceil(widest)
+    }
+
+    onCountChanged: setTextFieldWidth(false)
+    Component.onCompleted: {
+        if (implicitContentWidthPolicy === T.ComboBox.WidestTextWhenCompleted)
+            setTextFieldWidth(true)
+    }
+
+    FontMetrics {
+        id: fontMetrics
+        font: control.font
+        onFontChanged: {
+            if (control.implicitContentWidthPolicy !== T.ComboBox.ContentItemImplicitWidth)
+                control.setTextFieldWidth(true)
+        }
+    }
+
+    // While the pop-up is closed, each 15 degrees of wheel turn steps one item: up to the
+    // previous one, down to the next. Smaller turns add up, except against the end that
+    // they point at.
+    WheelHandler {
+        target: control
+        acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+        enabled: control.count > 1 && !(control.popup && control.popup.visible)
+        onWheel: {
+            if (rotation >= 15) {
+                control.decrementCurrentIndex()
+                rotation = 0
+            } else if (rotation <= -15) {
+                control.incrementCurrentIndex()
+                rotation = 0
+            } else if ((rotation > 0 && control.currentIndex === 0)
+                       || (rotation < 0 && control.currentIndex === control.count - 1)) {
+                rotation = 0
+            }
+        }
+    }
+
+    contentItem: T.TextField {
+        id: textField
+
+        palette: control.palette
+        leftPadding: control.mirrored ? 0 : Impl.Units.mediumHorizontalPadding
+        rightPadding: control.mirrored ? Impl.Units.mediumHorizontalPadding : 0
+        text: control.editable ? control.editText : control.displayText
+        enabled: control.editable
+        autoScroll: control.editable
+        readOnly: control.down || !control.editable
+        inputMethodHints: control.inputMethodHints
+        validator: control.validator
+        // The field is disabled whenever the box is not editable: its own theme would give
+        // the disabled text colour.
+        color: control.Tessaro.Theme.textColor
+        background: null
+    }
+
+    indicator: Tessaro.Icon {
+        implicitHeight: Tessaro.Units.iconSizes.sizeForLabels
+        implicitWidth: implicitHeight
+        x: control.mirrored ? control.rightPadding + control.spacing
+                            : control.leftPadding + control.availableWidth + control.spacing
+        y: control.topPadding + (control.availableHeight - height) / 2
+        source: "arrow-down"
+    }
+
+    background: Impl.ComboBoxBackground {
+        control: control
+
+        // Divides the editable text from the arrow.
+        Impl.StandardRectangle {
+            id: separator
+
+            // Accented while pressed, or while hovered or focused unless the pointer rests on
+            // the text.
+            readonly property bool accent: control.down
+                || ((control.hovered || control.visualFocus) && !(control.contentItem && control.contentItem.hovered === true))
+
+            visible: control.editable
+            width: Impl.Units.smallBorder
+            anchors.right: parent.right
+            anchors.rightMargin: (control.mirrored ? control.leftPadding : control.rightPadding) - width
+            anchors.top: parent.top
+            anchors.topMargin: control.topPadding
+                               + (control.__isContentItemTextInput ? control.contentItem.topPadding : 0)
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: control.bottomPadding
+                                  + (control.__isContentItemTextInput ? control.contentItem.bottomPadding : 0)
+
+            Behavior on color {
+                enabled: control.down || control.hovered
+                ColorAnimation {
+                    duration: Tessaro.Units.shortDuration
+                    easing.type: Easing.OutCubic
+                }
+            }
+            color: accent ? Tessaro.Theme.focusColor : Impl.Theme.separatorColor()
+        }
+
+        // The arrow's area of an editable box, filled while pressed; rounded on its two
+        // outer corners.
+        Impl.StandardRectangle {
+            id: pressedBg
+
+            property real leftRadius: control.mirrored ? radius : 0
+            property real rightRadius: control.mirrored ? 0 : radius
+
+            anchors.left: separator.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+
+            Tessaro.Theme.colorSet: Tessaro.Theme.Button
+            Tessaro.Theme.inherit: false
+
+            radius: parent.radius
+            topLeftRadius: leftRadius
+            bottomLeftRadius: leftRadius
+            topRightRadius: rightRadius
+            bottomRightRadius: rightRadius
+            color: Tessaro.Theme.alternateBackgroundColor
+            border.color: Tessaro.Theme.focusColor
+            border.width: Impl.Units.smallBorder
+            visible: false
+            opacity: 0
+
+            states: State {
+                name: "pressed"
+                when: control.down && control.editable
+                PropertyChanges {
+                    target: pressedBg
+                    opacity: 1
+                    visible: true
+                }
+            }
+            // Shows at once; fades out on release and hides once faded.
+            transitions: Transition {
+                from: "pressed"
+                to: ""
+                SequentialAnimation {
+                    OpacityAnimator {
+                        duration: Tessaro.Units.shortDuration
+                        easing.type: Easing.OutCubic
+                    }
+                    PropertyAction {
+                        target: pressedBg
+                        property: "visible"
+                        value: false
+                    }
+                }
+            }
+        }
+    }
+
+    delegate: MenuItem {
+        required property var model
+        required property int index
+
+        implicitWidth: leftPadding + implicitContentWidth + rightPadding
+        width: parent ? parent.width : implicitWidth
+        // Array models hand their rows over as modelData; other models by role.
+        text: control.textRole
+              ? (Array.isArray(control.model) ? model.modelData[control.textRole] : model[control.textRole])
+              : model.modelData
+        highlighted: control.highlightedIndex === index
+        hoverEnabled: control.hoverEnabled
+        __reserveSpaceForIndicator: false
+        __reserveSpaceForIcon: false
+        __reserveSpaceForArrow: false
+    }
+
+    popup: Menu {
+        x: (control.width - width) / 2
+        y: control.height
+        padding: Tessaro.Units.smallSpacing
+        implicitWidth: contentWidth + leftPadding + rightPadding
+        width: Math.max(control.width, implicitWidth)
+        // The box keeps the keyboard: a focused pop-up would take Up, Down and Return.
+        focus: false
+        delegate: control.delegate
+
+        contentItem: ListView {
+            id: listView
+
+            // The widest row. (On Qt 6.4 a vertical list keeps its contentWidth at -1.)
+            implicitWidth: {
+                let width = 0
+                const rows = contentItem.children
+                for (let i = 0; i < rows.length; ++i) {
+                    const row = rows[i]
+                    if (row.visible && row.implicitWidth > width)
+                        width = row.implicitWidth
+                }
+                return width
+            }
+            implicitHeight: contentHeight
+            model: control.delegateModel
+            currentIndex: control.highlightedIndex
+            highlightMoveDuration: Tessaro.Units.shortDuration
+            highlightMoveVelocity: Tessaro.Units.gridUnit * 20
+            keyNavigationWraps: true
+            // Scrolls, and clips, only when the list would not fit its window.
+            interactive: Window.window
+                         ? contentHeight + control.topPadding + control.bottomPadding > Window.window.height
+                         : false
+            clip: interactive
+
+            highlight: Impl.ListViewHighlight {
+                currentIndex: control.highlightedIndex
+                count: control.count
+                alwaysCurveCorners: true
+            }
+
+            T.ScrollBar.vertical: T.ScrollBar {}
+        }
+    }
+}

@@ -1,0 +1,152 @@
+import QtQuick
+import QtQuick.Window
+import QtQuick.Templates as T
+import org.quarn.tessaro as Tessaro
+import org.quarn.solvane.impl as Impl
+
+T.Menu {
+    id: control
+
+    // Whether some shown item has an indicator, an icon or a submenu arrow: every item
+    // then keeps room of that size, so that the items line up. Anything in the list
+    // without these members (separators, the highlight) counts as having none.
+    readonly property bool __hasIndicators: (__itemScan & 1) !== 0
+    readonly property bool __hasIcons: (__itemScan & 2) !== 0
+    readonly property bool __hasArrows: (__itemScan & 4) !== 0
+
+    function __itemHasIcon(item): bool {
+        if (!item || !item.icon)
+            return false
+        const name = item.icon.name
+        return (typeof name === "string" && name !== "") || String(item.icon.source) !== ""
+    }
+
+    // One pass over the shown items for all three flags, stopping once all are found.
+    readonly property int __itemScan: {
+        const list = contentItem ? contentItem.contentItem : null
+        if (!list)
+            return 0
+        const items = list.children
+        let found = 0
+        for (let i = 0; i < items.length && found !== 7; ++i) {
+            const item = items[i]
+            if (!item.visible)
+                continue
+            if (item.indicator && item.indicator.visible)
+                found |= 1
+            if (__itemHasIcon(item))
+                found |= 2
+            if (item.arrow && item.arrow.visible)
+                found |= 4
+        }
+        return found
+    }
+
+    padding: Tessaro.Units.smallSpacing
+    margins: 0
+    // A submenu lies over its parent's border.
+    overlap: background && background.border ? background.border.width : 0
+    z: Tessaro.OverlayZStacking.z
+
+    // After the paddings and insets they read.
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding)
+
+    delegate: MenuItem {}
+
+    contentItem: ListView {
+        id: listView
+
+        // The widest shown item: the list's own contentWidth counts only the items made
+        // for actions.
+        implicitWidth: {
+            let width = 0
+            const items = contentItem.children
+            for (let i = 0; i < items.length; ++i) {
+                const item = items[i]
+                if (item.visible && item.implicitWidth > width)
+                    width = item.implicitWidth
+            }
+            return width
+        }
+        implicitHeight: contentHeight
+
+        model: control.contentModel
+        currentIndex: control.currentIndex
+        highlightMoveDuration: 0
+        // Key navigation is the menu's own: the list's would land on separators and
+        // disabled items.
+        keyNavigationWraps: true
+
+        // Scrolls, and clips, only when the menu would not fit its window.
+        interactive: Window.window
+                     ? contentHeight + control.topPadding + control.bottomPadding > Window.window.height
+                     : false
+        clip: interactive
+
+        highlight: Impl.ListViewHighlight {
+            currentIndex: control.currentIndex
+            count: control.count
+            alwaysCurveCorners: true
+        }
+
+        T.ScrollBar.vertical: T.ScrollBar {}
+
+        // The pointer leaving a highlighted plain item takes the highlight along; an
+        // item that opens a submenu keeps it.
+        Connections {
+            target: listView.currentItem
+            ignoreUnknownSignals: true
+
+            function onHoveredChanged() {
+                const item = listView.currentItem as T.MenuItem
+                if (item && item.highlighted && !item.subMenu && !item.hovered)
+                    control.currentIndex = -1
+            }
+        }
+    }
+
+    enter: Transition {
+        ParallelAnimation {
+            NumberAnimation {
+                property: "opacity"
+                from: 0
+                to: 1
+                duration: Tessaro.Units.shortDuration
+                easing.type: Easing.OutCubic
+            }
+        }
+    }
+    exit: Transition {
+        ParallelAnimation {
+            NumberAnimation {
+                property: "opacity"
+                from: 1
+                to: 0
+                duration: Tessaro.Units.shortDuration
+                easing.type: Easing.InCubic
+            }
+        }
+    }
+
+    background: Impl.StandardRectangle {
+        id: backgroundRect
+
+        implicitWidth: Tessaro.Units.gridUnit * 8
+        implicitHeight: Impl.Units.mediumControlHeight
+        radius: Impl.Units.smallRadius
+        color: Tessaro.Theme.backgroundColor
+        border.width: Impl.Units.smallBorder
+        border.color: Impl.Theme.separatorColor()
+
+        // A menu drawn in its window's overlay casts a shadow; one shown in a window of its
+        // own would have it cut off at the window's edges. Before Qt 6.8 every menu is
+        // drawn in the overlay.
+        Impl.LargeShadow {
+            visible: !("popupType" in control) || control["popupType"] === 0 // Popup.Item
+            radius: backgroundRect.radius
+        }
+    }
+}

@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.quarn.tessaro as Tessaro
+import org.quarn.solvane.impl as Impl
+
+T.MenuBarItem {
+    id: controlRoot
+
+    topPadding: Tessaro.Units.smallSpacing
+    bottomPadding: Tessaro.Units.smallSpacing
+    leftPadding: Tessaro.Units.largeSpacing
+    rightPadding: Tessaro.Units.largeSpacing
+    hoverEnabled: true
+
+    // After the paddings they read.
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                      implicitContentHeight + topPadding + bottomPadding),
+                             implicitIndicatorHeight + topPadding + bottomPadding)
+
+    Tessaro.MnemonicData.enabled: enabled && visible
+    Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.MenuItem
+    Tessaro.MnemonicData.label: text
+
+    Shortcut {
+        // "&x" anywhere: the text carries its own mnemonic.
+        function hasMarker(t: string): bool {
+            return /&[^&]/.test(t)
+        }
+
+        sequence: controlRoot.Tessaro.MnemonicData.sequence
+        // A Shortcut keeps firing inside a disabled or hidden item, so it follows the
+        // entry; a text with its own "&x" marker is left to the template.
+        enabled: controlRoot.enabled && controlRoot.visible && !hasMarker(controlRoot.text)
+        // The bar opens the entry's menu on a click.
+        onActivated: controlRoot.clicked()
+    }
+
+    contentItem: T.Label {
+        text: controlRoot.Tessaro.MnemonicData.richTextLabel
+        font: controlRoot.font
+        color: controlRoot.hovered && !controlRoot.pressed ? Tessaro.Theme.highlightedTextColor
+                                                           : Tessaro.Theme.textColor
+        elide: Text.ElideRight
+        visible: controlRoot.text !== ""
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    background: Impl.StandardRectangle {
+        implicitWidth: 40
+        implicitHeight: Tessaro.Units.gridUnit + 2 * Tessaro.Units.smallSpacing
+        color: Tessaro.Theme.highlightColor
+        opacity: controlRoot.down || controlRoot.highlighted ? 0.7 : 0
+
+        Behavior on opacity {
+            NumberAnimation {
+                duration: Tessaro.Units.shortDuration
+            }
+        }
+    }
+}

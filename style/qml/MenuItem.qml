@@ -1,0 +1,130 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import org.quarn.tessaro as Tessaro
+import org.quarn.solvane.impl as Impl
+
+T.MenuItem {
+    id: control
+
+    // The item itself, for the indicator components.
+    property alias __controlRoot: control
+    // Whether the menu keeps room for an indicator, icon or arrow that this item lacks,
+    // so that its items line up. An item outside a menu, or in a menu of another style,
+    // keeps none.
+    property bool __reserveSpaceForIndicator: control.menu?.__hasIndicators ?? false
+    property bool __reserveSpaceForIcon: control.menu?.__hasIcons ?? false
+    property bool __reserveSpaceForArrow: control.menu?.__hasArrows ?? false
+
+    // Highlighted rows take the button colours; at rest the item follows its menu.
+    Tessaro.Theme.colorSet: down || highlighted ? Tessaro.Theme.Button : -1
+    Tessaro.Theme.inherit: !background || (!background.visible && !highlighted && !down)
+
+    icon.width: Tessaro.Units.iconSizes.sizeForLabels
+    icon.height: Tessaro.Units.iconSizes.sizeForLabels
+    Layout.fillWidth: true
+
+    spacing: Tessaro.Units.mediumSpacing
+    padding: Tessaro.Units.mediumSpacing
+    // A text edge gets the wider padding. A replaced content item without the layout's
+    // members reads undefined, which counts as false.
+    leftPadding: !indicator.visible
+                 && ((!contentItem.hasIcon && contentItem.textBesideIcon)
+                     || display === T.AbstractButton.TextOnly
+                     || display === T.AbstractButton.TextUnderIcon)
+                 ? Impl.Units.mediumHorizontalPadding : horizontalPadding
+    rightPadding: !arrow.visible && contentItem.hasLabel && display !== T.AbstractButton.IconOnly
+                  ? Impl.Units.mediumHorizontalPadding : horizontalPadding
+
+    // After the paddings they read.
+    implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                     implicitContentWidth + leftPadding + rightPadding),
+                            implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                      implicitContentHeight + topPadding + bottomPadding),
+                             implicitIndicatorHeight + topPadding + bottomPadding)
+    baselineOffset: contentItem.y + contentItem.baselineOffset
+    // A hidden item takes no room in its menu's list; undefined gives the implicit height back.
+    height: visible ? undefined : 0
+
+    Tessaro.MnemonicData.enabled: enabled && visible
+    Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.MenuItem
+    Tessaro.MnemonicData.label: text
+
+    Shortcut {
+        // "&x" anywhere: the text carries its own mnemonic.
+        function hasMarker(t: string): bool {
+            return /&[^&]/.test(t)
+        }
+
+        sequence: control.Tessaro.MnemonicData.sequence
+        // A Shortcut keeps firing inside a disabled or hidden item, so it follows the
+        // item; a text with its own "&x" marker is left to the template.
+        enabled: control.enabled && control.visible && !hasMarker(control.text)
+        onActivated: {
+            // An action is triggered, as a click would (the item then reports the click
+            // and its menu closes); a checkable item toggles and reports it.
+            if (control.action && control.action.enabled) {
+                control.action.trigger(control)
+            } else if (control.checkable) {
+                control.toggle()
+                control.toggled()
+            } else {
+                control.clicked()
+            }
+        }
+    }
+
+    indicator: Loader {
+        id: indicatorLoader
+
+        // Inside the components below, `control` names the indicator's own property.
+        readonly property T.MenuItem menuItem: control.__controlRoot
+
+        visible: control.checkable
+        active: visible
+        sourceComponent: control.autoExclusive ? radioIndicator : checkIndicator
+
+        Component {
+            id: checkIndicator
+            Impl.CheckIndicator {
+                control: indicatorLoader.menuItem
+                checkState: indicatorLoader.menuItem.checked ? Qt.Checked : Qt.Unchecked
+            }
+        }
+        Component {
+            id: radioIndicator
+            Impl.RadioIndicator {
+                control: indicatorLoader.menuItem
+            }
+        }
+    }
+
+    arrow: Tessaro.Icon {
+        anchors.right: control.right
+        anchors.rightMargin: control.rightPadding
+        anchors.verticalCenter: control.verticalCenter
+        implicitWidth: Tessaro.Units.iconSizes.sizeForLabels
+        implicitHeight: Tessaro.Units.iconSizes.sizeForLabels
+        source: control.mirrored ? "arrow-left" : "arrow-right"
+        visible: !!control.subMenu
+    }
+
+    contentItem: Impl.IconLabelShortcutContent {
+        control: control
+        // The indicator places itself at the leading padding edge while its loader stays at
+        // the item's origin: found from the loader's position, the side would be the
+        // trailing one in a mirrored item, and the label would run over the indicator.
+        oppositeSideIndicator: false
+        // Before the text: the label takes the alignment when it is created.
+        alignment: Qt.AlignLeft | Qt.AlignVCenter
+        reserveSpaceForIndicator: control.__reserveSpaceForIndicator
+        reserveSpaceForIcon: control.__reserveSpaceForIcon
+        reserveSpaceForArrow: control.__reserveSpaceForArrow
+        text: control.Tessaro.MnemonicData.richTextLabel
+    }
+
+    background: Impl.MenuItemBackground {
+        control: control
+    }
+}

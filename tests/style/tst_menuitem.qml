@@ -1,0 +1,367 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import QtTest
+import org.quarn.tessaro as Tessaro
+import org.quarn.solvane.impl as Impl
+
+// MenuItem: paddings, the room it keeps for its menu's indicators, icons and arrows,
+// indicators, colour set, height while hidden, mnemonics and the action's shortcut text.
+TestCase {
+    id: testCase
+    name: "MenuItem"
+    width: 600
+    height: 500
+    visible: true
+    when: windowShown
+
+    readonly property int spacing: Tessaro.Units.mediumSpacing
+    readonly property int wide: Impl.Units.mediumHorizontalPadding
+    readonly property int iconSize: Tessaro.Units.iconSizes.sizeForLabels
+
+    Component { id: itemComponent; MenuItem { x: 10; y: 10; width: 300 } }
+    Component { id: spyComponent; SignalSpy {} }
+    Component { id: actionComponent; Action {} }
+    Component {
+        id: menuComponent
+        Menu {
+            MenuItem { text: "Plain" }
+            MenuItem { text: "Second" }
+            MenuItem { text: "Third" }
+        }
+    }
+    Component { id: subMenuComponent; Menu { title: "Sub"; MenuItem { text: "Inner" } } }
+    Component { id: menuItemInMenu; MenuItem {} }
+
+    property bool initialShowShortcuts: false
+    function initTestCase() {
+        initialShowShortcuts = Application.styleHints.showShortcutsInContextMenus
+    }
+    function cleanup() {
+        Application.styleHints.showShortcutsInContextMenus = initialShowShortcuts
+    }
+
+    function findShortcut(control) {
+        for (let i = 0; i < control.data.length; ++i) {
+            if (control.data[i] instanceof Shortcut)
+                return control.data[i]
+        }
+        return null
+    }
+    // Where the label starts, measured from the item's left edge.
+    function labelStart(item) {
+        const label = item.contentItem.labelRect
+        return item.contentItem.x + label.x
+    }
+    function openMenu(menu) {
+        menu.open()
+        tryCompare(menu, "opened", true)
+    }
+
+    function test_defaults() {
+        const item = createTemporaryObject(itemComponent, testCase, { text: "Item" })
+        compare(item.spacing, spacing)
+        compare(item.topPadding, spacing)
+        compare(item.bottomPadding, spacing)
+        compare(item.horizontalPadding, spacing)
+        compare(item.icon.width, iconSize)
+        compare(item.icon.height, iconSize)
+        compare(item.Layout.fillWidth, true)
+        compare(item.__controlRoot, item)
+        compare(item.contentItem.control, item)
+        compare(item.contentItem.alignment, Qt.AlignLeft | Qt.AlignVCenter)
+        compare(item.contentItem.text, item.Tessaro.MnemonicData.richTextLabel)
+        compare(item.Tessaro.MnemonicData.controlType, Tessaro.MnemonicData.MenuItem)
+        compare(item.Tessaro.MnemonicData.label, "Item")
+        compare(item.background.control, item)
+        // The arrow always exists and shows only for a submenu.
+        verify(item.arrow)
+        compare(item.arrow.visible, false)
+        compare(item.arrow.source, "arrow-right")
+        compare(item.arrow.implicitWidth, iconSize)
+        compare(item.arrow.implicitHeight, iconSize)
+        // An indicator exists only while the item is checkable.
+        compare(item.indicator.visible, false)
+        compare(item.indicator.item, null)
+        // At rest the item names no colour set of the framework and follows its parent's.
+        compare(item.Tessaro.Theme.inherit, true)
+        compare(item.Tessaro.Theme.textColor, testCase.Tessaro.Theme.textColor)
+        compare(item.Tessaro.Theme.backgroundColor, testCase.Tessaro.Theme.backgroundColor)
+    }
+
+    // The implicit size: paddings around the content, the height at least the
+    // background's and the indicator's.
+    function test_implicitSize() {
+        const item = createTemporaryObject(itemComponent, testCase, { text: "Some text" })
+        compare(item.implicitWidth, item.leftPadding + item.contentItem.implicitWidth + item.rightPadding)
+        compare(item.implicitHeight, item.contentItem.implicitHeight + 2 * spacing)
+        compare(item.baselineOffset, item.contentItem.y + item.contentItem.baselineOffset)
+        item.checkable = true
+        verify(item.indicator.item)
+        compare(item.implicitHeight, Math.max(item.contentItem.implicitHeight, Impl.Units.inlineControlHeight) + 2 * spacing)
+        // Highlighted outside a list, the background shows and its height counts.
+        item.highlighted = true
+        tryVerify(() => item.background.visible)
+        compare(item.implicitHeight, Math.max(Impl.Units.mediumControlHeight,
+                                              item.contentItem.implicitHeight + 2 * spacing))
+    }
+
+    function test_paddings_data() {
+        return [
+            { tag: "text", props: { text: "Text" }, left: "wide", right: "wide" },
+            { tag: "text and icon", props: { text: "Text", "icon.name": "edit-copy" }, left: "spacing", right: "wide" },
+            { tag: "icon only", props: { text: "Text", "icon.name": "edit-copy", display: T.AbstractButton.IconOnly }, left: "spacing", right: "spacing" },
+            { tag: "text only with icon", props: { text: "Text", "icon.name": "edit-copy", display: T.AbstractButton.TextOnly }, left: "wide", right: "wide" },
+            { tag: "text under icon", props: { text: "Text", "icon.name": "edit-copy", display: T.AbstractButton.TextUnderIcon }, left: "wide", right: "wide" },
+            { tag: "checkable", props: { text: "Text", checkable: true }, left: "spacing", right: "wide" },
+            { tag: "no text", props: {}, left: "wide", right: "spacing" },
+        ]
+    }
+    function test_paddings(data) {
+        const item = createTemporaryObject(itemComponent, testCase)
+        for (const key in data.props) {
+            if (key === "icon.name")
+                item.icon.name = data.props[key]
+            else
+                item[key] = data.props[key]
+        }
+        compare(item.leftPadding, data.left === "wide" ? wide : spacing, "left")
+        compare(item.rightPadding, data.right === "wide" ? wide : spacing, "right")
+    }
+
+    // A replaced content item without the layout's members: only the display mode widens
+    // the left side, the right side keeps the plain padding.
+    Component { id: plainContent; Item {} }
+    function test_replacedContent() {
+        const item = createTemporaryObject(itemComponent, testCase, { text: "Text" })
+        item.contentItem = createTemporaryObject(plainContent, testCase)
+        compare(item.leftPadding, spacing)
+        compare(item.rightPadding, spacing)
+        item.display = T.AbstractButton.TextOnly
+        compare(item.leftPadding, wide)
+        compare(item.rightPadding, spacing)
+    }
+
+    // Outside a menu an item keeps no room, and reading the menu's flags warns nothing.
+    function test_outsideMenu() {
+        const item = createTemporaryObject(itemComponent, testCase, { text: "Alone", checkable: true })
+        compare(item.menu, null)
+        compare(item.__reserveSpaceForIndicator, false)
+        compare(item.__reserveSpaceForIcon, false)
+        compare(item.__reserveSpaceForArrow, false)
+        compare(item.contentItem.reserveSpaceForIndicator, false)
+    }
+
+    // The menu's scan, as every item sees it.
+    function test_reserveFlags() {
+        const menu = createTemporaryObject(menuComponent, testCase)
+        openMenu(menu)
+        const plain = menu.itemAt(0), second = menu.itemAt(1), third = menu.itemAt(2)
+        compare(plain.__reserveSpaceForIndicator, false)
+        compare(plain.__reserveSpaceForIcon, false)
+        compare(plain.__reserveSpaceForArrow, false)
+        compare(labelStart(plain), wide)
+
+        // A checkable item: every item keeps an indicator's room.
+        second.checkable = true
+        compare(plain.__reserveSpaceForIndicator, true)
+        compare(plain.contentItem.reserveSpaceForIndicator, true)
+        compare(labelStart(second), spacing + Impl.Units.inlineControlHeight + spacing)
+        compare(labelStart(plain), wide + Impl.Units.inlineControlHeight + spacing)
+        // Hidden, it takes no part.
+        second.visible = false
+        compare(plain.__reserveSpaceForIndicator, false)
+        second.visible = true
+        compare(plain.__reserveSpaceForIndicator, true)
+        second.checkable = false
+        compare(plain.__reserveSpaceForIndicator, false)
+
+        // An icon, whatever its item's display mode: items without one keep its room.
+        third.display = T.AbstractButton.TextOnly
+        third.icon.name = "edit-copy"
+        compare(plain.__reserveSpaceForIcon, true)
+        compare(labelStart(plain), wide + iconSize + spacing)
+        third.icon.name = ""
+        compare(plain.__reserveSpaceForIcon, false)
+        third.icon.source = "file:///nowhere.png"
+        compare(plain.__reserveSpaceForIcon, true)
+        third.icon.source = ""
+
+        // A submenu arrow: the others keep the arrow's room after their content.
+        const plainWidth = plain.implicitWidth
+        const sub = createTemporaryObject(subMenuComponent, testCase)
+        menu.addMenu(sub)
+        const subItem = menu.itemAt(3)
+        tryCompare(subItem.arrow, "visible", true)
+        // The list takes the new item into its content at its next layout.
+        tryCompare(plain, "__reserveSpaceForArrow", true)
+        compare(subItem.rightPadding, spacing)
+        compare(plain.rightPadding, wide)
+        compare(plain.implicitWidth, plainWidth + iconSize + spacing)
+        compare(subItem.arrow.x + subItem.arrow.width, subItem.width - subItem.rightPadding)
+        compare(subItem.arrow.y, Math.round((subItem.height - subItem.arrow.height) / 2))
+        menu.removeMenu(sub)
+        compare(plain.__reserveSpaceForArrow, false)
+        compare(plain.implicitWidth, plainWidth)
+    }
+
+    function test_hiddenHeight() {
+        const item = createTemporaryObject(itemComponent, testCase, { text: "Item" })
+        const implicitHeight = item.implicitHeight
+        verify(implicitHeight > 0)
+        compare(item.height, implicitHeight)
+        item.visible = false
+        compare(item.height, 0)
+        item.visible = true
+        compare(item.height, implicitHeight)
+    }
+
+    function test_indicator() {
+        const item = createTemporaryObject(itemComponent, testCase, { text: "Item", checkable: true })
+        const check = item.indicator.item
+        verify(check instanceof Impl.CheckIndicator)
+        compare(check.control, item)
+        compare(check.checkState, Qt.Unchecked)
+        compare(check.x, item.leftPadding)
+        compare(check.y, item.topPadding + (item.availableHeight - check.height) / 2)
+        item.checked = true
+        compare(check.checkState, Qt.Checked)
+        // A tristate-looking state never shows: only checked or not.
+        item.autoExclusive = true
+        const radio = item.indicator.item
+        verify(radio instanceof Impl.RadioIndicator)
+        compare(radio.control, item)
+        item.checkable = false
+        compare(item.indicator.item, null)
+        compare(item.indicator.visible, false)
+    }
+
+    function test_colorSet() {
+        const item = createTemporaryObject(itemComponent, testCase, { text: "Item" })
+        const menu = createTemporaryObject(menuComponent, testCase)
+        openMenu(menu)
+        const row = menu.itemAt(0)
+        compare(row.Tessaro.Theme.inherit, true)
+        row.highlighted = true
+        compare(row.Tessaro.Theme.colorSet, Tessaro.Theme.Button)
+        compare(row.Tessaro.Theme.inherit, false)
+        // In the menu's list the row's own background never shows.
+        compare(row.background.visible, false)
+        compare(row.contentItem.color, row.Tessaro.Theme.textColor)
+        row.highlighted = false
+        compare(row.Tessaro.Theme.inherit, true)
+        // Outside a list the highlighted item's background shows, and keeps the set.
+        item.highlighted = true
+        tryVerify(() => item.background.visible)
+        compare(item.Tessaro.Theme.colorSet, Tessaro.Theme.Button)
+        compare(item.Tessaro.Theme.inherit, false)
+    }
+
+    // The shortcut stands aside for a text with its own "&x" marker.
+    function test_mnemonicPattern_data() {
+        return [
+            { tag: "plain", text: "Open", enabled: true },
+            { tag: "explicit", text: "&Open", enabled: false },
+            { tag: "explicit inside", text: "Op&en", enabled: false },
+            { tag: "lone ampersand", text: "Fish & Chips", enabled: false },
+            { tag: "double then blank", text: "Fish && Chips", enabled: false },
+            { tag: "double then end", text: "Fish&&", enabled: true },
+            { tag: "double double", text: "A&&&&", enabled: true },
+            { tag: "double double then letter", text: "A&&&&B", enabled: false },
+            { tag: "trailing", text: "Fish&", enabled: true },
+        ]
+    }
+    function test_mnemonicPattern(data) {
+        const item = createTemporaryObject(itemComponent, testCase, { text: data.text })
+        compare(findShortcut(item).enabled, data.enabled)
+    }
+
+    function test_mnemonicActivation_data() {
+        return [
+            { tag: "plain", checkable: false, action: false },
+            { tag: "checkable", checkable: true, action: false },
+            { tag: "action", checkable: false, action: true },
+        ]
+    }
+    function test_mnemonicActivation(data) {
+        const item = createTemporaryObject(itemComponent, testCase, { text: "Mnemonic", checkable: data.checkable })
+        const clicked = createTemporaryObject(spyComponent, testCase, { target: item, signalName: "clicked" })
+        const toggled = createTemporaryObject(spyComponent, testCase, { target: item, signalName: "toggled" })
+        let triggered = null
+        if (data.action) {
+            const action = createTemporaryObject(actionComponent, testCase, { text: "Mnemonic" })
+            triggered = createTemporaryObject(spyComponent, testCase, { target: action, signalName: "triggered" })
+            item.action = action
+        }
+        const sequence = item.Tessaro.MnemonicData.sequence
+        verify(sequence !== "", "the item holds a mnemonic")
+        compare(findShortcut(item).sequence, sequence)
+        keySequence(sequence)
+        if (data.checkable) {
+            compare(item.checked, true)
+            compare(toggled.count, 1)
+            compare(clicked.count, 0)
+        } else {
+            compare(clicked.count, 1)
+        }
+        if (triggered)
+            compare(triggered.count, 1)
+        // Disabled or hidden, the item cannot be reached.
+        item.enabled = false
+        compare(item.Tessaro.MnemonicData.sequence, "")
+        keySequence(sequence)
+        compare(clicked.count, data.checkable ? 0 : 1)
+    }
+
+    // The action's shortcut in the platform's notation, right-aligned, when the platform
+    // shows shortcuts in menus.
+    function test_shortcutText() {
+        Application.styleHints.showShortcutsInContextMenus = true
+        const action = createTemporaryObject(actionComponent, testCase, { text: "Copy", shortcut: "Ctrl+Shift+C" })
+        const item = createTemporaryObject(itemComponent, testCase, { action: action })
+        let loader = null
+        for (let i = 0; i < item.contentItem.children.length; ++i) {
+            if (item.contentItem.children[i] instanceof Loader)
+                loader = item.contentItem.children[i]
+        }
+        verify(loader)
+        tryVerify(() => loader.item !== null)
+        compare(loader.item.text, "Ctrl+Shift+C")
+        compare(loader.x + loader.width, item.contentItem.width - item.contentItem.rightPadding)
+        // Not widening the item.
+        const label = item.contentItem.implicitWidth
+        compare(item.implicitWidth, item.leftPadding + label + item.rightPadding)
+        Application.styleHints.showShortcutsInContextMenus = false
+        compare(loader.item, null)
+    }
+
+    // Right to left: the arrow points left and stands at the left edge; the indicator at
+    // the right edge.
+    Component {
+        id: mirroredMenu
+        Menu {
+            contentItem.LayoutMirroring.enabled: true
+            contentItem.LayoutMirroring.childrenInherit: true
+            MenuItem { text: "Checkable"; checkable: true; checked: true }
+            MenuItem { text: "Plain" }
+        }
+    }
+    function test_mirrored() {
+        const menu = createTemporaryObject(mirroredMenu, testCase)
+        const sub = createTemporaryObject(subMenuComponent, testCase)
+        menu.addMenu(sub)
+        openMenu(menu)
+        const checkable = menu.itemAt(0), subItem = menu.itemAt(2)
+        verify(checkable.mirrored)
+        compare(subItem.arrow.source, "arrow-left")
+        compare(subItem.arrow.x, subItem.rightPadding)
+        const box = checkable.indicator.item
+        compare(box.x, checkable.width - box.width - checkable.rightPadding)
+        // The label ends a spacing before the indicator, and the plain item's label where
+        // the checkable item's does.
+        const labelEnd = (item) => item.contentItem.x + item.contentItem.labelRect.x + item.contentItem.labelRect.width
+        compare(labelEnd(checkable), box.x - spacing)
+        compare(labelEnd(menu.itemAt(1)), labelEnd(checkable))
+    }
+}
