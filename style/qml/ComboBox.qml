@@ -20,10 +20,17 @@ T.ComboBox {
     leftPadding: horizontalPadding + (mirrored ? __indicatorMargin : 0)
     rightPadding: horizontalPadding + (mirrored ? 0 : __indicatorMargin)
 
+    // The content's implicit width. Under the widest-text policies Qt 6.4's template
+    // writes a measure of its own (with the field's paddings) into implicitContentWidth;
+    // the width that the widest-text rule gives the style's field counts instead.
+    readonly property real __implicitContentWidth: __textFieldMeasured && contentItem === textField
+                                                   ? textField.implicitWidth : implicitContentWidth
+    property bool __textFieldMeasured: false
+
     // After the paddings they read. The indicator's side padding already holds its
     // width; it is counted once more here.
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            implicitContentWidth + implicitIndicatorWidth + leftPadding + rightPadding)
+                            __implicitContentWidth + implicitIndicatorWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,
                                       implicitContentHeight + topPadding + bottomPadding),
                              implicitIndicatorHeight + topPadding + bottomPadding)
@@ -37,6 +44,7 @@ T.ComboBox {
         for (let i = 0; i < count; ++i)
             widest = Math.max(widest, fontMetrics.boundingRect(textAt(i)).width)
         textField.implicitWidth = Math.ceil(widest)
+        __textFieldMeasured = true
     }
 
     onCountChanged: setTextFieldWidth(false)
@@ -112,7 +120,8 @@ T.ComboBox {
             // Accented while pressed, or while hovered or focused unless the pointer rests on
             // the text.
             readonly property bool accent: control.down
-                || ((control.hovered || control.visualFocus) && !(control.contentItem && control.contentItem.hovered === true))
+                || ((control.hovered || control.visualFocus)
+                    && !(control.contentItem && control.contentItem.hovered === true)) // qmllint disable
 
             visible: control.editable
             width: Impl.Units.smallBorder
@@ -120,10 +129,10 @@ T.ComboBox {
             anchors.rightMargin: (control.mirrored ? control.leftPadding : control.rightPadding) - width
             anchors.top: parent.top
             anchors.topMargin: control.topPadding
-                               + (control.__isContentItemTextInput ? control.contentItem.topPadding : 0)
+                               + (control.__isContentItemTextInput ? (control.contentItem as TextInput).topPadding : 0)
             anchors.bottom: parent.bottom
             anchors.bottomMargin: control.bottomPadding
-                                  + (control.__isContentItemTextInput ? control.contentItem.bottomPadding : 0)
+                                  + (control.__isContentItemTextInput ? (control.contentItem as TextInput).bottomPadding : 0)
 
             Behavior on color {
                 enabled: control.down || control.hovered
@@ -190,6 +199,9 @@ T.ComboBox {
         }
     }
 
+    // The delegate and the list's highlight are components: they reach the box through the
+    // document's context (Qt 6.4 cannot bind components to it across documents).
+    // qmllint disable unqualified
     delegate: MenuItem {
         required property var model
         required property int index
@@ -218,16 +230,18 @@ T.ComboBox {
         delegate: control.delegate
 
         contentItem: ListView {
-            id: listView
-
             // The widest row. (On Qt 6.4 a vertical list keeps its contentWidth at -1.)
+            // Only while shown: a row that the list makes reads as shown for a moment, before
+            // it takes its place, and would change the width in the middle of the pop-up's
+            // own width binding.
             implicitWidth: {
+                if (!visible)
+                    return 0
                 let width = 0
                 const rows = contentItem.children
                 for (let i = 0; i < rows.length; ++i) {
-                    const row = rows[i]
-                    if (row.visible && row.implicitWidth > width)
-                        width = row.implicitWidth
+                    if (rows[i].visible && rows[i].implicitWidth > width)
+                        width = rows[i].implicitWidth
                 }
                 return width
             }
@@ -248,8 +262,9 @@ T.ComboBox {
                 count: control.count
                 alwaysCurveCorners: true
             }
+            // qmllint enable unqualified
 
-            T.ScrollBar.vertical: T.ScrollBar {}
+            T.ScrollBar.vertical: ScrollBar {}
         }
     }
 }

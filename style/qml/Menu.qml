@@ -21,9 +21,10 @@ T.Menu {
         return (typeof name === "string" && name !== "") || String(item.icon.source) !== ""
     }
 
-    // One pass over the shown items for all three flags, stopping once all are found.
+    // One pass over the shown items for all three flags, stopping once all are found;
+    // none while the menu is closed.
     readonly property int __itemScan: {
-        const list = contentItem ? contentItem.contentItem : null
+        const list = contentItem && contentItem.visible ? contentItem.contentItem : null
         if (!list)
             return 0
         const items = list.children
@@ -44,8 +45,8 @@ T.Menu {
 
     padding: Tessaro.Units.smallSpacing
     margins: 0
-    // A submenu lies over its parent's border.
-    overlap: background && background.border ? background.border.width : 0
+    // A submenu lies over its parent's border. Any background with a border counts.
+    overlap: background && background.border ? background.border.width : 0 // qmllint disable
     z: Tessaro.OverlayZStacking.z
 
     // After the paddings and insets they read.
@@ -56,18 +57,19 @@ T.Menu {
 
     delegate: MenuItem {}
 
+    // No ids inside the deferred slots: an id makes the engine create the slot's item
+    // even when a user (the combo box) puts another in its place.
     contentItem: ListView {
-        id: listView
-
         // The widest shown item: the list's own contentWidth counts only the items made
-        // for actions.
+        // for actions. Only while shown, like the items it counts.
         implicitWidth: {
+            if (!visible)
+                return 0
             let width = 0
             const items = contentItem.children
             for (let i = 0; i < items.length; ++i) {
-                const item = items[i]
-                if (item.visible && item.implicitWidth > width)
-                    width = item.implicitWidth
+                if (items[i].visible && items[i].implicitWidth > width)
+                    width = items[i].implicitWidth
             }
             return width
         }
@@ -86,23 +88,31 @@ T.Menu {
                      : false
         clip: interactive
 
+        // A component: it reaches the menu through the document's context (Qt 6.4 cannot
+        // bind components to it across documents).
+        // qmllint disable unqualified
         highlight: Impl.ListViewHighlight {
             currentIndex: control.currentIndex
             count: control.count
             alwaysCurveCorners: true
         }
+        // qmllint enable unqualified
 
-        T.ScrollBar.vertical: T.ScrollBar {}
+        T.ScrollBar.vertical: ScrollBar {}
 
         // The pointer leaving a highlighted plain item takes the highlight along; an
         // item that opens a submenu keeps it.
         Connections {
-            target: listView.currentItem
+            // Read through a typed property: a local variable holding an object is
+            // mistaken for a value type by Qt 6.4's compiler.
+            readonly property ListView list: control.contentItem as ListView
+            readonly property T.MenuItem menuItem: list ? list.currentItem as T.MenuItem : null
+
+            target: list ? list.currentItem : null
             ignoreUnknownSignals: true
 
             function onHoveredChanged() {
-                const item = listView.currentItem as T.MenuItem
-                if (item && item.highlighted && !item.subMenu && !item.hovered)
+                if (menuItem && menuItem.highlighted && !menuItem.subMenu && !menuItem.hovered)
                     control.currentIndex = -1
             }
         }
@@ -132,8 +142,6 @@ T.Menu {
     }
 
     background: Impl.StandardRectangle {
-        id: backgroundRect
-
         implicitWidth: Tessaro.Units.gridUnit * 8
         implicitHeight: Impl.Units.mediumControlHeight
         radius: Impl.Units.smallRadius
@@ -145,8 +153,9 @@ T.Menu {
         // own would have it cut off at the window's edges. Before Qt 6.8 every menu is
         // drawn in the overlay.
         Impl.LargeShadow {
-            visible: !("popupType" in control) || control["popupType"] === 0 // Popup.Item
-            radius: backgroundRect.radius
+            // Popup.Item is 0.
+            visible: !("popupType" in control) || control["popupType"] === 0 // qmllint disable
+            radius: (parent as Rectangle).radius
         }
     }
 }

@@ -37,7 +37,7 @@ T.MenuBarItem {
         onActivated: controlRoot.clicked()
     }
 
-    contentItem: T.Label {
+    contentItem: Label {
         text: controlRoot.Tessaro.MnemonicData.richTextLabel
         font: controlRoot.font
         color: controlRoot.hovered && !controlRoot.pressed ? Tessaro.Theme.highlightedTextColor

@@ -29,11 +29,13 @@ T.MenuItem {
     // A text edge gets the wider padding. A replaced content item without the layout's
     // members reads undefined, which counts as false.
     leftPadding: !indicator.visible
-                 && ((!contentItem.hasIcon && contentItem.textBesideIcon)
+                 && ((!(contentItem as Impl.IconLabelLayout)?.hasIcon
+                      && (contentItem as Impl.IconLabelLayout)?.textBesideIcon)
                      || display === T.AbstractButton.TextOnly
                      || display === T.AbstractButton.TextUnderIcon)
                  ? Impl.Units.mediumHorizontalPadding : horizontalPadding
-    rightPadding: !arrow.visible && contentItem.hasLabel && display !== T.AbstractButton.IconOnly
+    rightPadding: !arrow.visible && (contentItem as Impl.IconLabelLayout)?.hasLabel
+                  && display !== T.AbstractButton.IconOnly
                   ? Impl.Units.mediumHorizontalPadding : horizontalPadding
 
     // After the paddings they read.
@@ -76,29 +78,30 @@ T.MenuItem {
     }
 
     indicator: Loader {
-        id: indicatorLoader
-
-        // Inside the components below, `control` names the indicator's own property.
-        readonly property T.MenuItem menuItem: control.__controlRoot
-
         visible: control.checkable
         active: visible
         sourceComponent: control.autoExclusive ? radioIndicator : checkIndicator
+    }
 
-        Component {
-            id: checkIndicator
-            Impl.CheckIndicator {
-                control: indicatorLoader.menuItem
-                checkState: indicatorLoader.menuItem.checked ? Qt.Checked : Qt.Unchecked
-            }
-        }
-        Component {
-            id: radioIndicator
-            Impl.RadioIndicator {
-                control: indicatorLoader.menuItem
-            }
+    // The indicator's components, outside the indicator's slot so that the slot stays
+    // deferred. Inside them `control` names the indicator's own property; the item is
+    // reached through the document's context as `__controlRoot` (Qt 6.4 cannot bind
+    // components to the document across documents).
+    // qmllint disable unqualified
+    Component {
+        id: checkIndicator
+        Impl.CheckIndicator {
+            control: __controlRoot
+            checkState: __controlRoot.checked ? Qt.Checked : Qt.Unchecked
         }
     }
+    Component {
+        id: radioIndicator
+        Impl.RadioIndicator {
+            control: __controlRoot
+        }
+    }
+    // qmllint enable unqualified
 
     arrow: Tessaro.Icon {
         anchors.right: control.right

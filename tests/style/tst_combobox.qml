@@ -1,0 +1,542 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Templates as T
+import QtTest
+import SolvaneTest
+import org.quarn.tessaro as Tessaro
+import org.quarn.solvane.impl as Impl
+
+// ComboBox: layout and implicit size, the editable box's separator and pressed area, wheel
+// stepping, widest-text sizing, the pop-up list with every model kind, keyboard and mouse.
+TestCase {
+    id: testCase
+    name: "ComboBox"
+    width: 600
+    height: 500
+    visible: true
+    when: windowShown
+
+    readonly property int spacing: Tessaro.Units.mediumSpacing
+    readonly property int iconSize: Tessaro.Units.iconSizes.sizeForLabels
+
+    Component { id: comboComponent; ComboBox { x: 100; y: 20 } }
+    Component { id: spyComponent; SignalSpy {} }
+    Component { id: plainItem; Item {} }
+    Component {
+        id: viewSet
+        Item {
+            Tessaro.Theme.colorSet: Tessaro.Theme.View
+            Tessaro.Theme.inherit: false
+        }
+    }
+    Component {
+        id: buttonSet
+        Item {
+            Tessaro.Theme.colorSet: Tessaro.Theme.Button
+            Tessaro.Theme.inherit: false
+        }
+    }
+    FontMetrics { id: metrics }
+    ListModel {
+        id: fruitModel
+        ListElement { name: "Apple" }
+        ListElement { name: "Banana" }
+        ListElement { name: "Cherry" }
+    }
+    TestStringModel { id: cppModel; texts: ["Alpha", "Beta", "Gamma"] }
+
+    property var durations: []
+    function initTestCase() {
+        durations = [Tessaro.Units.veryShortDuration, Tessaro.Units.shortDuration,
+                     Tessaro.Units.longDuration, Tessaro.Units.veryLongDuration]
+    }
+    function cleanup() {
+        SolvaneTest.setFrameworkDurations(durations[0], durations[1], durations[2], durations[3])
+    }
+
+    function createCombo(props) {
+        return createTemporaryObject(comboComponent, testCase, props)
+    }
+    function openPopup(combo) {
+        combo.popup.open()
+        tryCompare(combo.popup, "opened", true)
+        return combo.popup.contentItem
+    }
+    // The background's own children come first; the box adds the line and the pressed area.
+    function separatorOf(combo) {
+        const children = combo.background.children
+        for (let i = 0; i < children.length; ++i) {
+            if (children[i].accent !== undefined)
+                return children[i]
+        }
+        return null
+    }
+    function pressedAreaOf(combo) {
+        const children = combo.background.children
+        for (let i = 0; i < children.length; ++i) {
+            if (children[i].leftRadius !== undefined)
+                return children[i]
+        }
+        return null
+    }
+    function labelOf(row) {
+        const children = row.contentItem.children
+        for (let i = 0; i < children.length; ++i) {
+            if (children[i] instanceof Text)
+                return children[i]
+        }
+        return null
+    }
+    function rowAt(combo, index) {
+        return combo.popup.contentItem.itemAtIndex(index)
+    }
+
+    function test_defaults() {
+        const combo = createCombo({ model: ["One", "Two"] })
+        compare(combo.Tessaro.Theme.colorSet, Tessaro.Theme.Button)
+        compare(combo.Tessaro.Theme.inherit, false)
+        combo.editable = true
+        compare(combo.Tessaro.Theme.colorSet, Tessaro.Theme.View)
+        combo.editable = false
+        compare(combo.spacing, spacing)
+        compare(combo.hoverEnabled, Application.styleHints.useHoverEffects)
+        compare(combo.horizontalPadding, 0)
+        compare(combo.topPadding, 0)
+        compare(combo.__isContentItemTextInput, true)
+
+        const indicator = combo.indicator
+        verify(indicator instanceof Tessaro.Icon)
+        compare(indicator.source, "arrow-down")
+        compare(indicator.implicitWidth, iconSize)
+        compare(indicator.implicitHeight, iconSize)
+        compare(combo.__indicatorMargin, 2 * spacing + iconSize)
+        compare(combo.leftPadding, 0)
+        compare(combo.rightPadding, 2 * spacing + iconSize)
+        compare(indicator.x, combo.availableWidth + spacing)
+        compare(indicator.y, (combo.availableHeight - indicator.height) / 2)
+
+        const field = combo.contentItem
+        verify(field instanceof TextInput)
+        compare(field.leftPadding, Impl.Units.mediumHorizontalPadding)
+        compare(field.rightPadding, 0)
+        compare(field.text, "One")
+        compare(field.enabled, false)
+        compare(field.autoScroll, false)
+        compare(field.readOnly, true)
+        compare(field.background, null)
+        // The disabled field draws in the box's own text colour.
+        const reference = createTemporaryObject(buttonSet, testCase)
+        verify(Qt.colorEqual(field.color, reference.Tessaro.Theme.textColor))
+
+        verify(combo.background instanceof Impl.ComboBoxBackground)
+        compare(combo.background.control, combo)
+
+        const popup = combo.popup
+        verify(popup instanceof T.Menu)
+        compare(popup.padding, Tessaro.Units.smallSpacing)
+        compare(popup.focus, false)
+        compare(popup.delegate, combo.delegate)
+        const list = popup.contentItem
+        verify(list instanceof ListView)
+        compare(list.model, combo.delegateModel)
+        compare(list.keyNavigationWraps, true)
+        compare(list.highlightMoveDuration, Tessaro.Units.shortDuration)
+        compare(list.highlightMoveVelocity, Tessaro.Units.gridUnit * 20)
+        compare(list.T.ScrollBar.vertical.z, 9999, "the style's scroll bar")
+    }
+
+    function test_editableField() {
+        const combo = createCombo({ model: ["One", "Two"], editable: true })
+        const field = combo.contentItem
+        compare(field.enabled, true)
+        compare(field.autoScroll, true)
+        compare(field.readOnly, false)
+        combo.editText = "Typed"
+        compare(field.text, "Typed")
+        const reference = createTemporaryObject(viewSet, testCase)
+        verify(Qt.colorEqual(field.color, reference.Tessaro.Theme.textColor))
+        // Read-only while the box is pressed.
+        mousePress(combo, combo.width - 5, combo.height / 2)
+        compare(combo.down, true)
+        compare(field.readOnly, true)
+        mouseRelease(combo, combo.width - 5, combo.height / 2)
+    }
+
+    // The indicator's width counts twice: once in the padding, once on its own.
+    function test_implicitSize() {
+        const combo = createCombo({ model: ["One"] })
+        combo.contentItem.implicitWidth = 100
+        compare(combo.implicitWidth, 144)
+        compare(combo.implicitHeight, Math.max(Impl.Units.mediumControlHeight, combo.contentItem.implicitHeight, iconSize))
+        combo.padding = 3
+        compare(combo.implicitWidth, 150)
+    }
+
+    function test_mirrored() {
+        const combo = createCombo({ model: ["One"], editable: true })
+        combo.LayoutMirroring.enabled = true
+        combo.LayoutMirroring.childrenInherit = true
+        verify(combo.mirrored)
+        compare(combo.leftPadding, 2 * spacing + iconSize)
+        compare(combo.rightPadding, 0)
+        compare(combo.indicator.x, spacing)
+        compare(combo.contentItem.leftPadding, 0)
+        compare(combo.contentItem.rightPadding, Impl.Units.mediumHorizontalPadding)
+        // Line and pressed area on the left.
+        const separator = separatorOf(combo)
+        compare(separator.x, combo.leftPadding - separator.width)
+    }
+
+    // The line between the editable text and the arrow, and its accent.
+    function test_separator() {
+        const combo = createCombo({ model: ["One"], editable: true, hoverEnabled: true })
+        const separator = separatorOf(combo)
+        compare(separator.visible, true)
+        compare(separator.width, Impl.Units.smallBorder)
+        // On the content area's edge, one line width into the indicator's margin.
+        compare(separator.x, combo.width - combo.rightPadding)
+        compare(separator.y, combo.contentItem.topPadding)
+        compare(separator.height, combo.height - combo.contentItem.topPadding - combo.contentItem.bottomPadding)
+        const theme = combo.Tessaro.Theme
+        const view = createTemporaryObject(viewSet, testCase).Tessaro.Theme
+        const resting = Impl.Theme.separatorColorHelper(view.backgroundColor, view.textColor, 0.2)
+        verify(Qt.colorEqual(separator.color, resting), `${separator.color} != ${resting}`)
+        // The pointer over the arrow accents the line; over the text it does not.
+        mouseMove(combo, combo.width - 5, combo.height / 2)
+        tryCompare(combo, "hovered", true)
+        tryVerify(() => Qt.colorEqual(separator.color, theme.focusColor))
+        if (combo.contentItem.hovered !== undefined) {
+            mouseMove(combo, 10, combo.height / 2)
+            tryCompare(combo.contentItem, "hovered", true)
+            tryVerify(() => Qt.colorEqual(separator.color, resting))
+        }
+        mouseMove(testCase, 5, 490)
+        combo.editable = false
+        compare(separator.visible, false)
+    }
+
+    // The editable box's pressed area: at once at full opacity, faded out and hidden after
+    // release; never for a box that is not editable.
+    function test_pressedArea() {
+        verify(SolvaneTest.setFrameworkDurations(100, 200, 400, 800))
+        const combo = createCombo({ model: ["One", "Two"], editable: true })
+        const area = pressedAreaOf(combo)
+        compare(area.visible, false)
+        compare(area.opacity, 0)
+        compare(area.Tessaro.Theme.colorSet, Tessaro.Theme.Button)
+        compare(area.Tessaro.Theme.inherit, false)
+        compare(area.border.width, Impl.Units.smallBorder)
+        compare(area.x, separatorOf(combo).x)
+        compare(area.x + area.width, combo.width)
+        mousePress(combo, combo.width - 5, combo.height / 2)
+        compare(area.visible, true)
+        compare(area.opacity, 1)
+        // The button colours, whatever the box's own set.
+        const reference = createTemporaryObject(buttonSet, testCase)
+        verify(Qt.colorEqual(area.color, reference.Tessaro.Theme.alternateBackgroundColor))
+        verify(Qt.colorEqual(area.border.color, reference.Tessaro.Theme.focusColor))
+        mouseRelease(combo, combo.width - 5, combo.height / 2)
+        // The box stays down while its list is open.
+        tryCompare(combo.popup, "opened", true)
+        compare(area.opacity, 1)
+        combo.popup.close()
+        tryCompare(combo, "down", false)
+        // The fade is an animator: the item keeps its opacity until the end, and stays
+        // shown meanwhile.
+        wait(50)
+        verify(area.visible, "shown while fading")
+        tryCompare(area, "visible", false, 1000)
+        compare(area.opacity, 0)
+        tryCompare(combo.popup, "visible", false)
+
+        combo.editable = false
+        mousePress(combo)
+        compare(combo.down, true)
+        compare(area.visible, false)
+        mouseRelease(combo)
+        combo.popup.close()
+    }
+
+    // The pressed area rounds its outer corners only; the box's other corners stay as the
+    // background draws them.
+    function test_pressedAreaCorners_data() {
+        return [ { tag: "left to right", mirrored: false }, { tag: "right to left", mirrored: true } ]
+    }
+    function test_pressedAreaCorners(data) {
+        const combo = createCombo({ model: ["One", "Two"], editable: true, width: 160, height: 40 })
+        combo.LayoutMirroring.enabled = data.mirrored
+        combo.LayoutMirroring.childrenInherit = data.mirrored
+        const area = pressedAreaOf(combo)
+        compare(area.topLeftRadius, data.mirrored ? area.radius : 0)
+        compare(area.bottomLeftRadius, data.mirrored ? area.radius : 0)
+        compare(area.topRightRadius, data.mirrored ? 0 : area.radius)
+        compare(area.bottomRightRadius, data.mirrored ? 0 : area.radius)
+        verify(area.radius >= 2)
+        mousePress(combo, data.mirrored ? 5 : combo.width - 5, combo.height / 2)
+        compare(area.opacity, 1)
+        waitForRendering(combo)
+        const image = grabImage(testCase)
+        const origin = area.mapToItem(testCase, 0, 0)
+        const border = area.border.color
+        const isBorder = (c) => Math.abs(c.r - border.r) < 0.05 && Math.abs(c.g - border.g) < 0.05
+                                && Math.abs(c.b - border.b) < 0.05
+        const x0 = Math.round(origin.x), y0 = Math.round(origin.y)
+        const w = Math.round(area.width) - 1, h = Math.round(area.height) - 1
+        const pixel = (p) => image.pixel(x0 + p[0], y0 + p[1])
+        // Outer corners: the very corner pixel is off the rounded border; inner corners:
+        // square, the border runs into the corner.
+        const outer = data.mirrored ? [[0, 0], [0, h]] : [[w, 0], [w, h]]
+        const inner = data.mirrored ? [[w, 0], [w, h]] : [[0, 0], [0, h]]
+        for (const p of outer)
+            verify(!isBorder(pixel(p)), `outer corner ${p} rounded (${pixel(p)})`)
+        for (const p of inner)
+            verify(isBorder(pixel(p)), `inner corner ${p} square (${pixel(p)})`)
+        mouseRelease(combo, data.mirrored ? 5 : combo.width - 5, combo.height / 2)
+    }
+
+    // One step per 15 degrees turned, up to the previous item; smaller turns add up except
+    // against the end they point at; nothing while the list is open or with fewer than two
+    // items. Deltas are eighths of a degree.
+    function test_wheel_data() {
+        return [
+            { tag: "+15 in the middle", count: 5, start: 2, turns: [120], expected: 1 },
+            { tag: "-15 in the middle", count: 5, start: 2, turns: [-120], expected: 3 },
+            { tag: "three turns of +5", count: 5, start: 2, turns: [40, 40, 40], expected: 1, steps: [2, 2, 1] },
+            { tag: "one turn of +45", count: 5, start: 2, turns: [360], expected: 1 },
+            { tag: "+5 at the first item", count: 5, start: 0, turns: [40, 40, 40, 40], expected: 0 },
+            { tag: "+15 at the first item", count: 5, start: 0, turns: [120], expected: 0 },
+            { tag: "-5 at the last item, then up", count: 5, start: 4, turns: [-40, -40, 40, 40, 40], expected: 3 },
+            { tag: "one item", count: 1, start: 0, turns: [-120], expected: 0 },
+            { tag: "no items", count: 0, start: -1, turns: [-120], expected: -1 },
+            { tag: "list open", count: 5, start: 2, turns: [120], expected: 2, open: true },
+        ]
+    }
+    function test_wheel(data) {
+        const combo = createCombo({ model: data.count, currentIndex: data.start })
+        if (data.open)
+            openPopup(combo)
+        for (let i = 0; i < data.turns.length; ++i) {
+            mouseWheel(combo, combo.width / 2, combo.height / 2, 0, data.turns[i])
+            if (data.steps)
+                compare(combo.currentIndex, data.steps[i], `after turn ${i}`)
+        }
+        compare(combo.currentIndex, data.expected)
+    }
+
+    // The widest-text rule: the field's implicit width is the widest item text's bounding
+    // width rounded up, at least 20.
+    function widest(combo, texts) {
+        metrics.font = combo.font
+        let w = 20
+        for (const t of texts)
+            w = Math.max(w, metrics.boundingRect(t).width)
+        return Math.ceil(w)
+    }
+    function test_widestText() {
+        const texts = ["Short", "The widest text of these", "Middle one"]
+        const combo = createCombo({ implicitContentWidthPolicy: ComboBox.WidestText, model: texts })
+        const field = combo.contentItem
+        const expected = widest(combo, texts)
+        verify(expected > 20)
+        compare(field.implicitWidth, expected)
+        compare(combo.implicitWidth, expected + iconSize + combo.leftPadding + combo.rightPadding)
+        // Narrow texts, or none: 20.
+        combo.model = ["a", "b"]
+        compare(field.implicitWidth, 20)
+        combo.model = []
+        compare(field.implicitWidth, 20)
+        // Appending measures again; a text changed in place does not.
+        combo.model = fruitModel
+        combo.textRole = "name"
+        fruitModel.append({ name: "A grapefruit of great length" })
+        compare(field.implicitWidth, widest(combo, ["A grapefruit of great length"]))
+        fruitModel.setProperty(3, "name", "Fig")
+        compare(field.implicitWidth, widest(combo, ["A grapefruit of great length"]))
+        fruitModel.remove(3)
+        compare(field.implicitWidth, widest(combo, ["Apple", "Banana", "Cherry"]))
+        // Switching to the content's own width keeps the last measure.
+        combo.implicitContentWidthPolicy = ComboBox.ContentItemImplicitWidth
+        fruitModel.append({ name: "A grapefruit of great length" })
+        compare(field.implicitWidth, widest(combo, ["Apple", "Banana", "Cherry"]))
+        fruitModel.remove(3)
+    }
+    Component {
+        id: completedCombo
+        ComboBox {
+            implicitContentWidthPolicy: ComboBox.WidestTextWhenCompleted
+            model: ["One", "Two items wide"]
+        }
+    }
+    function test_widestTextWhenCompleted() {
+        const combo = createTemporaryObject(completedCombo, testCase)
+        const field = combo.contentItem
+        compare(field.implicitWidth, widest(combo, ["Two items wide"]))
+        combo.model = ["One", "Two items wide", "A third, the widest item"]
+        compare(field.implicitWidth, widest(combo, ["Two items wide"]))
+        combo.font.pixelSize = 20
+        compare(field.implicitWidth, widest(combo, ["A third, the widest item"]))
+    }
+    function test_contentItemImplicitWidth() {
+        const combo = createCombo({ model: ["One", "A longer text than the current"] })
+        const field = combo.contentItem
+        const own = field.implicitWidth
+        compare(combo.implicitContentWidth, own)
+        combo.font.pixelSize = 20
+        combo.model = ["x", "y", "z"]
+        verify(field.implicitWidth !== widest(combo, ["x"]) || own === 20)
+    }
+
+    // Rows: the style's menu item with no reserved room, highlighted with the box's
+    // highlighted index, hover from the box.
+    function test_rows() {
+        const combo = createCombo({ model: ["One", "Two", "Three"], currentIndex: 1 })
+        const list = openPopup(combo)
+        const row = rowAt(combo, 0)
+        verify(row instanceof T.MenuItem)
+        compare(row.text, "One")
+        compare(row.__reserveSpaceForIndicator, false)
+        compare(row.__reserveSpaceForIcon, false)
+        compare(row.__reserveSpaceForArrow, false)
+        compare(row.hoverEnabled, combo.hoverEnabled)
+        compare(row.leftPadding, Impl.Units.mediumHorizontalPadding)
+        compare(row.rightPadding, Impl.Units.mediumHorizontalPadding)
+        compare(row.implicitWidth, row.leftPadding + row.implicitContentWidth + row.rightPadding)
+        compare(row.width, list.width)
+        compare(row.background.visible, false)
+        compare(rowAt(combo, 1).highlighted, true)
+        compare(row.highlighted, false)
+        verify(list.highlightItem instanceof Impl.ListViewHighlight)
+        compare(list.highlightItem.alwaysCurveCorners, true)
+        compare(list.highlightItem.count, 3)
+        compare(list.highlightItem.currentIndex, 1)
+        combo.highlightedIndex === 1
+        compare(rowAt(combo, 1).Tessaro.Theme.colorSet, Tessaro.Theme.Button)
+    }
+
+    // Texts from application data show as text: markup stays visible as characters.
+    function test_markupShowsAsText() {
+        const combo = createCombo({ model: ["<b>bold</b>", "<img src=x>"] })
+        compare(combo.contentItem.text, "<b>bold</b>")
+        openPopup(combo)
+        const label = labelOf(rowAt(combo, 0))
+        verify(label)
+        // The rich text holds the characters escaped, with at most the mnemonic's underline.
+        const shown = (text) => text.replace(/<\/?u>/g, "").replace(/&lt;/g, "<").replace(/&gt;/g, ">")
+                                    .replace(/&quot;/g, "\"").replace(/&amp;/g, "&")
+        compare(shown(label.text), "<b>bold</b>")
+        verify(label.text.replace(/<\/?u>/g, "").indexOf("<") < 0, label.text)
+        compare(shown(labelOf(rowAt(combo, 1)).text), "<img src=x>")
+    }
+
+    // Every kind of model: the shown text, the rows' texts, and choosing with the mouse and
+    // the keyboard.
+    function test_models_data() {
+        return [
+            { tag: "string list", model: ["Red", "Green", "Blue"], role: "", texts: ["Red", "Green", "Blue"] },
+            { tag: "number", model: 3, role: "", texts: ["0", "1", "2"] },
+            { tag: "object array", model: [{ label: "North" }, { label: "East" }, { label: "South" }], role: "label",
+              texts: ["North", "East", "South"] },
+            { tag: "ListModel", model: fruitModel, role: "name", texts: ["Apple", "Banana", "Cherry"] },
+            { tag: "C++ model", model: cppModel, role: "display", texts: ["Alpha", "Beta", "Gamma"] },
+            { tag: "C++ model, no role", model: cppModel, role: "", texts: ["Alpha", "Beta", "Gamma"] },
+        ]
+    }
+    function test_models(data) {
+        const combo = createCombo({ textRole: data.role, model: data.model })
+        compare(combo.count, 3)
+        compare(combo.displayText, data.texts[0])
+        compare(combo.contentItem.text, data.texts[0])
+
+        // Open with a click, walk with the keyboard, accept with Return.
+        mouseClick(combo)
+        tryCompare(combo.popup, "opened", true)
+        verify(combo.activeFocus)
+        for (let i = 0; i < 3; ++i)
+            tryCompare(rowAt(combo, i), "text", data.texts[i])
+        keyClick(Qt.Key_Down)
+        compare(combo.highlightedIndex, 1)
+        compare(combo.popup.contentItem.currentIndex, 1)
+        keyClick(Qt.Key_Down)
+        compare(combo.highlightedIndex, 2)
+        keyClick(Qt.Key_Up)
+        compare(combo.highlightedIndex, 1)
+        keyClick(Qt.Key_Return)
+        compare(combo.currentIndex, 1)
+        compare(combo.contentItem.text, data.texts[1])
+        tryCompare(combo.popup, "visible", false)
+
+        // Choose a row with the mouse.
+        mouseClick(combo)
+        tryCompare(combo.popup, "opened", true)
+        mouseClick(rowAt(combo, 2))
+        compare(combo.currentIndex, 2)
+        compare(combo.displayText, data.texts[2])
+        tryCompare(combo.popup, "visible", false)
+
+        // Escape closes without choosing.
+        mouseClick(combo)
+        tryCompare(combo.popup, "opened", true)
+        keyClick(Qt.Key_Up)
+        keyClick(Qt.Key_Escape)
+        tryCompare(combo.popup, "visible", false)
+        compare(combo.currentIndex, 2)
+    }
+
+    // A row's text follows its model's data.
+    function test_rowTextFollowsData() {
+        const combo = createCombo({ textRole: "display", model: cppModel })
+        openPopup(combo)
+        cppModel.setText(1, "Bravo")
+        tryCompare(rowAt(combo, 1), "text", "Bravo")
+        cppModel.setText(1, "Beta")
+    }
+
+    // The list opens below the box, centred on it: as wide as the box, or wider and
+    // overhanging both sides equally.
+    function test_popupGeometry_data() {
+        return [ { tag: "narrow list", text: "a", wide: false }, { tag: "wide list", text: "A text far wider than its box, to widen the list", wide: true } ]
+    }
+    function test_popupGeometry(data) {
+        const combo = createCombo({ model: ["b", data.text], width: 120 })
+        const list = openPopup(combo)
+        tryVerify(() => list.implicitWidth > 0)
+        const natural = list.implicitWidth + 2 * Tessaro.Units.smallSpacing
+        compare(combo.popup.implicitWidth, natural)
+        compare(data.wide, natural > 120)
+        compare(combo.popup.width, Math.max(120, natural))
+        compare(combo.popup.x, (120 - combo.popup.width) / 2)
+        compare(combo.popup.y, combo.height)
+        compare(combo.popup.height, list.contentHeight + 2 * Tessaro.Units.smallSpacing)
+    }
+
+    // The list scrolls and clips only when taller than the window.
+    function test_scrolling() {
+        const combo = createCombo({ model: 40 })
+        const list = openPopup(combo)
+        verify(list.contentHeight > testCase.height)
+        compare(list.interactive, true)
+        compare(list.clip, true)
+        combo.popup.close()
+        tryCompare(combo.popup, "visible", false)
+        combo.model = 3
+        openPopup(combo)
+        compare(list.interactive, false)
+        compare(list.clip, false)
+    }
+    function test_noWindow() {
+        const combo = createTemporaryObject(comboComponent, null, { model: 3 })
+        compare(combo.popup.contentItem.interactive, false)
+        compare(combo.popup.topMargin, 0)
+        compare(combo.popup.leftMargin, 0)
+    }
+
+    // A box destroyed while its list fades out.
+    function test_destroyWhileClosing() {
+        const combo = createCombo({ model: ["One", "Two"] })
+        openPopup(combo)
+        combo.popup.close()
+        verify(combo.popup.visible)
+        combo.destroy()
+        wait(Tessaro.Units.shortDuration + 50)
+    }
+}

@@ -1,0 +1,345 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Templates as T
+import QtTest
+import SolvaneTest
+import org.quarn.tessaro as Tessaro
+import org.quarn.solvane.impl as Impl
+
+// Menu: size from its widest item, background and shadow, scrolling only when taller than
+// its window, the hover rule, and mouse and keyboard use with actions and submenus.
+TestCase {
+    id: testCase
+    name: "Menu"
+    width: 600
+    height: 500
+    visible: true
+    when: windowShown
+
+    Component { id: spyComponent; SignalSpy {} }
+    Component {
+        id: menuComponent
+        Menu {
+            MenuItem { text: "First" }
+            MenuItem { text: "Second" }
+            MenuItem { text: "Third" }
+        }
+    }
+    Component { id: emptyMenu; Menu {} }
+    Component { id: itemComponent; MenuItem {} }
+    Component { id: separatorComponent; MenuSeparator {} }
+    Component { id: blockComponent; Rectangle { implicitWidth: 50; color: "grey" } }
+    Component { id: plainBackground; Item {} }
+
+    // File, Edit (a submenu holding Copy and Paste), a separator, a disabled entry and Quit.
+    Component {
+        id: actionMenu
+        Menu {
+            property alias quit: quitAction
+            property alias copy: copyAction
+            property alias sub: subMenu
+            Action { text: "New file"; shortcut: "Ctrl+N" }
+            Menu {
+                id: subMenu
+                title: "Edit"
+                Action { id: copyAction; text: "Copy" }
+                Action { text: "Paste" }
+            }
+            MenuSeparator {}
+            Action { text: "Unavailable"; enabled: false }
+            Action { id: quitAction; text: "Quit" }
+        }
+    }
+
+    property var durations: []
+    function initTestCase() {
+        durations = [Tessaro.Units.veryShortDuration, Tessaro.Units.shortDuration,
+                     Tessaro.Units.longDuration, Tessaro.Units.veryLongDuration]
+    }
+    function cleanup() {
+        SolvaneTest.setFrameworkDurations(durations[0], durations[1], durations[2], durations[3])
+    }
+    function openMenu(menu) {
+        menu.open()
+        tryCompare(menu, "opened", true)
+    }
+    function itemCentre(item) {
+        return item.mapToItem(testCase, item.width / 2, item.height / 2)
+    }
+
+    function test_defaults() {
+        const menu = createTemporaryObject(menuComponent, testCase)
+        openMenu(menu)
+        compare(menu.padding, Tessaro.Units.smallSpacing)
+        compare(menu.margins, 0)
+        compare(menu.overlap, Impl.Units.smallBorder)
+        compare(menu.z, menu.Tessaro.OverlayZStacking.z)
+
+        const bg = menu.background
+        compare(bg.radius, Impl.Units.smallRadius)
+        compare(bg.implicitWidth, Tessaro.Units.gridUnit * 8)
+        compare(bg.implicitHeight, Impl.Units.mediumControlHeight)
+        compare(bg.color, menu.Tessaro.Theme.backgroundColor)
+        compare(bg.border.width, Impl.Units.smallBorder)
+        compare(bg.border.color, Impl.Theme.separatorColor())
+        let shadow = null
+        for (let i = 0; i < bg.children.length; ++i) {
+            if (bg.children[i] instanceof Impl.LargeShadow)
+                shadow = bg.children[i]
+        }
+        verify(shadow, "the background holds the large shadow")
+        // Every menu is drawn in its window's overlay on this Qt.
+        compare(shadow.visible, true)
+        compare(shadow.radius, bg.radius)
+
+        const list = menu.contentItem
+        verify(list instanceof ListView)
+        compare(list.model, menu.contentModel)
+        compare(list.highlightMoveDuration, 0)
+        compare(list.keyNavigationWraps, true)
+        menu.currentIndex = 1
+        verify(list.highlightItem instanceof Impl.ListViewHighlight)
+        compare(list.highlightItem.alwaysCurveCorners, true)
+        compare(list.highlightItem.count, 3)
+        verify(list.T.ScrollBar.vertical)
+        compare(list.T.ScrollBar.vertical.z, 9999, "the style's scroll bar")
+
+        // The template makes items for actions from the style's menu item.
+        const made = menu.delegate.createObject(null)
+        verify(made instanceof T.MenuItem)
+        compare(made.spacing, Tessaro.Units.mediumSpacing)
+        made.destroy()
+    }
+
+    // Opening fades in over the short duration, out-cubic; closing fades out, in-cubic.
+    function test_fades() {
+        verify(SolvaneTest.setFrameworkDurations(200, 400, 800, 1600))
+        const menu = createTemporaryObject(menuComponent, testCase)
+        menu.open()
+        wait(100)
+        // Out-cubic: well past a quarter after a quarter of the time.
+        verify(menu.opacity > 0.4 && menu.opacity < 1, `entering ${menu.opacity}`)
+        tryCompare(menu, "opacity", 1, 1000)
+        menu.close()
+        wait(100)
+        // In-cubic: hardly started after a quarter of the time.
+        verify(menu.opacity > 0.9 && menu.opacity < 1, `leaving ${menu.opacity}`)
+        tryCompare(menu, "visible", false, 1000)
+    }
+
+    // A short menu is eight grid units wide, never lower than a control; otherwise it takes
+    // its widest shown item, separators and plain items included.
+    function test_size() {
+        const menu = createTemporaryObject(emptyMenu, testCase)
+        const shortItem = createTemporaryObject(itemComponent, null, { text: "A" })
+        menu.addItem(shortItem)
+        openMenu(menu)
+        const paddings = 2 * Tessaro.Units.smallSpacing
+        compare(menu.implicitWidth, Tessaro.Units.gridUnit * 8)
+        compare(menu.width, Tessaro.Units.gridUnit * 8)
+        compare(menu.implicitHeight, Math.max(Impl.Units.mediumControlHeight, shortItem.implicitHeight + paddings))
+
+        const block = createTemporaryObject(blockComponent, null, { implicitWidth: 400, implicitHeight: 10 })
+        menu.addItem(block)
+        tryCompare(menu, "implicitWidth", 400 + paddings)
+        compare(menu.width, 400 + paddings)
+        compare(shortItem.width, 400)
+        tryCompare(menu, "implicitHeight", shortItem.implicitHeight + 10 + paddings)
+        block.visible = false
+        tryCompare(menu, "implicitWidth", Tessaro.Units.gridUnit * 8)
+        block.visible = true
+
+        const longItem = createTemporaryObject(itemComponent, null, { text: "A much longer item text than the others" })
+        menu.insertItem(0, longItem)
+        const separator = createTemporaryObject(separatorComponent, null)
+        menu.addItem(separator)
+        tryVerify(() => separator.parent === menu.contentItem.contentItem)
+        compare(menu.contentItem.implicitWidth, Math.max(400, longItem.implicitWidth, separator.implicitWidth))
+
+        // Insets count with the background.
+        menu.removeItem(block)
+        menu.removeItem(longItem)
+        menu.leftInset = 3
+        menu.rightInset = 5
+        tryCompare(menu, "implicitWidth", Tessaro.Units.gridUnit * 8 + 8)
+    }
+
+    function test_overlap() {
+        const menu = createTemporaryObject(menuComponent, testCase)
+        compare(menu.overlap, 1)
+        menu.background = createTemporaryObject(plainBackground, testCase)
+        compare(menu.overlap, 0)
+        menu.background = null
+        compare(menu.overlap, 0)
+    }
+
+    // The list scrolls and clips only when the menu would not fit its window's height.
+    function test_scrolling_data() {
+        return [
+            { tag: "fits exactly", extra: 0, interactive: false },
+            { tag: "one pixel too tall", extra: 1, interactive: true },
+        ]
+    }
+    function test_scrolling(data) {
+        const menu = createTemporaryObject(emptyMenu, testCase)
+        const block = createTemporaryObject(blockComponent, null, {
+            implicitHeight: testCase.height - 2 * Tessaro.Units.smallSpacing + data.extra })
+        menu.addItem(block)
+        openMenu(menu)
+        const list = menu.contentItem
+        tryCompare(list, "contentHeight", block.implicitHeight)
+        compare(list.interactive, data.interactive)
+        compare(list.clip, data.interactive)
+    }
+    function test_scrollingWithoutWindow() {
+        const menu = createTemporaryObject(menuComponent, null)
+        compare(menu.contentItem.interactive, false)
+        compare(menu.contentItem.clip, false)
+    }
+
+    // The pointer leaving a highlighted plain item drops the highlight; leaving an item
+    // that opens a submenu keeps it.
+    function test_hover() {
+        const menu = createTemporaryObject(actionMenu, testCase)
+        openMenu(menu)
+        const plain = menu.itemAt(0), subItem = menu.itemAt(1)
+        plain.hoverEnabled = true
+        subItem.hoverEnabled = true
+        const p = itemCentre(plain)
+        mouseMove(testCase, p.x, p.y)
+        tryCompare(plain, "highlighted", true)
+        compare(menu.currentIndex, 0)
+        tryVerify(() => menu.contentItem.currentItem === plain)
+        mouseMove(testCase, 590, 490)
+        tryCompare(menu, "currentIndex", -1)
+        compare(plain.highlighted, false)
+
+        const s = itemCentre(subItem)
+        mouseMove(testCase, s.x, s.y)
+        tryCompare(menu, "currentIndex", 1)
+        tryVerify(() => menu.contentItem.currentItem === subItem)
+        mouseMove(testCase, 590, 490)
+        tryCompare(subItem, "hovered", false)
+        compare(menu.currentIndex, 1)
+        compare(subItem.highlighted, true)
+        menu.close()
+        tryCompare(menu, "visible", false)
+    }
+
+    // Up and Down walk the enabled items, skipping separators and disabled items and
+    // wrapping; Right opens a submenu and Left closes it; Return triggers; Escape closes.
+    function test_keyboard() {
+        const menu = createTemporaryObject(actionMenu, testCase)
+        const triggered = createTemporaryObject(spyComponent, testCase, { target: menu.quit, signalName: "triggered" })
+        const copied = createTemporaryObject(spyComponent, testCase, { target: menu.copy, signalName: "triggered" })
+        openMenu(menu)
+        keyClick(Qt.Key_Down)
+        compare(menu.currentIndex, 0)
+        compare(menu.contentItem.currentIndex, 0)
+        compare(menu.contentItem.highlightItem.currentIndex, 0)
+        keyClick(Qt.Key_Down)
+        compare(menu.currentIndex, 1)
+        keyClick(Qt.Key_Down)
+        compare(menu.currentIndex, 4, "past the separator and the disabled item")
+        keyClick(Qt.Key_Up)
+        compare(menu.currentIndex, 1)
+
+        keyClick(Qt.Key_Right)
+        tryCompare(menu.sub, "opened", true)
+        compare(menu.sub.currentIndex, 0)
+        keyClick(Qt.Key_Left)
+        tryCompare(menu.sub, "visible", false)
+        verify(menu.opened)
+        keyClick(Qt.Key_Right)
+        tryCompare(menu.sub, "opened", true)
+        keyClick(Qt.Key_Return)
+        compare(copied.count, 1)
+        tryCompare(menu, "visible", false)
+
+        openMenu(menu)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Down)
+        compare(menu.currentIndex, 4)
+        keyClick(Qt.Key_Return)
+        compare(triggered.count, 1)
+        tryCompare(menu, "visible", false)
+
+        openMenu(menu)
+        keyClick(Qt.Key_Escape)
+        tryCompare(menu, "visible", false)
+        compare(triggered.count, 1)
+    }
+
+    // A context menu opened at the pointer with the right button, an action chosen with
+    // the left one.
+    Component {
+        id: contextArea
+        Rectangle {
+            property alias menu: contextMenu
+            property alias copy: copyAction
+            width: 300
+            height: 200
+            color: "transparent"
+            MouseArea {
+                anchors.fill: parent
+                acceptedButtons: Qt.RightButton
+                onClicked: (mouse) => contextMenu.popup(mouse.x, mouse.y)
+            }
+            Menu {
+                id: contextMenu
+                Action { id: copyAction; text: "Copy" }
+                Action { text: "Paste" }
+            }
+        }
+    }
+    function test_contextMenu() {
+        const area = createTemporaryObject(contextArea, testCase)
+        const copied = createTemporaryObject(spyComponent, testCase, { target: area.copy, signalName: "triggered" })
+        mouseClick(area, 40, 60, Qt.RightButton)
+        tryCompare(area.menu, "opened", true)
+        compare(area.menu.x, 40)
+        compare(area.menu.y, 60)
+        const first = area.menu.itemAt(0)
+        mouseClick(first)
+        compare(copied.count, 1)
+        tryCompare(area.menu, "visible", false)
+    }
+
+    // The highlight is a rounded rectangle of the selection colours on every row, the first
+    // and the last included: its corners show the menu's background.
+    function test_highlightCorners_data() {
+        return [ { tag: "first row", index: 0 }, { tag: "middle row", index: 1 }, { tag: "last row", index: 2 } ]
+    }
+    function test_highlightCorners(data) {
+        Tessaro.Units.shortDuration
+        const menu = createTemporaryObject(menuComponent, testCase)
+        openMenu(menu)
+        menu.currentIndex = data.index
+        const highlight = menu.contentItem.highlightItem
+        tryCompare(highlight, "y", menu.itemAt(data.index).y)
+        waitForRendering(menu.contentItem)
+        const image = grabImage(menu.contentItem)
+        const fill = highlight.color
+        const x0 = Math.round(highlight.x), y0 = Math.round(highlight.y)
+        const x1 = Math.round(highlight.x + highlight.width) - 1, y1 = Math.round(highlight.y + highlight.height) - 1
+        const near = (c, ref) => Math.abs(c.r - ref.r) < 0.02 && Math.abs(c.g - ref.g) < 0.02 && Math.abs(c.b - ref.b) < 0.02
+        verify(near(image.pixel((x0 + x1) / 2, (y0 + y1) / 2), fill), "inside: the highlight fill")
+        for (const corner of [[x0, y0], [x1, y0], [x0, y1], [x1, y1]]) {
+            const c = image.pixel(corner[0], corner[1])
+            verify(!near(c, fill) && !near(c, highlight.border.color),
+                   `corner ${corner} is rounded off (${c})`)
+        }
+    }
+
+    // A menu destroyed while it fades out takes its items along without trouble.
+    function test_destroyWhileClosing() {
+        const menu = createTemporaryObject(actionMenu, testCase)
+        openMenu(menu)
+        menu.currentIndex = 0
+        menu.close()
+        verify(menu.visible)
+        menu.destroy()
+        wait(Tessaro.Units.shortDuration + 50)
+    }
+}
