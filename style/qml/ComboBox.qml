@@ -83,7 +83,7 @@ T.ComboBox {
         }
     }
 
-    contentItem: T.TextField {
+    contentItem: TextField {
         id: textField
 
         palette: control.palette

@@ -117,6 +117,9 @@ TestCase {
 
         const field = combo.contentItem
         verify(field instanceof TextInput)
+        verify(field.visualFocus !== undefined, "the style's text field")
+        // The field pads itself vertically.
+        compare(field.topPadding, Tessaro.Units.largeSpacing)
         compare(field.leftPadding, Impl.Units.mediumHorizontalPadding)
         compare(field.rightPadding, 0)
         compare(field.text, "One")
