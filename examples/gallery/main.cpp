@@ -4,6 +4,8 @@
 //
 // With no display it renders offscreen and writes a screenshot.
 
+#include "filetablemodel.h"
+
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
@@ -59,6 +61,8 @@ int main(int argc, char *argv[])
     QStringList pages = QDir(QStringLiteral(":/gallery/pages")).entryList({QStringLiteral("*Page.qml")}, QDir::Files, QDir::Name);
     for (QString &page : pages)
         page.chop(int(qstrlen("Page.qml")));
+
+    qmlRegisterType<FileTableModel>("Gallery", 1, 0, "FileTableModel");
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral(SOLVANE_BUILD_QML_DIR));

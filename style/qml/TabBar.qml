@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Templates as T
 import org.quarn.tessaro as Tessaro
@@ -6,40 +8,50 @@ import org.quarn.solvane.impl as Impl
 T.TabBar {
     id: control
 
+    readonly property bool __isHeader: control.position === T.TabBar.Header
+    readonly property bool __isFooter: control.position === T.TabBar.Footer
+
+    Tessaro.Theme.colorSet: Tessaro.Theme.Header
+    Tessaro.Theme.inherit: !__isHeader
+
+    // Neighbouring tabs overlap by one pixel, so their separator lines coincide.
+    spacing: -1
+    // No padding but the separator's room, on its side, and only with a background that has one.
+    topPadding: __isFooter && background && background.hasOwnProperty("separator")
+                ? background.separator.height + verticalPadding : verticalPadding
+    bottomPadding: __isHeader && background && background.hasOwnProperty("separator")
+                   ? background.separator.height + verticalPadding : verticalPadding
+
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              contentHeight + topPadding + bottomPadding)
-
-    Tessaro.Theme.colorSet: Tessaro.Theme.Header
-    Tessaro.Theme.inherit: position !== T.TabBar.Header
-
-    // Neighbouring tabs overlap by one pixel, so their separator lines coincide.
-    spacing: -1
-    // The separator along the outer edge is not covered by the tabs.
-    padding: 0
-    topPadding: position === T.TabBar.Footer && separator.visible ? separator.height : 0
-    bottomPadding: position === T.TabBar.Header && separator.visible ? separator.height : 0
 
     contentItem: ListView {
         model: control.contentModel
         currentIndex: control.currentIndex
         spacing: control.spacing
         orientation: ListView.Horizontal
+        boundsBehavior: Flickable.StopAtBounds
+        flickableDirection: Flickable.AutoFlickIfNeeded
+        snapMode: ListView.SnapToItem
     }
 
     background: Impl.StandardRectangle {
+        id: barBackground
+
+        // The line along the edge that faces the content: under a header, above a footer.
+        property Item separator: Tessaro.Separator {
+            parent: barBackground
+            visible: control.__isHeader || control.__isFooter
+            width: parent.width
+            y: control.__isFooter ? 0 : parent.height - height
+        }
+
         implicitHeight: Impl.Units.mediumControlHeight + 2 * Tessaro.Units.smallSpacing
                         + (separator.visible ? separator.height : 0)
         // The bar's own colours: the background follows the bar's set and shares its
         // window and enabled state, so it needs no theme of its own.
         color: control.Tessaro.Theme.backgroundColor
-
-        Tessaro.Separator {
-            id: separator
-            width: parent.width
-            y: control.position === T.TabBar.Header ? parent.height - height : 0
-            visible: control.position === T.TabBar.Header || control.position === T.TabBar.Footer
-        }
     }
 }

@@ -3,6 +3,7 @@
 
 #include "teststringmodel.h"
 #include "testsupport.h"
+#include "testtablemodel.h"
 
 #include <QFile>
 #include <QFont>
@@ -29,6 +30,7 @@ public slots:
         qmlRegisterSingletonType<TestSupport>("SolvaneTest", 1, 0, "SolvaneTest",
                                               [](QQmlEngine *, QJSEngine *) { return new TestSupport; });
         qmlRegisterType<TestStringModel>("SolvaneTest", 1, 0, "TestStringModel");
+        qmlRegisterType<TestTableModel>("SolvaneTest", 1, 0, "TestTableModel");
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)

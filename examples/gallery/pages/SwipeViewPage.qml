@@ -1,0 +1,31 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// SwipeView: one page at a time, swiped or chosen.
+GridLayout {
+    columns: 2
+    columnSpacing: 12
+    rowSpacing: 8
+
+    Label { text: "three pages" }
+    ColumnLayout {
+        SwipeView {
+            id: swipe
+            Layout.preferredWidth: 320
+            Layout.preferredHeight: 100
+            clip: true
+            Repeater {
+                model: ["First", "Second", "Third"]
+                Pane {
+                    required property string modelData
+                    Label { anchors.centerIn: parent; text: parent.modelData + " page" }
+                }
+            }
+        }
+        RowLayout {
+            Button { text: "Previous"; enabled: swipe.currentIndex > 0; onClicked: swipe.decrementCurrentIndex() }
+            Button { text: "Next"; enabled: swipe.currentIndex < swipe.count - 1; onClicked: swipe.incrementCurrentIndex() }
+        }
+    }
+}

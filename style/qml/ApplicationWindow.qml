@@ -1,0 +1,33 @@
+import QtQml
+import QtQuick
+import QtQuick.Templates as T
+import org.quarn.tessaro as Tessaro
+import org.quarn.guiaddons as GuiAddons
+
+T.ApplicationWindow {
+    id: window
+
+    Tessaro.Theme.colorSet: Tessaro.Theme.Window
+    color: Tessaro.Theme.backgroundColor
+
+    // Carries the header colour set for the status bar, whatever the header itself uses.
+    Item {
+        id: headerColor
+
+        Tessaro.Theme.colorSet: Tessaro.Theme.Header
+        Tessaro.Theme.inherit: false
+
+        Binding {
+            target: GuiAddons.WindowInsetsController
+            property: "statusBarBackgroundColor"
+            value: Tessaro.Theme.backgroundColor
+        }
+    }
+
+    // The footer's colours, or the window's without one.
+    Binding {
+        target: GuiAddons.WindowInsetsController
+        property: "navigationBarBackgroundColor"
+        value: window.footer ? window.footer.Tessaro.Theme.backgroundColor : Tessaro.Theme.backgroundColor
+    }
+}

@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.quarn.tessaro as Tessaro
+import org.quarn.solvane.impl as Impl
+
+// A titled area without line or fill: the title at the top edge, the content below it.
+T.GroupBox {
+    id: control
+
+    spacing: Tessaro.Units.mediumSpacing
+    padding: Impl.Units.veryLargeSpacing
+    // The title takes room only when it has a width; the room is its height.
+    topPadding: padding + (implicitLabelWidth > 0 ? implicitLabelHeight + spacing : 0)
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding,
+                            implicitLabelWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding)
+
+    label: Label {
+        x: control.leftPadding
+        width: control.availableWidth
+        text: control.title
+        font: control.font
+        // The label's own colour is the theme's text colour already; left alignment is Text's.
+        elide: Text.ElideRight
+        verticalAlignment: Text.AlignVCenter
+    }
+}

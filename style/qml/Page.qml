@@ -1,0 +1,21 @@
+import QtQuick.Templates as T
+import org.quarn.tessaro as Tessaro
+import org.quarn.solvane.impl as Impl
+
+T.Page {
+    id: control
+
+    // A bar of no height takes no room, not even the spacing.
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding,
+                            implicitHeaderWidth,
+                            implicitFooterWidth)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding
+                             + (implicitHeaderHeight > 0 ? implicitHeaderHeight + spacing : 0)
+                             + (implicitFooterHeight > 0 ? implicitFooterHeight + spacing : 0))
+
+    background: Impl.StandardRectangle {
+        color: Tessaro.Theme.backgroundColor
+    }
+}

@@ -1,0 +1,47 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Templates as T
+import org.quarn.tessaro as Tessaro
+import org.quarn.solvane.impl as Impl
+
+T.ToolBar {
+    id: control
+
+    readonly property bool __isHeader: control.position === T.ToolBar.Header
+    readonly property bool __isFooter: control.position === T.ToolBar.Footer
+
+    Tessaro.Theme.colorSet: __isHeader ? Tessaro.Theme.Header : Tessaro.Theme.Window
+    Tessaro.Theme.inherit: false
+
+    spacing: Tessaro.Units.smallSpacing
+    padding: Tessaro.Units.smallSpacing
+    // The separator's room, on its side only, and only with a background that has one.
+    topPadding: __isFooter && background && background.hasOwnProperty("separator")
+                ? background.separator.height + verticalPadding : verticalPadding
+    bottomPadding: __isHeader && background && background.hasOwnProperty("separator")
+                   ? background.separator.height + verticalPadding : verticalPadding
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding)
+
+    background: Impl.StandardRectangle {
+        id: barBackground
+
+        // The line along the edge that faces the content: under a header, above a footer.
+        property Item separator: Tessaro.Separator {
+            parent: barBackground
+            visible: control.__isHeader || control.__isFooter
+            width: parent.width
+            y: control.__isFooter ? 0 : parent.height - height
+        }
+
+        implicitHeight: Impl.Units.mediumControlHeight + 2 * Tessaro.Units.smallSpacing
+                        + (separator.visible ? separator.height : 0)
+        // The bar's own colours: the background follows the bar's set and shares its
+        // window and enabled state, so it needs no theme of its own.
+        color: control.Tessaro.Theme.backgroundColor
+    }
+}
