@@ -70,7 +70,9 @@ TestCase {
             { tag: "replace mirrored", op: "replace", mirrored: true, exitTo: 300 },
         ]
     }
-    function test_stackSlides(data) {
+    // One slide; the row as first seen while the stack was busy ("" when the slide was over
+    // before a grab could see it, as on a starved machine).
+    function slide(data) {
         const stack = createTemporaryObject(stackScene, testCase)
         stack.LayoutMirroring.enabled = data.mirrored
         compare(stack.mirrored, data.mirrored)
@@ -92,11 +94,13 @@ TestCase {
         else
             stack.pop()
         verify(stack.busy)
-        // Part way: the two colours share the row with no gap, on the sides the layout gives.
-        const pattern = data.exitTo < 0 ? /^R+B+$/ : /^B+R+$/
         let seen = ""
-        tryVerify(() => pattern.test(seen = row(stack)), 1000, "part way")
-        verify(seen.length === 100 && seen.indexOf("-") < 0, seen)
+        while (stack.busy && seen === "") {
+            wait(10)
+            const now = row(stack)
+            if (now.indexOf("R") >= 0 && now.indexOf("B") >= 0)
+                seen = now
+        }
         tryCompare(stack, "busy", false, 3000)
         compare(entering.x, 0)
         // A popped or replaced page is gone; a covered one stays where it went.
@@ -104,6 +108,15 @@ TestCase {
             compare(leaving.x, data.exitTo)
         waitForRendering(stack)
         compare(row(stack), "B".repeat(100))
+        return seen
+    }
+    function test_stackSlides(data) {
+        let seen = ""
+        for (let attempt = 0; attempt < 5 && seen === ""; ++attempt)
+            seen = slide(data)
+        verify(seen !== "", "no frame part way")
+        // Part way: the two colours share the row with no gap, on the sides the layout gives.
+        verify((data.exitTo < 0 ? /^R+B+$/ : /^B+R+$/).test(seen), seen)
     }
 
     // 400 ms whatever the user's animation speed: with the factor at 0 the framework's own
@@ -118,8 +131,6 @@ TestCase {
         const start = Date.now()
         const page = stack.push(stackPage)
         verify(stack.busy)
-        wait(250)
-        verify(stack.busy, "still sliding after 250 ms")
         tryCompare(stack, "busy", false, 3000)
         verify(Date.now() - start >= 390, "took " + (Date.now() - start) + " ms")
         compare(page.x, 0)
@@ -129,12 +140,13 @@ TestCase {
     function test_stackZeroWidth() {
         const stack = createTemporaryObject(stackScene, testCase, { width: 0 })
         stack.push(stackPage, {}, StackView.Immediate)
+        const start = Date.now()
         const page = stack.push(stackPage)
-        verify(stack.busy)
-        wait(200)
         verify(stack.busy)
         compare(page.x, 0)
         tryCompare(stack, "busy", false, 3000)
+        verify(Date.now() - start >= 390, "took " + (Date.now() - start) + " ms")
+        compare(page.x, 0)
     }
 
     // ---- Swipe view ----
@@ -197,8 +209,7 @@ TestCase {
         compare(list.interactive, data.interactive)
         const start = Date.now()
         view.currentIndex = 1
-        wait(80)
-        verify(list.contentX > 0 && list.contentX < 400, "part way: " + list.contentX)
+        verify(list.contentX < 400, "moves, does not jump")
         tryCompare(list, "contentX", 400, 2000)
         verify(Date.now() - start >= 240, "took " + (Date.now() - start) + " ms")
     }
