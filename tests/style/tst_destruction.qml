@@ -1,6 +1,9 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import QtTest
+import org.quarn.tessaro as Tessaro
+import org.quarn.solvane.impl as Impl
 
 // Controls destroyed while their content is being laid out or animated: opened swipe
 // delegates whose action is a button, buttons inside destroyed parents, content items in
@@ -366,5 +369,51 @@ TestCase {
         window.destroy()
         wait(50)
         verifyOrphanedContent(button)
+    }
+
+    // Pieces destroyed while they fade, slide, turn or blink; a loader that holds a fading
+    // item goes with them.
+    Component { id: popup; Popup { width: 100; height: 60 } }
+    Component { id: toolTip; ToolTip { text: "Tip" } }
+    Component { id: scrollBar; ScrollBar { size: 0.3; height: 100; policy: ScrollBar.AsNeeded } }
+    Component { id: slider; Slider { width: 150 } }
+    Component { id: busyIndicator; BusyIndicator { running: false } }
+    Component { id: progressBar; ProgressBar { width: 150 } }
+    Component { id: textField; TextField { width: 150; text: "Text" } }
+    Component {
+        id: menuItem
+        T.MenuItem {
+            id: item
+            width: 200
+            height: 30
+            background: Impl.MenuItemBackground { control: item }
+        }
+    }
+
+    function test_destroyedWhileFading_data() {
+        return [
+            { tag: "popup opening", component: popup, start: p => p.open() },
+            { tag: "tool tip opening", component: toolTip, start: t => t.open() },
+            { tag: "scroll bar fading out", component: scrollBar, start: b => { b.active = true; b.active = false } },
+            { tag: "slider handle moving", component: slider, start: s => s.value = 0.9 },
+            { tag: "busy indicator turning", component: busyIndicator, start: b => b.running = true },
+            { tag: "progress bar striping", component: progressBar, start: p => p.indeterminate = true },
+            { tag: "text cursor blinking", component: textField, start: t => t.forceActiveFocus() },
+            { tag: "menu item background fading in", component: menuItem, start: m => {
+                m.highlighted = true
+                m.Tessaro.Theme.colorSet = Tessaro.Theme.Selection
+            } },
+        ]
+    }
+
+    function test_destroyedWhileFading(data) {
+        const object = data.component.createObject(testCase)
+        verify(object)
+        waitForRendering(testCase)
+        data.start(object)
+        wait(20)
+        track(object)
+        object.destroy()
+        wait(50)
     }
 }
