@@ -7,6 +7,11 @@ import org.quarn.tessaro as Tessaro
 // the characters of the text ("&&" as one "&"), with at most the mnemonic letter underlined.
 // Checked by pixels: each control against a twin whose label shows the same characters as
 // plain text.
+//
+// No control sits at the window's top edge: there Qt 6.4's software renderer shows a second
+// underline in a label (it paints an underlined glyph run's own underline again, shifted once
+// more by the run's position in the window, and over the whole run when the underlined letter
+// leads it). A label two pixels or more below the edge leaves that copy outside, clipped.
 TestCase {
     id: testCase
     name: "MnemonicLabels"
@@ -97,11 +102,11 @@ TestCase {
             }
         }
         const isLong = data.text === longText
-        const properties = { x: 0, y: 0, text: data.text, enabled: data.state !== "disabled" }
+        const properties = { x: 0, y: 20, text: data.text, enabled: data.state !== "disabled" }
         if (isLong)
             properties.width = 220
         const control = createTemporaryObject(components[data.type], testCase, properties)
-        properties.y = 100
+        properties.y = 110
         const twin = createTemporaryObject(components[data.type], testCase, properties)
         verify(control && twin)
 
@@ -125,15 +130,13 @@ TestCase {
             return
         }
 
-        // Marked: the same characters as the text with that one letter underlined. (The
-        // underline breaks the kerning at the letter, so plain text is no reference here.)
-        // Compared down to the baseline: Qt 6.4 sometimes draws the underline on more of
-        // the line than its range, which is no fault of the label's text.
+        // Marked: the same characters as the text with that one letter underlined, the
+        // underline rows included, so no other letter is. (The underline breaks the kerning
+        // at the letter, so plain text is no reference here.)
         const image = grabImage(control)
         const origin = label.mapToItem(control, 0, 0)
-        const baseline = Math.floor(origin.y + label.baselineOffset)
-        function sameDownToBaseline(other) {
-            for (let y = Math.max(0, Math.floor(origin.y) - 1); y <= baseline; ++y) {
+        function sameLabel(other) {
+            for (let y = Math.max(0, Math.floor(origin.y) - 1); y < Math.min(image.height, origin.y + label.height + 1); ++y) {
                 for (let x = Math.max(0, Math.floor(origin.x) - 2); x < Math.min(image.width, origin.x + label.width + 2); ++x) {
                     // Edge pixels may differ faintly where the runs split differently.
                     const a = image.pixel(x, y), b = other.pixel(x, y)
@@ -149,7 +152,7 @@ TestCase {
                 continue
             showInTwin(twin, twinLabel, control, Text.StyledText, references(shown.substring(0, i)) + "<u>"
                        + references(shown[i]) + "</u>" + references(shown.substring(i + 1)))
-            if (label.implicitWidth === twinLabel.implicitWidth && sameDownToBaseline(grabImage(twin)))
+            if (label.implicitWidth === twinLabel.implicitWidth && sameLabel(grabImage(twin)))
                 return
             tried.push(i)
         }
