@@ -5,11 +5,11 @@ import org.quarn.solvane.impl as Impl
 T.Page {
     id: control
 
+    // Two arguments per Math.max: with more it is not compiled.
+    implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                     contentWidth + leftPadding + rightPadding),
+                            Math.max(implicitHeaderWidth, implicitFooterWidth))
     // A bar of no height takes no room, not even the spacing.
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            contentWidth + leftPadding + rightPadding,
-                            implicitHeaderWidth,
-                            implicitFooterWidth)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              contentHeight + topPadding + bottomPadding
                              + (implicitHeaderHeight > 0 ? implicitHeaderHeight + spacing : 0)
