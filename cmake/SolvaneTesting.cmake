@@ -31,6 +31,8 @@ endfunction()
 # So every test runs twice, the second time (<name>_interpreted, label "interpreted") with
 # the compiled units switched off.
 function(solvane_add_test_pair name environment labels)
+    # A folder's own labels (SOLVANE_DIRECTORY_LABELS) go on each of its tests.
+    list(APPEND labels ${SOLVANE_DIRECTORY_LABELS})
     add_test(NAME ${name} COMMAND ${ARGN})
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "${environment}" LABELS "${labels}" TIMEOUT 300)
@@ -40,8 +42,19 @@ function(solvane_add_test_pair name environment labels)
         TIMEOUT 300)
 endfunction()
 
-# Every tst_*.qml of the calling directory as a ctest of its own, named <prefix>_<file>.
-function(solvane_add_qml_tests_in_directory prefix)
+# Test names follow their folder below tests/: <folder>_<file without "tst_">, the folder's
+# "-" written "_", and "_cpp" after the name of a C++ test (tests/impl-native/tst_x.qml is
+# impl_native_x, tests/impl-native/tst_x.cpp is impl_native_x_cpp).
+function(solvane_test_prefix out)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REPLACE "-" "_" folder ${folder})
+    string(REPLACE "/" "_" folder ${folder})
+    set(${out} ${folder} PARENT_SCOPE)
+endfunction()
+
+# Every tst_*.qml of the calling directory as a ctest of its own.
+function(solvane_add_qml_tests_in_directory)
+    solvane_test_prefix(prefix)
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.qml)
     foreach(t IN LISTS tests)
         get_filename_component(base ${t} NAME_WE)

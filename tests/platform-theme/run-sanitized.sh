@@ -11,11 +11,11 @@ jobs=${SOLVANE_JOBS:-4}
 cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSOLVANE_SANITIZE=ON \
     -DSOLVANE_BUILD_EXAMPLES=OFF -DSOLVANE_BUILD_BENCHMARKS=OFF
 cmake --build "$build" -j "$jobs" --target SolvanePlatformTheme \
-    tst_platformtheme_units tst_platformtheme_desktoptheme tst_platformtheme_plugin
+    platform_theme_units_cpp platform_theme_desktoptheme_cpp platform_theme_plugin_cpp
 # The end-to-end scene also needs the framework's QML module and the QML test runner.
-tests='tst_platformtheme_(units|desktoptheme|plugin)$'
+tests='platform_theme_(units|desktoptheme|plugin)_cpp$'
 if cmake --build "$build" -j "$jobs" --target TessaroQml solvane_qmltestrunner; then
-    tests='tst_platformtheme_'
+    tests='platform_theme_'
 else
     echo "run-sanitized.sh: the QML module or runner does not build; skipping the QML scene" >&2
 fi
