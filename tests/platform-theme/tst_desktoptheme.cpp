@@ -46,37 +46,54 @@ QList<QColor> colorsOf(const PlatformTheme *t)
             t->hoverColor(), t->focusColor()};
 }
 
-// What a theme of colour set `set` in group `group` must show, built straight from the scheme.
+// Where each of the twenty colours comes from, in the order colorsOf() lists them (the
+// setters' order): the set's own scheme (S) or the selection scheme (X), and which role.
+enum class Source { S, X };
+enum class Kind { Foreground, Background, Decoration };
+struct RoleSource {
+    Source scheme;
+    Kind kind;
+    int role;
+};
+constexpr RoleSource roleTable[] = {
+    {Source::S, Kind::Foreground, 0}, {Source::S, Kind::Foreground, 1}, {Source::X, Kind::Foreground, 0},
+    {Source::S, Kind::Foreground, 2}, {Source::S, Kind::Foreground, 3}, {Source::S, Kind::Foreground, 4},
+    {Source::S, Kind::Foreground, 5}, {Source::S, Kind::Foreground, 6}, {Source::S, Kind::Foreground, 7},
+    {Source::X, Kind::Background, 0}, {Source::S, Kind::Background, 0}, {Source::S, Kind::Background, 1},
+    {Source::S, Kind::Background, 2}, {Source::S, Kind::Background, 3}, {Source::S, Kind::Background, 4},
+    {Source::S, Kind::Background, 5}, {Source::S, Kind::Background, 6}, {Source::S, Kind::Background, 7},
+    {Source::S, Kind::Decoration, 1}, {Source::S, Kind::Decoration, 0},
+};
+
+QColor roleColor(const VColorScheme &scheme, Kind kind, int role)
+{
+    switch (kind) {
+    case Kind::Foreground:
+        return scheme.foreground(VColorScheme::ForegroundRole(role)).color();
+    case Kind::Background:
+        return scheme.background(VColorScheme::BackgroundRole(role)).color();
+    case Kind::Decoration:
+        break;
+    }
+    return scheme.decoration(VColorScheme::DecorationRole(role)).color();
+}
+
+// What a theme of colour set `set` in group `group` must show, read from the schemes by
+// the table above. Sets 0 to 6 are their own scheme, any other value Window (1); the
+// selection scheme never takes the Inactive group.
 QList<QColor> expectedColors(int set, QPalette::ColorGroup group)
 {
-    const VColorScheme::ColorSet schemeSet = (set >= 0 && set <= 6) ? VColorScheme::ColorSet(set) : VColorScheme::Window;
-    const VColorScheme s(group, schemeSet);
-    const VColorScheme x(group == QPalette::Inactive ? QPalette::Active : group, VColorScheme::Selection);
-    QColor alternate = s.background(VColorScheme::AlternateBackground).color();
-    if (set == 2 && (alternate == QColor(0xbd, 0xc3, 0xc7) || alternate == QColor(0x4d, 0x4d, 0x4d))) {
-        alternate = VColorUtils::tint(s.background(VColorScheme::NormalBackground).color(),
-                                      x.background(VColorScheme::NormalBackground).color(), 0.4);
-    }
-    return {s.foreground(VColorScheme::NormalText).color(),
-            s.foreground(VColorScheme::InactiveText).color(),
-            x.foreground(VColorScheme::NormalText).color(),
-            s.foreground(VColorScheme::ActiveText).color(),
-            s.foreground(VColorScheme::LinkText).color(),
-            s.foreground(VColorScheme::VisitedText).color(),
-            s.foreground(VColorScheme::NegativeText).color(),
-            s.foreground(VColorScheme::NeutralText).color(),
-            s.foreground(VColorScheme::PositiveText).color(),
-            x.background(VColorScheme::NormalBackground).color(),
-            s.background(VColorScheme::NormalBackground).color(),
-            alternate,
-            s.background(VColorScheme::ActiveBackground).color(),
-            s.background(VColorScheme::LinkBackground).color(),
-            s.background(VColorScheme::VisitedBackground).color(),
-            s.background(VColorScheme::NegativeBackground).color(),
-            s.background(VColorScheme::NeutralBackground).color(),
-            s.background(VColorScheme::PositiveBackground).color(),
-            s.decoration(VColorScheme::HoverColor).color(),
-            s.decoration(VColorScheme::FocusColor).color()};
+    const VColorScheme s(group, VColorScheme::ColorSet(unsigned(set) < 7 ? set : 1));
+    const VColorScheme x(group == QPalette::Inactive ? QPalette::Active : group, VColorScheme::ColorSet(3));
+    QList<QColor> colors;
+    for (const RoleSource &r : roleTable)
+        colors.append(roleColor(r.scheme == Source::S ? s : x, r.kind, r.role));
+    // The Button set's stock greys as alternate background become the background tinted
+    // 0.4 toward the highlight.
+    const QColor alternate = colors[11];
+    if (set == 2 && (alternate == QColor(0xbd, 0xc3, 0xc7) || alternate == QColor(0x4d, 0x4d, 0x4d)))
+        colors[11] = VColorUtils::tint(colors[10], colors[9], 0.4);
+    return colors;
 }
 
 StyleSingleton &singleton()
