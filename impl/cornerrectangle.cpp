@@ -1,5 +1,7 @@
 #include "cornerrectangle.h"
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 7, 0)
+
 #include <QtQuick/qquickwindow.h>
 #include <QtQuick/qsgnode.h>
 #include <QtQuick/private/qquickrectangle_p_p.h>
@@ -158,3 +160,5 @@ QSGNode *CornerRectangle::updateCornerNodes(QSGNode *oldNode)
     }
     return root;
 }
+
+#endif

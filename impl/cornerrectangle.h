@@ -3,6 +3,24 @@
 #include <QtQuick/private/qquickrectangle_p.h>
 #include <QtQml/qqmlregistration.h>
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+
+// Qt's own rectangle has a radius per corner from 6.7 on (its members are final): the
+// type is that rectangle under the style's name.
+class CornerRectangle : public QQuickRectangle
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit CornerRectangle(QQuickItem *parent = nullptr)
+        : QQuickRectangle(parent)
+    {
+    }
+};
+
+#else
+
 // A Qt Quick Rectangle with a radius per corner. A corner radius that was never set (or was
 // reset) follows `radius`. While all four corners have `radius` the base rectangle draws
 // itself; otherwise each quarter of the item is drawn by a rectangle node rounded with that
@@ -59,3 +77,5 @@ private:
     // What the last returned node was (render thread, while the GUI thread waits).
     bool m_cornerNodes = false;
 };
+
+#endif
