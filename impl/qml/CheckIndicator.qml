@@ -10,8 +10,6 @@ Impl.StandardRectangle {
     id: root
 
     required property T.AbstractButton control
-    // The size first: the properties below follow it, and would be computed again if it
-    // came later.
     implicitHeight: Impl.Units.inlineControlHeight
     implicitWidth: implicitHeight
 
@@ -71,19 +69,11 @@ Impl.StandardRectangle {
         radius: root.radius
     }
 
-    // The marks centre themselves by position, not by anchors (an anchors object costs more
-    // than a mark), rounded as anchors round whole sizes: an odd box size counts half a pixel
-    // more, so the marks stay on whole pixels. Their own sizes are even (the symbol size is a
-    // multiple of 4).
-    //
-    // The marks exist only while shown. Their colour is read from the box's own theme: the
-    // children would inherit that same colour set, and a theme object each costs more than
-    // the read.
+    // The marks centre by position, rounded as anchors would round, so they stay on whole
+    // pixels; they take the box's theme colours rather than attaching a theme each.
 
-    // The check mark's square: the symbol and one pen width of margin on each side (the check
-    // mark's pen is always 2 wide, hence 4), which keeps a pixel-aligned mark from being
-    // clipped. The square stays when the mark is not loaded: the reveal cover is placed on it.
-    // A loader without an item draws nothing, so it binds no visibility.
+    // The check mark's square: the symbol plus the 2-pixel pen on each side, so a
+    // pixel-aligned mark is not clipped. It stays while empty: the reveal cover sits on it.
     Loader {
         id: checkmark
         x: Math.ceil(root.width / 2) - width / 2
@@ -164,8 +154,7 @@ Impl.StandardRectangle {
         }
     }
 
-    // Starts from the mark's width as it is when the reveal starts (set by the handler below,
-    // rather than through a binding that every box would evaluate at creation).
+    // Starts from the mark's width when the reveal starts (set by the handler below).
     NumberAnimation {
         id: sidewaysRevealAnimation
         target: sidewaysRevealRect
@@ -174,8 +163,7 @@ Impl.StandardRectangle {
         duration: Tessaro.Units.shortDuration
     }
 
-    // The state names follow the check state alone and change no property: one binding
-    // rather than a State object and a condition each.
+    // Names only: the state changes no property.
     state: checkState === 0 ? "unchecked" : checkState === 2 ? "checked"
         : checkState === 1 ? "partiallychecked" : ""
 

@@ -24,9 +24,7 @@ T.Button {
     icon.height: Tessaro.Units.iconSizes.sizeForLabels
 
     // A button that shows text is never narrower than five label-sized icons,
-    // so short captions ("OK") still make a comfortable target. Declared after the
-    // paddings and spacing: declared first, they would be computed again as each of
-    // those takes its value.
+    // so short captions ("OK") still make a comfortable target.
     implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
                                      implicitIndicatorWidth + leftPadding + rightPadding),
                             display !== T.AbstractButton.IconOnly && text !== ""

@@ -20,8 +20,6 @@ T.DelayButton {
     icon.width: Tessaro.Units.iconSizes.sizeForLabels
     icon.height: Tessaro.Units.iconSizes.sizeForLabels
 
-    // After the properties that they read: declared first, the implicit sizes would be
-    // computed again as each padding, spacing and inset takes its value.
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,

@@ -33,8 +33,6 @@ T.ItemDelegate {
     T.ToolTip.text: text
     T.ToolTip.delay: Tessaro.Units.toolTipDelay
 
-    // After the properties that they read: declared first, the implicit sizes would be
-    // computed again as each padding, spacing and inset takes its value.
     implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
                                      implicitContentWidth + leftPadding + rightPadding),
                             implicitIndicatorWidth + leftPadding + rightPadding)

@@ -17,8 +17,6 @@ T.SwipeDelegate {
     icon.width: Tessaro.Units.iconSizes.sizeForLabels
     icon.height: Tessaro.Units.iconSizes.sizeForLabels
 
-    // After the properties that they read: declared first, the implicit sizes would be
-    // computed again as each padding, spacing and inset takes its value.
     implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
                                      implicitContentWidth + leftPadding + rightPadding),
                             implicitIndicatorWidth + leftPadding + rightPadding)

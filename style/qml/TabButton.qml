@@ -45,8 +45,6 @@ T.TabButton {
                             : (tabBackground.rightSeparatorLine.visible ? tabBackground.rightSeparatorLine.width : 0))
                 : __foreignInset(mirrored ? "leftSeparatorLine" : "rightSeparatorLine")
 
-    // After the properties that they read: declared first, the implicit sizes would be
-    // computed again as each padding, spacing and inset takes its value.
     implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
                                      implicitContentWidth + leftPadding + rightPadding),
                             implicitIndicatorWidth + leftPadding + rightPadding)
@@ -65,7 +63,6 @@ T.TabButton {
     }
 
     contentItem: Impl.IconLabelContent {
-        id: tabContent
         control: control
     }
 

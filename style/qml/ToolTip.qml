@@ -21,8 +21,6 @@ T.ToolTip {
     padding: Tessaro.Units.mediumSpacing
     horizontalPadding: Impl.Units.mediumHorizontalPadding
 
-    // After the properties that they read: declared first, the implicit sizes would be
-    // computed again as each padding takes its value.
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
