@@ -69,7 +69,9 @@ T.ComboBox {
         target: control
         // Distinct flags: their sum is their union, and unlike "|" it compiles.
         acceptedDevices: PointerDevice.Mouse + PointerDevice.TouchPad
-        enabled: control.count > 1 && !(control.popup && control.popup.visible)
+        // Not while the list is shown: the box is then down without being pressed. (Read
+        // so, because reading the pop-up itself would create it with the box.)
+        enabled: control.count > 1 && !(control.down && !control.pressed)
         onWheel: {
             if (rotation >= 15) {
                 control.decrementCurrentIndex()
