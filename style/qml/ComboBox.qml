@@ -16,7 +16,7 @@ T.ComboBox {
     Tessaro.Theme.inherit: false
 
     spacing: Tessaro.Units.mediumSpacing
-    hoverEnabled: Application.styleHints.useHoverEffects
+    hoverEnabled: Impl.Units.useHoverEffects
     leftPadding: horizontalPadding + (mirrored ? __indicatorMargin : 0)
     rightPadding: horizontalPadding + (mirrored ? 0 : __indicatorMargin)
 
@@ -40,8 +40,8 @@ T.ComboBox {
     function setTextFieldWidth(force: bool) {
         if (!force && implicitContentWidthPolicy !== T.ComboBox.WidestText)
             return
-        let widest = 20
-        for (let i = 0; i < count; ++i)
+        var widest = 20
+        for (var i = 0; i < count; ++i)
             widest = Math.max(widest, fontMetrics.boundingRect(textAt(i)).width)
         textField.implicitWidth = Math.ceil(widest)
         __textFieldMeasured = true
@@ -67,8 +67,11 @@ T.ComboBox {
     // they point at.
     WheelHandler {
         target: control
-        acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
-        enabled: control.count > 1 && !(control.popup && control.popup.visible)
+        // Distinct flags: their sum is their union, and unlike "|" it compiles.
+        acceptedDevices: PointerDevice.Mouse + PointerDevice.TouchPad
+        // Not while the list is shown: the box is then down without being pressed. (Read
+        // so, because reading the pop-up itself would create it with the box.)
+        enabled: control.count > 1 && !(control.down && !control.pressed)
         onWheel: {
             if (rotation >= 15) {
                 control.decrementCurrentIndex()
@@ -237,11 +240,10 @@ T.ComboBox {
             implicitWidth: {
                 if (!visible)
                     return 0
-                let width = 0
-                const rows = contentItem.children
-                for (let i = 0; i < rows.length; ++i) {
-                    if (rows[i].visible && rows[i].implicitWidth > width)
-                        width = rows[i].implicitWidth
+                var width = 0
+                for (var i = 0; i < contentItem.children.length; ++i) {
+                    if (contentItem.children[i].visible && contentItem.children[i].implicitWidth > width)
+                        width = contentItem.children[i].implicitWidth
                 }
                 return width
             }

@@ -10,9 +10,10 @@ T.Menu {
     // Whether some shown item has an indicator, an icon or a submenu arrow: every item
     // then keeps room of that size, so that the items line up. Anything in the list
     // without these members (separators, the highlight) counts as having none.
-    readonly property bool __hasIndicators: (__itemScan & 1) !== 0
-    readonly property bool __hasIcons: (__itemScan & 2) !== 0
-    readonly property bool __hasArrows: (__itemScan & 4) !== 0
+    // (Bits read with arithmetic, which compiles.)
+    readonly property bool __hasIndicators: __itemScan % 2 === 1
+    readonly property bool __hasIcons: Math.floor(__itemScan / 2) % 2 === 1
+    readonly property bool __hasArrows: __itemScan >= 4
 
     function __itemHasIcon(item): bool {
         if (!item || !item.icon)
@@ -65,11 +66,10 @@ T.Menu {
         implicitWidth: {
             if (!visible)
                 return 0
-            let width = 0
-            const items = contentItem.children
-            for (let i = 0; i < items.length; ++i) {
-                if (items[i].visible && items[i].implicitWidth > width)
-                    width = items[i].implicitWidth
+            var width = 0
+            for (var i = 0; i < contentItem.children.length; ++i) {
+                if (contentItem.children[i].visible && contentItem.children[i].implicitWidth > width)
+                    width = contentItem.children[i].implicitWidth
             }
             return width
         }

@@ -23,18 +23,9 @@ T.MenuBarItem {
     Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.MenuItem
     Tessaro.MnemonicData.label: text
 
-    Shortcut {
-        // "&x" anywhere: the text carries its own mnemonic.
-        function hasMarker(t: string): bool {
-            return /&[^&]/.test(t)
-        }
-
-        sequence: controlRoot.Tessaro.MnemonicData.sequence
-        // A Shortcut keeps firing inside a disabled or hidden item, so it follows the
-        // entry; a text with its own "&x" marker is left to the template.
-        enabled: controlRoot.enabled && controlRoot.visible && !hasMarker(controlRoot.text)
-        // The bar opens the entry's menu on a click.
-        onActivated: controlRoot.clicked()
+    // The bar opens the entry's menu on a click.
+    Impl.MnemonicShortcut {
+        control: controlRoot
     }
 
     contentItem: Label {

@@ -28,13 +28,17 @@ T.MenuItem {
     padding: Tessaro.Units.mediumSpacing
     // A text edge gets the wider padding. A replaced content item without the layout's
     // members reads undefined, which counts as false.
+    // (Cast each time: Qt 6.4's compiler takes neither optional chaining nor a local
+    // variable holding an object.)
     leftPadding: !indicator.visible
-                 && ((!(contentItem as Impl.IconLabelLayout)?.hasIcon
-                      && (contentItem as Impl.IconLabelLayout)?.textBesideIcon)
+                 && ((!!(contentItem as Impl.IconLabelLayout)
+                      && !(contentItem as Impl.IconLabelLayout).hasIcon
+                      && (contentItem as Impl.IconLabelLayout).textBesideIcon)
                      || display === T.AbstractButton.TextOnly
                      || display === T.AbstractButton.TextUnderIcon)
                  ? Impl.Units.mediumHorizontalPadding : horizontalPadding
-    rightPadding: !arrow.visible && (contentItem as Impl.IconLabelLayout)?.hasLabel
+    rightPadding: !arrow.visible && !!(contentItem as Impl.IconLabelLayout)
+                  && (contentItem as Impl.IconLabelLayout).hasLabel
                   && display !== T.AbstractButton.IconOnly
                   ? Impl.Units.mediumHorizontalPadding : horizontalPadding
 
@@ -53,28 +57,12 @@ T.MenuItem {
     Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.MenuItem
     Tessaro.MnemonicData.label: text
 
-    Shortcut {
-        // "&x" anywhere: the text carries its own mnemonic.
-        function hasMarker(t: string): bool {
-            return /&[^&]/.test(t)
-        }
-
-        sequence: control.Tessaro.MnemonicData.sequence
-        // A Shortcut keeps firing inside a disabled or hidden item, so it follows the
-        // item; a text with its own "&x" marker is left to the template.
-        enabled: control.enabled && control.visible && !hasMarker(control.text)
-        onActivated: {
-            // An action is triggered, as a click would (the item then reports the click
-            // and its menu closes); a checkable item toggles and reports it.
-            if (control.action && control.action.enabled) {
-                control.action.trigger(control)
-            } else if (control.checkable) {
-                control.toggle()
-                control.toggled()
-            } else {
-                control.clicked()
-            }
-        }
+    // An action is triggered, as a click would (the item then reports the click and its
+    // menu closes); a checkable item without one toggles and reports it.
+    Impl.MnemonicShortcut {
+        control: control
+        activation: control.checkable && !(control.action && control.action.enabled)
+                    ? Impl.MnemonicShortcut.Toggle : Impl.MnemonicShortcut.Click
     }
 
     indicator: Loader {
@@ -120,7 +108,8 @@ T.MenuItem {
         // trailing one in a mirrored item, and the label would run over the indicator.
         oppositeSideIndicator: false
         // Before the text: the label takes the alignment when it is created.
-        alignment: Qt.AlignLeft | Qt.AlignVCenter
+        // Distinct flags: their sum is their union, and unlike "|" it compiles.
+        alignment: Qt.AlignLeft + Qt.AlignVCenter
         reserveSpaceForIndicator: control.__reserveSpaceForIndicator
         reserveSpaceForIcon: control.__reserveSpaceForIcon
         reserveSpaceForArrow: control.__reserveSpaceForArrow
