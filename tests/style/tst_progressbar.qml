@@ -25,6 +25,16 @@ TestCase {
         }
     }
 
+    Component {
+        id: windowComponent
+        Window {
+            property alias bar: inner
+            width: 220
+            height: 40
+            ProgressBar { id: inner; indeterminate: true }
+        }
+    }
+
     readonly property int g: Impl.Units.grooveHeight
 
     function fillOf(bar) { return bar.contentItem.children[0] }
@@ -189,6 +199,16 @@ TestCase {
         compare(motionOf(holder.bar).running, false)
         holder.visible = true
         compare(motionOf(holder.bar).running, true)
+    }
+
+    function test_hiddenWindowRunsNothing() {
+        const window = createTemporaryObject(windowComponent, null)
+        const motion = motionOf(window.bar)
+        compare(motion.running, false)
+        window.show()
+        tryCompare(motion, "running", true)
+        window.hide()
+        tryCompare(motion, "running", false)
     }
 
     function test_hugeFactorSaturates() {
