@@ -2,7 +2,7 @@
 # versions 254.0 and 254.254, laid out like Qt's own styles.
 #
 # solvane_add_qml_module(<target> URI <uri> OUTPUT_NAME <name>
-#     DOCUMENTS <Name.qml...>      # in qmldir order; only those that exist are built
+#     DOCUMENTS <Name.qml...>      # in qmldir order; each must exist
 #     [SINGLETONS <Name.qml...>]
 #     [SOURCES <file...>]          # C++ sources
 #     [DEPENDENCIES <uri...>] [DESIGNER_SUPPORTED])
@@ -12,30 +12,21 @@ function(solvane_add_qml_module target)
 
     set(qml_files)
     foreach(doc IN LISTS arg_DOCUMENTS arg_SINGLETONS)
-        if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/qml/${doc})
-            list(APPEND qml_files qml/${doc})
+        if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/qml/${doc})
+            message(FATAL_ERROR "${arg_URI}: the listed document qml/${doc} is missing")
         endif()
+        list(APPEND qml_files qml/${doc})
     endforeach()
-    # Re-run the configure step when a listed document appears.
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/qml)
 
-    set(singletons)
-    foreach(doc IN LISTS arg_SINGLETONS)
-        list(APPEND singletons qml/${doc})
+    set_source_files_properties(${qml_files} PROPERTIES QT_QML_SOURCE_VERSIONS 254.0)
+    # The documents sit at the module's root in the resources and the qmldir.
+    foreach(doc IN LISTS qml_files)
+        get_filename_component(name ${doc} NAME)
+        set_source_files_properties(${doc} PROPERTIES QT_RESOURCE_ALIAS ${name})
     endforeach()
-    if(qml_files)
-        set_source_files_properties(${qml_files} PROPERTIES QT_QML_SOURCE_VERSIONS 254.0)
-        # The documents sit at the module's root in the resources and the qmldir.
-        foreach(doc IN LISTS qml_files)
-            get_filename_component(name ${doc} NAME)
-            set_source_files_properties(${doc} PROPERTIES QT_RESOURCE_ALIAS ${name})
-        endforeach()
-        foreach(doc IN LISTS singletons)
-            if(doc IN_LIST qml_files)
-                set_source_files_properties(${doc} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
-            endif()
-        endforeach()
-    endif()
+    foreach(doc IN LISTS arg_SINGLETONS)
+        set_source_files_properties(qml/${doc} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+    endforeach()
 
     qt_add_library(${target} MODULE)
     set_target_properties(${target} PROPERTIES OUTPUT_NAME ${arg_OUTPUT_NAME})

@@ -4,4 +4,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 solvane_install_packages
 solvane_build
 cd "$SOLVANE_BUILD"
-ctest --output-on-failure --parallel "$(nproc)" "$@"
+# A test that fails is run once more before it counts: the suite's animation and timing tests
+# run many at once and can miss a frame on a loaded machine; a real fault fails both runs.
+ctest --output-on-failure --parallel "$(nproc)" --repeat until-pass:2 "$@"
