@@ -192,10 +192,9 @@ TestCase {
         wait(50)
         compare(view.contentX, view.originX)
         mouseDrag(view, 250, 10, -200, 0)
-        tryVerify(() => !view.moving)
+        // Settles with a tab at the start edge (snapping may follow the flick on a slow run).
+        tryVerify(() => !view.moving && view.contentX % 79 === 0, 5000, "contentX " + view.contentX)
         verify(view.contentX > 0)
-        // Settles with a tab at the start edge.
-        compare(view.contentX % 79, 0)
         for (let j = 0; j < 4; ++j)
             mouseDrag(view, 290, 10, -280, 0)
         tryVerify(() => !view.moving)
