@@ -3,6 +3,7 @@
 #include <QMetaProperty>
 #include <QMetaType>
 #include <QtQml/qqml.h>
+#include <QtQuick/private/qquickitem_p.h>
 #include <QtQuickTemplates2/private/qquickabstractbutton_p.h>
 #include <QtQuickTemplates2/private/qquickaction_p.h>
 #include <QtQuickTemplates2/private/qquickcheckbox_p.h>
@@ -11,16 +12,44 @@
 
 namespace {
 
-// The framework's attached MnemonicData of an object, found by the class name that the
-// framework registers, so that this module does not link the framework.
-QObject *mnemonicDataOf(QObject *object)
+// The framework's attached MnemonicData, and what this item reads of it, found by the class
+// name that the framework registers, so that this module does not link the framework. Looked
+// up once: there is one such type.
+struct MnemonicType
 {
-    static QQmlAttachedPropertiesFunc function = nullptr;
-    if (!function) {
-        if (const QMetaObject *type = QMetaType::fromName("MnemonicAttached*").metaObject())
-            function = qmlAttachedPropertiesFunction(object, type);
+    QQmlAttachedPropertiesFunc attached = nullptr;
+    QMetaProperty sequence;
+    int sequenceChanged = -1;
+
+    MnemonicType()
+    {
+        const QMetaObject *type = QMetaType::fromName("MnemonicAttached*").metaObject();
+        if (!type)
+            return;
+        sequence = type->property(type->indexOfProperty("sequence"));
+        if (sequence.hasNotifySignal())
+            sequenceChanged = sequence.notifySignal().methodIndex();
     }
-    return function ? qmlAttachedPropertiesObject(object, function, true) : nullptr;
+
+    QObject *of(QObject *object)
+    {
+        if (!attached) {
+            if (const QMetaObject *type = sequence.enclosingMetaObject())
+                attached = qmlAttachedPropertiesFunction(object, type);
+        }
+        return attached ? qmlAttachedPropertiesObject(object, attached, true) : nullptr;
+    }
+};
+
+MnemonicType &mnemonicType()
+{
+    static MnemonicType type;
+    return type;
+}
+
+int methodIndex(const char *signature)
+{
+    return MnemonicShortcut::staticMetaObject.indexOfMethod(signature);
 }
 
 } // namespace
@@ -31,34 +60,87 @@ MnemonicShortcut::MnemonicShortcut(QObject *parent)
     connect(this, &QQuickShortcut::activated, this, &MnemonicShortcut::activate);
 }
 
+MnemonicShortcut::~MnemonicShortcut()
+{
+    release();
+}
+
 QQuickAbstractButton *MnemonicShortcut::control() const
 {
-    return m_control;
+    return button();
+}
+
+QQuickAbstractButton *MnemonicShortcut::button() const
+{
+    return static_cast<QQuickAbstractButton *>(m_control.data());
+}
+
+void MnemonicShortcut::release()
+{
+    disconnect(m_textConnection);
+    disconnect(m_sequenceConnection);
+    // A control being destroyed has already dropped its listeners and cleared the pointer.
+    if (m_control)
+        QQuickItemPrivate::get(m_control)->removeItemChangeListener(this, QQuickItemPrivate::Visibility | QQuickItemPrivate::Enabled | QQuickItemPrivate::Destroyed);
 }
 
 void MnemonicShortcut::setControl(QQuickAbstractButton *control)
 {
-    if (m_control == control)
+    if (m_control.data() == control)
         return;
-    for (QMetaObject::Connection &connection : m_connections)
-        disconnect(connection);
+    static const int textChanged = QQuickAbstractButton::staticMetaObject.indexOfSignal("textChanged()");
+    static const int updateTextMarkedSlot = methodIndex("updateTextMarked()");
+    static const int updateSequenceSlot = methodIndex("updateSequence()");
+    release();
     m_control = control;
-    m_mnemonic = control ? mnemonicDataOf(control) : nullptr;
+    m_textMarked = control && hasMarker(control->text());
+    MnemonicType &type = mnemonicType();
+    m_mnemonic = control ? type.of(control) : nullptr;
     if (control) {
-        m_connections[0] = connect(control, &QQuickItem::enabledChanged, this, &MnemonicShortcut::updateEnabled);
-        m_connections[1] = connect(control, &QQuickItem::visibleChanged, this, &MnemonicShortcut::updateEnabled);
-        m_connections[2] = connect(control, &QQuickAbstractButton::textChanged, this, &MnemonicShortcut::updateEnabled);
+        QQuickItemPrivate::get(control)->addItemChangeListener(this, QQuickItemPrivate::Visibility | QQuickItemPrivate::Enabled | QQuickItemPrivate::Destroyed);
+        m_textConnection = QMetaObject::connect(control, textChanged, this, updateTextMarkedSlot);
     }
-    if (m_mnemonic) {
-        const QMetaObject *meta = m_mnemonic->metaObject();
-        const QMetaProperty sequence = meta->property(meta->indexOfProperty("sequence"));
-        const QMetaMethod update = staticMetaObject.method(staticMetaObject.indexOfMethod("updateSequence()"));
-        if (sequence.hasNotifySignal() && update.isValid())
-            m_connections[3] = connect(m_mnemonic, sequence.notifySignal(), this, update);
+    if (m_mnemonic && type.sequenceChanged >= 0)
+        m_sequenceConnection = QMetaObject::connect(m_mnemonic, type.sequenceChanged, this, updateSequenceSlot);
+    if (!m_building) {
+        updateSequence();
+        updateEnabled();
     }
+    Q_EMIT controlChanged();
+}
+
+void MnemonicShortcut::classBegin()
+{
+    m_building = true;
+    QQuickShortcut::classBegin();
+}
+
+void MnemonicShortcut::componentComplete()
+{
+    m_building = false;
     updateSequence();
     updateEnabled();
-    Q_EMIT controlChanged();
+    QQuickShortcut::componentComplete();
+}
+
+void MnemonicShortcut::itemVisibilityChanged(QQuickItem *)
+{
+    updateEnabled();
+}
+
+void MnemonicShortcut::itemEnabledChanged(QQuickItem *)
+{
+    updateEnabled();
+}
+
+void MnemonicShortcut::itemDestroyed(QQuickItem *)
+{
+    disconnect(m_textConnection);
+    disconnect(m_sequenceConnection);
+    m_control = nullptr;
+    m_mnemonic = nullptr;
+    if (!m_building)
+        updateEnabled();
 }
 
 MnemonicShortcut::Activation MnemonicShortcut::activation() const
@@ -85,18 +167,29 @@ bool MnemonicShortcut::hasMarker(const QString &text)
 
 void MnemonicShortcut::updateEnabled()
 {
+    if (m_building)
+        return;
     // A Shortcut keeps firing inside a disabled or hidden item, so it follows the control.
-    setEnabled(m_control && m_control->isEnabled() && m_control->isVisible() && !hasMarker(m_control->text()));
+    setEnabled(m_control && m_control->isEnabled() && m_control->isVisible() && !m_textMarked);
+}
+
+void MnemonicShortcut::updateTextMarked()
+{
+    m_textMarked = m_control && hasMarker(button()->text());
+    updateEnabled();
 }
 
 void MnemonicShortcut::updateSequence()
 {
-    setSequence(m_mnemonic ? m_mnemonic->property("sequence") : QVariant(QString()));
+    if (m_building)
+        return;
+    const MnemonicType &type = mnemonicType();
+    setSequence(m_mnemonic ? type.sequence.read(m_mnemonic) : QVariant(QString()));
 }
 
 void MnemonicShortcut::activate()
 {
-    QQuickAbstractButton *control = m_control;
+    QQuickAbstractButton *control = button();
     if (!control)
         return;
     Activation how = m_activation;

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
+#include <QtQuick/private/qquickitemchangelistener_p.h>
 #include <QtQuick/private/qquickshortcut_p.h>
 
 #include <QtQuickTemplates2/private/qquickabstractbutton_p.h>
@@ -9,7 +10,7 @@
 // A control's mnemonic: the key sequence that the framework gives the control's attached
 // MnemonicData, enabled while the control is enabled and visible and its text marks no
 // mnemonic of its own ("&x"), and what pressing it does.
-class MnemonicShortcut : public QQuickShortcut
+class MnemonicShortcut : public QQuickShortcut, public QQuickItemChangeListener
 {
     Q_OBJECT
     QML_ELEMENT
@@ -33,6 +34,7 @@ public:
     Q_ENUM(Activation)
 
     explicit MnemonicShortcut(QObject *parent = nullptr);
+    ~MnemonicShortcut() override;
 
     QQuickAbstractButton *control() const;
     void setControl(QQuickAbstractButton *control);
@@ -47,16 +49,36 @@ Q_SIGNALS:
     void controlChanged();
     void activationChanged();
 
+protected:
+    void classBegin() override;
+    void componentComplete() override;
+
+    void itemVisibilityChanged(QQuickItem *) override;
+    void itemEnabledChanged(QQuickItem *) override;
+    void itemDestroyed(QQuickItem *) override;
+
 private Q_SLOTS:
-    // Connected by the framework's signal, which is only known at run time.
+    // Connected by index: cheaper than connecting member pointers, which looks the signal up.
     void updateSequence();
+    void updateEnabled();
+    void updateTextMarked();
 
 private:
-    void updateEnabled();
+    void release();
     void activate();
+    // The control as a button: only while it is whole (not from item notifications, which
+    // also come while the control's item part is being destroyed).
+    QQuickAbstractButton *button() const;
 
-    QPointer<QQuickAbstractButton> m_control;
+    // Held as an item: its destructor unparents it, which may make it visible and notify us
+    // when it is no longer a button.
+    QPointer<QQuickItem> m_control;
+    // Whether the control's text marks a mnemonic of its own, as last reported by the button.
+    bool m_textMarked = false;
     QPointer<QObject> m_mnemonic;
-    QMetaObject::Connection m_connections[4];
+    QMetaObject::Connection m_textConnection;
+    QMetaObject::Connection m_sequenceConnection;
     Activation m_activation = Automatic;
+    // While QML builds the shortcut, sequence and state are settled once, at completion.
+    bool m_building = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QMetaProperty>
 #include <QMetaType>
+#include <QVarLengthArray>
 #include <QtCore/private/qmetaobject_p.h>
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlengine.h>
@@ -38,14 +39,34 @@ QQmlAttachedPropertiesFunc themeAttachedFunction(QObject *object)
     return function;
 }
 
+// A property of the theme as a binding reads it: its index, and its notify signal's index
+// among the signals (what a capture takes).
+struct ThemeProperty
+{
+    QMetaProperty property;
+    int index = -1;
+    int notifySignal = -1;
+    // Read straight into a value of the expected type, without a variant in between.
+    bool direct = false;
+
+    template<typename T>
+    void resolve(const QMetaObject *meta, const char *name)
+    {
+        property = meta->property(meta->indexOfProperty(name));
+        index = property.isValid() ? property.propertyIndex() : -1;
+        notifySignal = property.hasNotifySignal() ? QMetaObjectPrivate::signalIndex(property.notifySignal()) : -1;
+        direct = property.metaType() == QMetaType::fromType<T>();
+    }
+};
+
 // The theme's members by index, looked up once: every theme shares the framework's class.
 struct ThemeMembers
 {
     const QMetaObject *metaObject = nullptr;
-    QMetaProperty colorSet;
-    QMetaProperty backgroundColor;
-    QMetaProperty textColor;
-    QMetaProperty focusColor;
+    ThemeProperty colorSet;
+    ThemeProperty backgroundColor;
+    ThemeProperty textColor;
+    ThemeProperty focusColor;
     int buttonSet = -1;
     int selectionSet = -1;
 };
@@ -56,28 +77,58 @@ const ThemeMembers &membersOf(const QObject *theme)
     // A theme is a subclass (the platform plug-in's); the members are the framework's.
     const QMetaObject *meta = theme->metaObject();
     if (members.metaObject != meta) {
-        const auto property = [meta](const char *name) { return meta->property(meta->indexOfProperty(name)); };
         members.metaObject = meta;
-        members.colorSet = property("colorSet");
-        members.backgroundColor = property("backgroundColor");
-        members.textColor = property("textColor");
-        members.focusColor = property("focusColor");
+        members.colorSet.resolve<int>(meta, "colorSet");
+        members.backgroundColor.resolve<QColor>(meta, "backgroundColor");
+        members.textColor.resolve<QColor>(meta, "textColor");
+        members.focusColor.resolve<QColor>(meta, "focusColor");
         // The enumeration by its name: the property itself may be declared as a plain int.
         const QMetaEnum sets = meta->enumerator(meta->indexOfEnumerator("ColorSet"));
         members.buttonSet = sets.keyToValue("Button");
         members.selectionSet = sets.keyToValue("Selection");
+        // An enumeration-typed colour set reads as its int as well.
+        members.colorSet.direct = members.colorSet.direct
+            || (members.colorSet.property.isEnumType() && members.colorSet.property.metaType().sizeOf() == sizeof(int));
     }
     return members;
 }
 
-// Reads a property as a binding would, so that the running binding follows its changes.
-QVariant readCaptured(QQmlEngine *engine, QObject *object, const QMetaProperty &property)
+// Reads the theme's properties as a binding would, so that the running binding follows their
+// changes. Each notify signal is captured once: the colours share one, and each capture
+// costs the binding another guard.
+class CapturedReader
 {
-    if (QQmlPropertyCapture *capture = QQmlEnginePrivate::get(engine)->propertyCapture)
-        capture->captureProperty(object, property.propertyIndex(),
-                                 QMetaObjectPrivate::signalIndex(property.notifySignal()));
-    return property.read(object);
-}
+public:
+    CapturedReader(QQmlEngine *engine, QObject *theme)
+        : m_capture(QQmlEnginePrivate::get(engine)->propertyCapture)
+        , m_theme(theme)
+    {
+    }
+
+    template<typename T>
+    T read(const ThemeProperty &member)
+    {
+        if (member.index < 0)
+            return T();
+        if (m_capture && !m_captured.contains(member.notifySignal)) {
+            m_capture->captureProperty(m_theme, member.index, member.notifySignal);
+            if (member.notifySignal >= 0)
+                m_captured.append(member.notifySignal);
+        }
+        if (!member.direct)
+            return member.property.read(m_theme).template value<T>();
+        T value{};
+        int status = -1;
+        void *argv[] = {&value, nullptr, &status};
+        QMetaObject::metacall(m_theme, QMetaObject::ReadProperty, member.index, argv);
+        return value;
+    }
+
+private:
+    QQmlPropertyCapture *m_capture;
+    QObject *m_theme;
+    QVarLengthArray<int, 4> m_captured;
+};
 
 } // namespace
 
@@ -104,12 +155,12 @@ QObject *ThemeHelper::callerTheme() const
     return attach ? qmlAttachedPropertiesObject(target, attach, true) : nullptr;
 }
 
-QColor ThemeHelper::callerSeparatorColor() const
+QColor ThemeHelper::separatorColor() const
 {
     return separatorColorOf(callerTheme(), false);
 }
 
-QColor ThemeHelper::callerButtonSeparatorColor() const
+QColor ThemeHelper::buttonSeparatorColor() const
 {
     return separatorColorOf(callerTheme(), true);
 }
@@ -120,14 +171,15 @@ QColor ThemeHelper::separatorColorOf(QObject *theme, bool buttonRatio) const
     if (!theme || !engine)
         return {};
     const ThemeMembers &members = membersOf(theme);
-    const QColor background = readCaptured(engine, theme, members.backgroundColor).value<QColor>();
-    const QColor text = readCaptured(engine, theme, members.textColor).value<QColor>();
+    CapturedReader reader(engine, theme);
+    const auto background = reader.read<QColor>(members.backgroundColor);
+    const auto text = reader.read<QColor>(members.textColor);
     if (buttonRatio)
-        return mixSeparatorColor(background, text, ButtonSeparatorRatio);
-    const int set = readCaptured(engine, theme, members.colorSet).toInt();
+        return separatorColorHelper(background, text, ButtonSeparatorRatio);
+    const int set = reader.read<int>(members.colorSet);
     if (set == members.selectionSet)
-        return readCaptured(engine, theme, members.focusColor).value<QColor>();
-    return mixSeparatorColor(background, text, set == members.buttonSet ? ButtonSeparatorRatio : SeparatorRatio);
+        return reader.read<QColor>(members.focusColor);
+    return separatorColorHelper(background, text, set == members.buttonSet ? ButtonSeparatorRatio : SeparatorRatio);
 }
 
 bool ThemeHelper::resolveColorUtils() const
@@ -150,7 +202,7 @@ bool ThemeHelper::resolveColorUtils() const
     return true;
 }
 
-QColor ThemeHelper::mixSeparatorColor(const QColor &bg, const QColor &fg, qreal baseRatio) const
+QColor ThemeHelper::separatorColorHelper(const QColor &bg, const QColor &fg, qreal baseRatio) const
 {
     if (!resolveColorUtils())
         return {};

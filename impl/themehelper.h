@@ -30,18 +30,21 @@ public:
     // The attached framework theme (Tessaro.Theme) of the object whose binding or function
     // is running, skipping this object's own functions; this object's own theme when there
     // is no such caller (a call from C++). Null only without the framework.
-    Q_INVOKABLE QObject *callerTheme() const;
+    QObject *callerTheme() const;
 
-    // The separator colours for the caller's theme, worked out in one native call: the
-    // script route (a property read and a framework call per step) cost more than the rest
-    // of a control's background. The running binding is made to depend on the colour set
-    // and the colours read, as if it had read them itself.
-    Q_INVOKABLE QColor callerSeparatorColor() const;
-    Q_INVOKABLE QColor callerButtonSeparatorColor() const;
+    // The separator colour for the colour set of the calling item: buttonSeparatorRatio for
+    // Button, separatorRatio for the others, and the focus colour for Selection. Native,
+    // called straight from the controls' bindings: the same steps in script, or a script
+    // function around this call, cost more than the rest of a background. The running
+    // binding is made to depend on the colour set and the colours read, as if it had read
+    // them itself.
+    Q_INVOKABLE QColor separatorColor() const;
+    // buttonSeparatorRatio, whatever the caller's colour set.
+    Q_INVOKABLE QColor buttonSeparatorColor() const;
 
     // The rule behind all separator colours: bg moved toward fg by baseRatio, half as far
     // on a dark background (by the framework's brightness and interpolation).
-    Q_INVOKABLE QColor mixSeparatorColor(const QColor &bg, const QColor &fg, qreal baseRatio) const;
+    Q_INVOKABLE QColor separatorColorHelper(const QColor &bg, const QColor &fg, qreal baseRatio) const;
 
 private:
     QObject *callerScope() const;

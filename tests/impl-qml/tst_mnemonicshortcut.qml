@@ -7,6 +7,8 @@ import org.quarn.solvane.impl as Impl
 TestCase {
     id: testCase
     name: "MnemonicShortcut"
+    visible: true
+    when: windowShown
 
     Component {
         id: checkableButton
@@ -46,5 +48,47 @@ TestCase {
         control.shortcut.activated()
         compare(control.checked, data.activation === Impl.MnemonicShortcut.Check)
         compare(control.toggles, data.toggles * (data.activation === Impl.MnemonicShortcut.Toggle ? 2 : 1))
+    }
+
+    Component {
+        id: plainButton
+        T.Button {
+            text: "Item"
+        }
+    }
+    Component {
+        id: looseShortcut
+        Impl.MnemonicShortcut {}
+    }
+
+    // A shortcut that is not the control's child follows whichever control it is given, lets
+    // go of the one it had, and is left disabled, not dangling, when its control goes.
+    function test_followsItsControl() {
+        const first = createTemporaryObject(plainButton, testCase)
+        const second = createTemporaryObject(plainButton, testCase)
+        const shortcut = createTemporaryObject(looseShortcut, testCase, { control: first })
+        verify(shortcut.enabled)
+        first.visible = false
+        verify(!shortcut.enabled)
+        first.visible = true
+        first.enabled = false
+        verify(!shortcut.enabled)
+        first.enabled = true
+        first.text = "&Item"
+        verify(!shortcut.enabled)
+
+        shortcut.control = second
+        verify(shortcut.enabled)
+        first.text = "Item"
+        first.visible = false
+        second.enabled = false
+        verify(!shortcut.enabled)
+        second.enabled = true
+        verify(shortcut.enabled)
+
+        second.destroy()
+        tryVerify(() => !shortcut.enabled)
+        compare(shortcut.control, null)
+        shortcut.activated()
     }
 }
