@@ -477,6 +477,32 @@ private Q_SLOTS:
         QCOMPARE(recorder.values[4], QStringLiteral("black"));
     }
 
+    // The file watch goes with the last watcher at once, not on a later event-loop turn that
+    // never comes when the application is going down; a receiver may drop the last watcher
+    // while it is being told of a change.
+    void lastWatcherReleasesItsWatchAtOnce()
+    {
+        const auto openFiles = [] { return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size(); };
+        const QString path = userDir() + QLatin1String("/testrc");
+        write(path, "[G]\ncolor=red\n");
+        const qsizetype before = openFiles();
+        auto watcher = VConfigWatcher::create(VSharedConfig::openConfig(QStringLiteral("testrc")));
+        QVERIFY(openFiles() > before);
+        watcher.reset();
+        QCOMPARE(openFiles(), before);
+
+        watcher = VConfigWatcher::create(VSharedConfig::openConfig(QStringLiteral("testrc")));
+        bool told = false;
+        connect(watcher.get(), &VConfigWatcher::configChanged, this, [&] {
+            told = true;
+            watcher.reset();
+        });
+        write(path, "[G]\ncolor=blue\n");
+        QTRY_VERIFY(told);
+        QVERIFY(!watcher);
+        QTRY_COMPARE(openFiles(), before);
+    }
+
     void watcherGoneStopsReports()
     {
         const QString path = userDir() + QLatin1String("/testrc");

@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QMutex>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QSaveFile>
 #include <QSet>
 #include <QTextStream>
@@ -362,7 +363,13 @@ public:
         if (m_watchers.isEmpty()) {
             if (!engineRegistry.isDestroyed())
                 engineRegistry->remove(m_key);
-            deleteLater();
+            // Deleted now unless a delivery is on the stack (a receiver dropped the last
+            // watcher): a deferred deletion asked for while the application goes down
+            // would never run.
+            if (m_delivering)
+                deleteLater();
+            else
+                delete this;
         }
     }
 
@@ -449,6 +456,7 @@ private:
     QFileSystemWatcher m_fsWatcher;
     QTimer m_delay;
     QList<QPointer<VConfigWatcher>> m_watchers;
+    int m_delivering = 0;
 };
 
 VSharedConfig::VSharedConfig(const QString &fileName, OpenFlags mode, QStandardPaths::StandardLocation type)
@@ -597,6 +605,7 @@ struct VConfigWatcher::Private
 
 void VConfigWatchEngine::deliver(const QMap<QString, QList<QByteArray>> &changes)
 {
+    const QScopedValueRollback<int> delivering(m_delivering, m_delivering + 1);
     const auto watchers = m_watchers; // a receiver may destroy a watcher
     for (const QPointer<VConfigWatcher> &watcher : watchers) {
         if (!watcher)
