@@ -163,8 +163,9 @@ TestCase {
         const popup = createTemporaryObject(popupComponent, testCase)
         popup.open()
         if (data.duration > 0) {
-            // Still fading in for at least the short duration.
-            wait(data.duration / 2)
+            // Fading in, not yet opened: read at once rather than after a wait, which a slow
+            // machine may stretch past the whole fade.
+            verify(popup.enter.running)
             verify(!popup.opened)
         }
         tryCompare(popup, "opened", true)
@@ -175,7 +176,7 @@ TestCase {
         verify(Qt.colorEqual(centre, popup.background.color), `${centre} != ${popup.background.color}`)
         popup.close()
         if (data.duration > 0) {
-            wait(data.duration / 2)
+            verify(popup.exit.running)
             verify(popup.visible, "closed before the fade ended")
         }
         tryCompare(popup, "visible", false)
