@@ -111,20 +111,32 @@ TestCase {
         made.destroy()
     }
 
-    // Opening fades in over the short duration, out-cubic; closing fades out, in-cubic.
+    // Opening fades in over the short duration, out-cubic; closing fades out, in-cubic. The
+    // fades' states are read at once: a wait for the middle of a fade can be stretched past
+    // its end on a slow machine.
     function test_fades() {
         verify(SolvaneTest.setFrameworkDurations(200, 400, 800, 1600))
         const menu = createTemporaryObject(menuComponent, testCase)
         menu.open()
-        wait(100)
-        // Out-cubic: well past a quarter after a quarter of the time.
-        verify(menu.opacity > 0.4 && menu.opacity < 1, `entering ${menu.opacity}`)
+        verify(menu.enter.running)
+        verify(menu.opacity < 1, `entering ${menu.opacity}`)
         tryCompare(menu, "opacity", 1, 1000)
         menu.close()
-        wait(100)
-        // In-cubic: hardly started after a quarter of the time.
-        verify(menu.opacity > 0.9 && menu.opacity < 1, `leaving ${menu.opacity}`)
+        verify(menu.exit.running)
+        verify(menu.visible)
         tryCompare(menu, "visible", false, 1000)
+
+        const fades = [
+            { animation: menu.enter.animations[0].animations[0], from: 0, to: 1, easing: Easing.OutCubic },
+            { animation: menu.exit.animations[0].animations[0], from: 1, to: 0, easing: Easing.InCubic },
+        ]
+        for (const fade of fades) {
+            compare(fade.animation.property, "opacity")
+            compare(fade.animation.from, fade.from)
+            compare(fade.animation.to, fade.to)
+            compare(fade.animation.duration, Tessaro.Units.shortDuration)
+            compare(fade.animation.easing.type, fade.easing)
+        }
     }
 
     // A short menu is eight grid units wide, never lower than a control; otherwise it takes
