@@ -50,8 +50,10 @@ T.MenuItem {
                                       implicitContentHeight + topPadding + bottomPadding),
                              implicitIndicatorHeight + topPadding + bottomPadding)
     baselineOffset: contentItem.y + contentItem.baselineOffset
-    // A hidden item takes no room in its menu's list; undefined gives the implicit height back.
-    height: visible ? undefined : 0
+    // A hidden item takes no room in its menu's list. Shown, it follows its implicit height:
+    // resetting with undefined instead leaks on Qt 6.4, which never frees a binding that
+    // resets a geometry property read by another geometry binding (the indicator's y).
+    height: visible ? implicitHeight : 0
 
     Tessaro.MnemonicData.enabled: enabled && visible
     Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.MenuItem
