@@ -78,7 +78,9 @@ void placeItem(QQuickItem *item, const QRectF &rect)
     // An item whose document is being torn down (a pop-up destroyed while it fades out
     // hides its items, which then lay out again) gets its geometry directly: its
     // Behaviors would run code of a context that is gone.
-    const QQmlContext *context = qmlContext(item);
+    // Read from the item's data: asking for its QQmlContext would make one for each item.
+    const QQmlData *data = QQmlData::get(item);
+    const QQmlContextData *context = data ? data->outerContext : nullptr;
     if (!context || !context->isValid()) {
         item->setPosition(rect.topLeft());
         item->setSize(rect.size());
