@@ -62,10 +62,13 @@ void handOverBinding(QObject *item, const char *name, const QVariant &value, Han
         property.write(value);
 }
 
-// Geometry is written on every layout: its properties are Qt Quick's own, so
-// their indices hold in every item's meta-object and need no lookup by name.
+// Geometry is written on every layout that changes it: its properties are Qt Quick's
+// own, so their indices hold in every item's meta-object and need no lookup by name.
 // The write still goes through the item's (QML) meta-object, Behaviors included.
-void placeItem(QQuickItem *item, const QRectF &rect)
+// `placed` is what was last written to the item: a value that is both that and the
+// item's current one is left alone (a Behavior may hold the item short of an older
+// target, so the current value alone would not do).
+void placeItem(QQuickItem *item, const QRectF &rect, QRectF &placed)
 {
     if (isTornDown(item))
         return;
@@ -87,9 +90,14 @@ void placeItem(QQuickItem *item, const QRectF &rect)
         return;
     }
     const qreal values[] = {rect.x(), rect.y(), rect.width(), rect.height()};
+    const qreal last[] = {placed.x(), placed.y(), placed.width(), placed.height()};
+    const qreal current[] = {item->x(), item->y(), item->width(), item->height()};
+    placed = rect;
     const QMetaObject *metaObject = item->metaObject();
-    for (int i = 0; i < 4; ++i)
-        metaObject->property(indices[i]).write(item, values[i]);
+    for (int i = 0; i < 4; ++i) {
+        if (values[i] != last[i] || values[i] != current[i])
+            metaObject->property(indices[i]).write(item, values[i]);
+    }
 }
 
 // The properties are handed over before the item completes: a Text then lays out
@@ -220,6 +228,7 @@ bool IconLabelLayoutPrivate::updateIconItem()
 
 void IconLabelLayoutPrivate::createIconItem()
 {
+    placedIconRect = QRectF();
     iconItem = createItem(q, iconComponent, QStringLiteral("iconItem"),
                           [this](QQuickItem *item, HandMode mode) { handIconProperties(item, int(mode)); });
 }
@@ -267,6 +276,7 @@ bool IconLabelLayoutPrivate::updateLabelItem()
 
 void IconLabelLayoutPrivate::createLabelItem()
 {
+    placedLabelRect = QRectF();
     labelItem = createItem(q, labelComponent, QStringLiteral("labelItem"), [this](QQuickItem *item, HandMode mode) {
         handTo(item, "text", text, mode);
         handTo(item, "font", font, mode);
@@ -403,7 +413,7 @@ void IconLabelLayoutPrivate::layout()
     case IconLabelLayout::IconOnly:
         if (iconItem) {
             setIconRect(alignedRect(fittedIconSize(), content, alignment));
-            placeItem(iconItem, iconRect);
+            placeItem(iconItem, iconRect, placedIconRect);
         }
         break;
     case IconLabelLayout::TextOnly:
@@ -411,7 +421,7 @@ void IconLabelLayoutPrivate::layout()
             const QSizeF labelSize(std::min(labelItem->implicitWidth(), availableWidth),
                                    std::min(labelItem->implicitHeight(), availableHeight));
             setLabelRect(alignedRect(labelSize, content, alignment));
-            placeItem(labelItem, labelRect);
+            placeItem(labelItem, labelRect, placedLabelRect);
         }
         break;
     case IconLabelLayout::TextUnderIcon: {
@@ -432,9 +442,9 @@ void IconLabelLayoutPrivate::layout()
         setIconRect(alignedRect(iconSize, box, Qt::AlignHCenter | Qt::AlignTop));
         setLabelRect(alignedRect(labelSize, box, Qt::AlignHCenter | Qt::AlignBottom));
         if (iconItem)
-            placeItem(iconItem, iconRect);
+            placeItem(iconItem, iconRect, placedIconRect);
         if (labelItem)
-            placeItem(labelItem, labelRect);
+            placeItem(labelItem, labelRect, placedLabelRect);
         break;
     }
     default: {
@@ -454,9 +464,9 @@ void IconLabelLayoutPrivate::layout()
         setIconRect(alignedRect(iconSize, box, Qt::AlignLeft | Qt::AlignVCenter));
         setLabelRect(alignedRect(labelSize, box, Qt::AlignRight | Qt::AlignVCenter));
         if (iconItem)
-            placeItem(iconItem, iconRect);
+            placeItem(iconItem, iconRect, placedIconRect);
         if (labelItem)
-            placeItem(labelItem, labelRect);
+            placeItem(labelItem, labelRect, placedLabelRect);
         break;
     }
     }

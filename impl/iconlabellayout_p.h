@@ -49,6 +49,9 @@ public:
     QColor color;
     QRectF iconRect;
     QRectF labelRect;
+    // What the layout last wrote to each item's geometry.
+    QRectF placedIconRect;
+    QRectF placedLabelRect;
     qreal availableWidth = 0;
     qreal availableHeight = 0;
     qreal spacing = 0;

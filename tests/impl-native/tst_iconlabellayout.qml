@@ -674,6 +674,30 @@ TestCase {
         verify(label.x < 80 && label.x > 0, "x " + label.x)
     }
 
+    // Turned back before the label has moved, the Behavior gets the new target although
+    // the label is still where that target is: the move it started must not go on.
+    function test_movedBackWhileAnimating() {
+        const layout = createTemporaryObject(animatedLayout, testCase)
+        const label = childNamed(layout, "labelItem")
+        compare(label.x, 80)
+        layout.alignment = Qt.AlignLeft
+        layout.alignment = Qt.AlignHCenter | Qt.AlignVCenter
+        compare(layout.labelRect.x, 80)
+        wait(100)
+        compare(label.x, 80)
+    }
+
+    // A label moved by someone else is put back by the next layout, even one whose
+    // target did not change.
+    function test_relayoutRestoresMovedItem() {
+        const layout = createTemporaryObject(layoutComponent, testCase, { width: 200, height: 30, text: "Placed" })
+        const label = childNamed(layout, "labelItem")
+        const x = label.x
+        label.x = x + 7
+        layout.relayout()
+        compare(label.x, x)
+    }
+
     function test_baselineFollowsTargetWhileAnimating() {
         const layout = createTemporaryObject(animatedLayout, testCase)
         const label = childNamed(layout, "labelItem")
