@@ -14,28 +14,22 @@ namespace {
 
 // The framework's attached MnemonicData, and what this item reads of it, found by the class
 // name that the framework registers, so that this module does not link the framework. Looked
-// up once: there is one such type.
+// up once the framework has registered it: there is one such type.
 struct MnemonicType
 {
     QQmlAttachedPropertiesFunc attached = nullptr;
     QMetaProperty sequence;
     int sequenceChanged = -1;
 
-    MnemonicType()
-    {
-        const QMetaObject *type = QMetaType::fromName("MnemonicAttached*").metaObject();
-        if (!type)
-            return;
-        sequence = type->property(type->indexOfProperty("sequence"));
-        if (sequence.hasNotifySignal())
-            sequenceChanged = sequence.notifySignal().methodIndex();
-    }
-
     QObject *of(QObject *object)
     {
         if (!attached) {
-            if (const QMetaObject *type = sequence.enclosingMetaObject())
-                attached = qmlAttachedPropertiesFunction(object, type);
+            const QMetaObject *type = QMetaType::fromName("MnemonicAttached*").metaObject();
+            if (!type)
+                return nullptr;
+            sequence = type->property(type->indexOfProperty("sequence"));
+            sequenceChanged = sequence.hasNotifySignal() ? sequence.notifySignal().methodIndex() : -1;
+            attached = qmlAttachedPropertiesFunction(object, type);
         }
         return attached ? qmlAttachedPropertiesObject(object, attached, true) : nullptr;
     }

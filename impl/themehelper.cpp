@@ -13,6 +13,8 @@
 #include <QtQml/private/qv4qmlcontext_p.h>
 #include <QtQml/private/qv4stackframe_p.h>
 
+#include <type_traits>
+
 namespace {
 
 QObject *scopeObjectOf(const QV4::CppStackFrame *frame)
@@ -46,7 +48,8 @@ struct ThemeProperty
     QMetaProperty property;
     int index = -1;
     int notifySignal = -1;
-    // Read straight into a value of the expected type, without a variant in between.
+    // Read straight into a value of the expected type, without a variant in between; an
+    // int-sized enumeration reads as its int.
     bool direct = false;
 
     template<typename T>
@@ -55,7 +58,8 @@ struct ThemeProperty
         property = meta->property(meta->indexOfProperty(name));
         index = property.isValid() ? property.propertyIndex() : -1;
         notifySignal = property.hasNotifySignal() ? QMetaObjectPrivate::signalIndex(property.notifySignal()) : -1;
-        direct = property.metaType() == QMetaType::fromType<T>();
+        direct = property.metaType() == QMetaType::fromType<T>()
+            || (std::is_same_v<T, int> && property.isEnumType() && property.metaType().sizeOf() == sizeof(int));
     }
 };
 
@@ -86,9 +90,6 @@ const ThemeMembers &membersOf(const QObject *theme)
         const QMetaEnum sets = meta->enumerator(meta->indexOfEnumerator("ColorSet"));
         members.buttonSet = sets.keyToValue("Button");
         members.selectionSet = sets.keyToValue("Selection");
-        // An enumeration-typed colour set reads as its int as well.
-        members.colorSet.direct = members.colorSet.direct
-            || (members.colorSet.property.isEnumType() && members.colorSet.property.metaType().sizeOf() == sizeof(int));
     }
     return members;
 }
