@@ -111,6 +111,10 @@ void MnemonicShortcut::classBegin()
 
 void MnemonicShortcut::componentComplete()
 {
+    if (!m_control) {
+        if (auto *parentButton = qobject_cast<QQuickAbstractButton *>(parent()))
+            setControl(parentButton);
+    }
     m_building = false;
     updateSequence();
     updateEnabled();

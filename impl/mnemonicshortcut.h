@@ -10,11 +10,16 @@
 // A control's mnemonic: the key sequence that the framework gives the control's attached
 // MnemonicData, enabled while the control is enabled and visible and its text marks no
 // mnemonic of its own ("&x"), and what pressing it does.
+//
+// The control defaults to the button the shortcut is declared in. `control` is not a
+// required property: on Qt 6.4 an object with a required property that a control's document
+// creates outside its deferred slots makes a delegate built from that control lose its model
+// context (`index`, `modelData`, `model`).
 class MnemonicShortcut : public QQuickShortcut, public QQuickItemChangeListener
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQuickAbstractButton *control READ control WRITE setControl NOTIFY controlChanged REQUIRED FINAL)
+    Q_PROPERTY(QQuickAbstractButton *control READ control WRITE setControl NOTIFY controlChanged FINAL)
     // Another activation, for a control whose type does not say it (a checkable menu item: Toggle).
     Q_PROPERTY(Activation activation READ activation WRITE setActivation NOTIFY activationChanged FINAL)
 

@@ -39,9 +39,7 @@ T.Button {
     Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.ActionElement
     Tessaro.MnemonicData.label: display !== T.AbstractButton.IconOnly ? text : ""
 
-    Impl.MnemonicShortcut {
-        control: control
-    }
+    Impl.MnemonicShortcut {}
 
     contentItem: Impl.IconLabelContent {
         control: control

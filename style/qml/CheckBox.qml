@@ -25,9 +25,7 @@ T.CheckBox {
     Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.ActionElement
     Tessaro.MnemonicData.label: text
 
-    Impl.MnemonicShortcut {
-        control: control
-    }
+    Impl.MnemonicShortcut {}
 
     // The indicator places itself at the leading padding edge; the content item makes
     // room for it.

@@ -24,9 +24,7 @@ T.MenuBarItem {
     Tessaro.MnemonicData.label: text
 
     // The bar opens the entry's menu on a click.
-    Impl.MnemonicShortcut {
-        control: controlRoot
-    }
+    Impl.MnemonicShortcut {}
 
     contentItem: Label {
         text: controlRoot.Tessaro.MnemonicData.richTextLabel

@@ -37,9 +37,7 @@ T.ToolButton {
     Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.ActionElement
     Tessaro.MnemonicData.label: display !== T.AbstractButton.IconOnly ? text : ""
 
-    Impl.MnemonicShortcut {
-        control: control
-    }
+    Impl.MnemonicShortcut {}
 
     contentItem: Impl.IconLabelContent {
         control: control
