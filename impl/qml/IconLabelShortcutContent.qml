@@ -2,39 +2,35 @@ import QtQuick
 import QtQuick.Templates as T
 import org.quarn.solvane.impl as Impl
 
-// Content of menu items: the item's content plus its action's shortcut, right-aligned in
-// the room the content leaves.
+// Content of menu items: the item's content plus its action's shortcut at the trailing end,
+// in room of its own that the trailing padding keeps, so the label never runs under it and
+// the item is wide enough for both.
 Impl.IconLabelContent {
     id: root
+
+    rightPadding: horizontalPadding + (oppositeSideIndicator ? __indicatorRoom : 0) + __arrowRoom
+                  + (shortcutLabelLoader.active ? shortcutLabelLoader.implicitWidth + spacing : 0)
 
     Loader {
         id: shortcutLabelLoader
 
-        x: root.mirrored ? root.rightPadding : root.width - width - root.rightPadding
+        // Between the label, a spacing away, and the rest of the trailing padding.
+        x: root.mirrored ? root.rightPadding - root.spacing - width
+                         : root.width - root.rightPadding + root.spacing
         y: root.labelRect.y
-        width: Math.min(implicitWidth, Math.max(0, root.width - root.implicitWidth - root.spacing))
         active: Application.styleHints.showShortcutsInContextMenus && root.control.action
             ? root.control.action.shortcut !== undefined && !root.iconOnly : false
 
+        // At its own size, which the loader takes: anchored to the loader, the label and the
+        // loader would size each other to nothing.
         sourceComponent: T.Label {
-            id: shortcutLabel
-
-            anchors {
-                left: parent.left
-                right: parent.right
-                top: parent.top
-            }
-            text: itemShortcut.nativeText
+            // The platform's notation, without a Shortcut: one holding the action's sequence
+            // would make the key ambiguous, and neither would fire.
+            text: !!root.control.action ? Impl.ShortcutText.nativeText(root.control.action.shortcut) : ""
             font: root.font
             color: root.color
             horizontalAlignment: Text.AlignRight
             verticalAlignment: Text.AlignVCenter
-
-            // Renders the sequence in the platform's own notation; the action handles the key.
-            Shortcut {
-                id: itemShortcut
-                sequence: shortcutLabel.visible && root.control.action ? root.control.action.shortcut : ""
-            }
         }
     }
 }

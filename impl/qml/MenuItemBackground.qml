@@ -3,7 +3,7 @@ import QtQuick.Templates as T
 import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
 
-Loader {
+Impl.DecorationLoader {
     id: root
 
     required property T.MenuItem control

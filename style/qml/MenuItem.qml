@@ -62,12 +62,11 @@ T.MenuItem {
     // An action is triggered, as a click would (the item then reports the click and its
     // menu closes); a checkable item without one toggles and reports it.
     Impl.MnemonicShortcut {
-        control: control
         activation: control.checkable && !(control.action && control.action.enabled)
                     ? Impl.MnemonicShortcut.Toggle : Impl.MnemonicShortcut.Click
     }
 
-    indicator: Loader {
+    indicator: Impl.DecorationLoader {
         visible: control.checkable
         active: visible
         sourceComponent: control.autoExclusive ? radioIndicator : checkIndicator

@@ -492,18 +492,22 @@ TestCase {
         compare(label.font, content.font)
         compare(label.color, content.color)
         compare(loader.y, content.labelRect.y)
-        compare(loader.width, Math.min(loader.implicitWidth, Math.max(0, content.width - content.implicitWidth - content.spacing)))
+        // Its own room in the trailing padding, beyond the content's own padding: the
+        // content is as much wider.
         verify(loader.width > 0)
-        compare(loader.x, content.width - loader.width - content.rightPadding)
+        compare(loader.width, loader.implicitWidth)
         compare(label.width, loader.width)
+        compare(content.rightPadding, content.horizontalPadding + content.spacing + loader.width)
+        compare(loader.x, content.width - loader.width - content.horizontalPadding)
         control.LayoutMirroring.enabled = true
-        compare(loader.x, content.rightPadding)
+        compare(loader.x, content.horizontalPadding)
+        control.LayoutMirroring.enabled = false
 
-        // Squeezed: never wider than what the content leaves, never negative.
-        control.width = content.implicitWidth + content.spacing + 5
-        compare(loader.width, 5)
-        control.width = 20
-        compare(loader.width, 0)
+        // Squeezed: the label gives way; it never runs under the shortcut.
+        control.width = content.implicitWidth - 20
+        compare(loader.width, loader.implicitWidth)
+        tryVerify(() => content.labelRect.x + content.labelRect.width + content.spacing <= loader.x,
+                  1000, `label ${content.labelRect.x}+${content.labelRect.width}, shortcut at ${loader.x}`)
     }
 
     // The label only renders the sequence: the action still gets its key.

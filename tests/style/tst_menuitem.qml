@@ -237,6 +237,31 @@ TestCase {
         compare(item.indicator.visible, false)
     }
 
+    // The indicator's and the background's loaders take no room once they have let go of
+    // their items, and take it again when they load once more.
+    function test_unloadedPiecesTakeNoRoom() {
+        const item = createTemporaryObject(itemComponent, testCase, { text: "Item" })
+        item.checkable = true
+        verify(item.indicator.item)
+        const indicatorWidth = item.indicator.item.implicitWidth
+        verify(indicatorWidth > 0)
+        compare(item.implicitIndicatorWidth, indicatorWidth)
+        item.checkable = false
+        compare(item.indicator.item, null)
+        compare(item.implicitIndicatorWidth, 0)
+        compare(item.implicitIndicatorHeight, 0)
+        item.checkable = true
+        compare(item.implicitIndicatorWidth, indicatorWidth)
+
+        item.highlighted = true
+        tryVerify(() => item.background.item !== null)
+        compare(item.implicitBackgroundHeight, Impl.Units.mediumControlHeight)
+        item.highlighted = false
+        tryVerify(() => item.background.item === null)
+        compare(item.implicitBackgroundWidth, 0)
+        compare(item.implicitBackgroundHeight, 0)
+    }
+
     function test_colorSet() {
         const item = createTemporaryObject(itemComponent, testCase, { text: "Item" })
         const menu = createTemporaryObject(menuComponent, testCase)
@@ -314,26 +339,112 @@ TestCase {
         compare(clicked.count, data.checkable ? 0 : 1)
     }
 
-    // The action's shortcut in the platform's notation, right-aligned, when the platform
-    // shows shortcuts in menus.
-    function test_shortcutText() {
-        Application.styleHints.showShortcutsInContextMenus = true
-        const action = createTemporaryObject(actionComponent, testCase, { text: "Copy", shortcut: "Ctrl+Shift+C" })
-        const item = createTemporaryObject(itemComponent, testCase, { action: action })
-        let loader = null
+    function shortcutLoader(item) {
         for (let i = 0; i < item.contentItem.children.length; ++i) {
             if (item.contentItem.children[i] instanceof Loader)
-                loader = item.contentItem.children[i]
+                return item.contentItem.children[i]
         }
+        return null
+    }
+
+    // The action's shortcut in the platform's notation at the trailing end, when the
+    // platform shows shortcuts in menus, in room of its own: the item is wide enough for
+    // label, spacing and shortcut, and the label never runs under the shortcut.
+    function test_shortcutText_data() {
+        return [
+            { tag: "text", shortcut: "Ctrl+Shift+C", native: "Ctrl+Shift+C", mirrored: false },
+            { tag: "mirrored", shortcut: "Ctrl+Shift+C", native: "Ctrl+Shift+C", mirrored: true },
+            // Keys with several bindings show the first one.
+            { tag: "copy", shortcut: StandardKey.Copy, native: "Ctrl+C", mirrored: false },
+            { tag: "paste", shortcut: StandardKey.Paste, native: "Ctrl+V", mirrored: false },
+            { tag: "cut", shortcut: StandardKey.Cut, native: "Ctrl+X", mirrored: false },
+        ]
+    }
+    function test_shortcutText(data) {
+        const plain = createTemporaryObject(itemComponent, testCase, { text: "Copy" })
+        Application.styleHints.showShortcutsInContextMenus = true
+        const action = createTemporaryObject(actionComponent, testCase, { text: "Copy", shortcut: data.shortcut })
+        const item = createTemporaryObject(itemComponent, testCase, { action: action })
+        item.LayoutMirroring.enabled = data.mirrored
+        const loader = shortcutLoader(item)
         verify(loader)
         tryVerify(() => loader.item !== null)
-        compare(loader.item.text, "Ctrl+Shift+C")
-        compare(loader.x + loader.width, item.contentItem.width - item.contentItem.rightPadding)
-        // Not widening the item.
-        const label = item.contentItem.implicitWidth
-        compare(item.implicitWidth, item.leftPadding + label + item.rightPadding)
+        compare(loader.item.text, data.native)
+        verify(loader.width > 0)
+        compare(loader.width, loader.item.implicitWidth)
+        const content = item.contentItem
+        const label = content.labelRect
+        // At the trailing edge of the content, a spacing or more away from the label.
+        if (data.mirrored) {
+            compare(loader.x, content.horizontalPadding)
+            verify(loader.x + loader.width + spacing <= label.x)
+        } else {
+            compare(loader.x + loader.width, content.width - content.horizontalPadding)
+            verify(label.x + label.width + spacing <= loader.x)
+        }
+        // Widened by the shortcut and a spacing, and only by them.
+        compare(item.implicitWidth, plain.implicitWidth + spacing + loader.implicitWidth)
         Application.styleHints.showShortcutsInContextMenus = false
         compare(loader.item, null)
+        compare(item.implicitWidth, plain.implicitWidth)
+    }
+
+    // The widest item of a menu sets the menu's width, its shortcut included; the label stays
+    // whole and clear of the shortcut. Items without a shortcut keep their width.
+    Component {
+        id: exportMenu
+        Menu {
+            id: menu
+            // Not among the menu's items: an Action there would make an item of its own.
+            property Action exportAction: Action { text: "Export the current document as PDF"; shortcut: "Ctrl+Shift+E" }
+            MenuItem { text: "Open" }
+            MenuItem { action: menu.exportAction }
+        }
+    }
+    function test_shortcutWidensMenu() {
+        const plainExport = createTemporaryObject(itemComponent, testCase, { text: "Export the current document as PDF" })
+        const plainOpen = createTemporaryObject(itemComponent, testCase, { text: "Open" })
+        Application.styleHints.showShortcutsInContextMenus = true
+        const menu = createTemporaryObject(exportMenu, testCase)
+        openMenu(menu)
+        const open = menu.itemAt(0), exportItem = menu.itemAt(1)
+        const loader = shortcutLoader(exportItem)
+        tryVerify(() => loader.item !== null)
+        verify(loader.width > 0)
+        compare(open.implicitWidth, plainOpen.implicitWidth)
+        compare(exportItem.implicitWidth, plainExport.implicitWidth + spacing + loader.implicitWidth)
+        verify(exportItem.width >= exportItem.implicitWidth)
+        const label = exportItem.contentItem.labelRect
+        compare(label.width, plainExport.contentItem.labelRect.width)
+        verify(label.x + label.width + spacing <= loader.x)
+        compare(loader.x + loader.width, exportItem.contentItem.width - exportItem.contentItem.horizontalPadding)
+    }
+
+    // The shortcut text never holds the key: the action's shortcut fires while its menu is
+    // open, also for a key with several bindings.
+    Component {
+        id: actionMenu
+        Menu {
+            id: menu
+            property Action menuAction: Action { text: "Act" }
+            MenuItem { action: menu.menuAction }
+        }
+    }
+    function test_shortcutFiresInOpenMenu_data() {
+        return [
+            { tag: "text", shortcut: "Ctrl+Shift+E", keys: "Ctrl+Shift+E" },
+            { tag: "copy", shortcut: StandardKey.Copy, keys: "Ctrl+C" },
+        ]
+    }
+    function test_shortcutFiresInOpenMenu(data) {
+        Application.styleHints.showShortcutsInContextMenus = true
+        const menu = createTemporaryObject(actionMenu, testCase)
+        menu.menuAction.shortcut = data.shortcut
+        const triggered = createTemporaryObject(spyComponent, testCase, { target: menu.menuAction, signalName: "triggered" })
+        openMenu(menu)
+        tryVerify(() => shortcutLoader(menu.itemAt(0)).item !== null)
+        keySequence(data.keys)
+        compare(triggered.count, 1)
     }
 
     // Right to left: the arrow points left and stands at the left edge; the indicator at
