@@ -20,12 +20,20 @@ T.ComboBox {
     leftPadding: horizontalPadding + (mirrored ? __indicatorMargin : 0)
     rightPadding: horizontalPadding + (mirrored ? 0 : __indicatorMargin)
 
+    // The style's own text field once it is built; it stays null when the application's
+    // content item takes its place, and the widest-text rule then writes nowhere.
+    property T.TextField __textField: null
+
     // The content's implicit width. Under the widest-text policies Qt 6.4's template
-    // writes a measure of its own (with the field's paddings) into implicitContentWidth;
-    // the width that the widest-text rule gives the style's field counts instead.
-    readonly property real __implicitContentWidth: __textFieldMeasured && contentItem === textField
-                                                   ? textField.implicitWidth : implicitContentWidth
+    // writes a measure of its own into implicitContentWidth; the width that the
+    // widest-text rule gives the style's field counts instead.
+    readonly property real __implicitContentWidth: __textFieldMeasured && contentItem === __textField
+                                                   ? __textField.implicitWidth : implicitContentWidth
     property bool __textFieldMeasured: false
+
+    // The widest row the list has built since its model was set: the pop-up's width. Rows
+    // report it themselves, so that no row is read again as others arrive.
+    property real __widestRow: 0
 
     // After the paddings they read. The indicator's side padding already holds its
     // width; it is counted once more here.
@@ -35,19 +43,21 @@ T.ComboBox {
                                       implicitContentHeight + topPadding + bottomPadding),
                              implicitIndicatorHeight + topPadding + bottomPadding)
 
-    // Sizes the text field to the widest item text, under the widest-text policies; with
-    // `force`, also under WidestTextWhenCompleted.
+    // Sizes the style's text field to the widest item text, under the widest-text
+    // policies; with `force`, also under WidestTextWhenCompleted. The field draws its text
+    // after its own indent: the indent is part of the width, or the text's end is cut.
     function setTextFieldWidth(force: bool) {
-        if (!force && implicitContentWidthPolicy !== T.ComboBox.WidestText)
+        if (!__textField || (!force && implicitContentWidthPolicy !== T.ComboBox.WidestText))
             return
         var widest = 20
         for (var i = 0; i < count; ++i)
             widest = Math.max(widest, fontMetrics.boundingRect(textAt(i)).width)
-        textField.implicitWidth = Math.ceil(widest)
+        __textField.implicitWidth = Math.ceil(widest + __textField.leftPadding + __textField.rightPadding)
         __textFieldMeasured = true
     }
 
     onCountChanged: setTextFieldWidth(false)
+    onDelegateModelChanged: __widestRow = 0
     Component.onCompleted: {
         if (implicitContentWidthPolicy === T.ComboBox.WidestTextWhenCompleted)
             setTextFieldWidth(true)
@@ -86,8 +96,10 @@ T.ComboBox {
         }
     }
 
+    // No ids in the slots: an id would build the style's piece even where the application
+    // puts its own in its place.
     contentItem: TextField {
-        id: textField
+        Component.onCompleted: control.__textField = this
 
         palette: control.palette
         leftPadding: control.mirrored ? 0 : Impl.Units.mediumHorizontalPadding
@@ -116,95 +128,107 @@ T.ComboBox {
     background: Impl.ComboBoxBackground {
         control: control
 
-        // Divides the editable text from the arrow.
-        Impl.StandardRectangle {
-            id: separator
-
-            // Accented while pressed, or while hovered or focused unless the pointer rests on
-            // the text.
-            readonly property bool accent: control.down
-                || ((control.hovered || control.visualFocus)
-                    && !(control.contentItem && control.contentItem.hovered === true)) // qmllint disable
-
-            visible: control.editable
-            width: Impl.Units.smallBorder
-            anchors.right: parent.right
-            anchors.rightMargin: (control.mirrored ? control.leftPadding : control.rightPadding) - width
-            anchors.top: parent.top
-            anchors.topMargin: control.topPadding
-                               + (control.__isContentItemTextInput ? (control.contentItem as TextInput).topPadding : 0)
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: control.bottomPadding
-                                  + (control.__isContentItemTextInput ? (control.contentItem as TextInput).bottomPadding : 0)
-
-            Behavior on color {
-                enabled: control.down || control.hovered
-                ColorAnimation {
-                    duration: Tessaro.Units.shortDuration
-                    easing.type: Easing.OutCubic
-                }
-            }
-            color: accent ? Tessaro.Theme.focusColor : Impl.Theme.separatorColor()
+        // The separator and the pressed area exist only while the box is editable.
+        Loader {
+            anchors.fill: parent
+            active: control.editable
+            sourceComponent: editDecoration
         }
+    }
 
-        // The arrow's area of an editable box, filled while pressed; rounded on its two
-        // outer corners.
-        Impl.StandardRectangle {
-            id: pressedBg
+    // The components below reach the box through the document's context (Qt 6.4 cannot
+    // bind components to it across documents).
+    // qmllint disable unqualified
+    // The editable box's pieces over its background, out of the slot so that they may have
+    // ids. They follow `control.mirrored` themselves: mirroring set on the box alone does
+    // not reach their anchors.
+    Component {
+        id: editDecoration
 
-            property real leftRadius: control.mirrored ? radius : 0
-            property real rightRadius: control.mirrored ? 0 : radius
+        Item {
+            // Divides the editable text from the arrow.
+            Impl.StandardRectangle {
+                id: separator
 
-            anchors.left: separator.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
+                // Accented while pressed, or while hovered or focused unless the pointer
+                // rests on the text.
+                readonly property bool accent: control.down
+                    || ((control.hovered || control.visualFocus)
+                        && !(control.contentItem && control.contentItem["hovered"] === true))
 
-            Tessaro.Theme.colorSet: Tessaro.Theme.Button
-            Tessaro.Theme.inherit: false
+                x: control.mirrored ? control.leftPadding - width : parent.width - control.rightPadding
+                width: Impl.Units.smallBorder
+                anchors.top: parent.top
+                anchors.topMargin: control.topPadding
+                                   + (control.__isContentItemTextInput ? (control.contentItem as TextInput).topPadding : 0)
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: control.bottomPadding
+                                      + (control.__isContentItemTextInput ? (control.contentItem as TextInput).bottomPadding : 0)
 
-            radius: parent.radius
-            topLeftRadius: leftRadius
-            bottomLeftRadius: leftRadius
-            topRightRadius: rightRadius
-            bottomRightRadius: rightRadius
-            color: Tessaro.Theme.alternateBackgroundColor
-            border.color: Tessaro.Theme.focusColor
-            border.width: Impl.Units.smallBorder
-            visible: false
-            opacity: 0
-
-            states: State {
-                name: "pressed"
-                when: control.down && control.editable
-                PropertyChanges {
-                    target: pressedBg
-                    opacity: 1
-                    visible: true
-                }
-            }
-            // Shows at once; fades out on release and hides once faded.
-            transitions: Transition {
-                from: "pressed"
-                to: ""
-                SequentialAnimation {
-                    OpacityAnimator {
+                Behavior on color {
+                    enabled: control.down || control.hovered
+                    ColorAnimation {
                         duration: Tessaro.Units.shortDuration
                         easing.type: Easing.OutCubic
                     }
-                    PropertyAction {
+                }
+                color: accent ? Tessaro.Theme.focusColor : Impl.Theme.separatorColor()
+            }
+
+            // The arrow's area, filled while pressed; rounded on its two outer corners.
+            Impl.StandardRectangle {
+                id: pressedBg
+
+                property real leftRadius: control.mirrored ? radius : 0
+                property real rightRadius: control.mirrored ? 0 : radius
+
+                x: control.mirrored ? 0 : separator.x
+                width: control.mirrored ? separator.x + separator.width : parent.width - separator.x
+                height: parent.height
+
+                Tessaro.Theme.colorSet: Tessaro.Theme.Button
+                Tessaro.Theme.inherit: false
+
+                radius: Impl.Units.smallRadius
+                topLeftRadius: leftRadius
+                bottomLeftRadius: leftRadius
+                topRightRadius: rightRadius
+                bottomRightRadius: rightRadius
+                color: Tessaro.Theme.alternateBackgroundColor
+                border.color: Tessaro.Theme.focusColor
+                border.width: Impl.Units.smallBorder
+                visible: false
+                opacity: 0
+
+                states: State {
+                    name: "pressed"
+                    when: control.down
+                    PropertyChanges {
                         target: pressedBg
-                        property: "visible"
-                        value: false
+                        opacity: 1
+                        visible: true
+                    }
+                }
+                // Shows at once; fades out on release and hides once faded.
+                transitions: Transition {
+                    from: "pressed"
+                    to: ""
+                    SequentialAnimation {
+                        OpacityAnimator {
+                            duration: Tessaro.Units.shortDuration
+                            easing.type: Easing.OutCubic
+                        }
+                        PropertyAction {
+                            target: pressedBg
+                            property: "visible"
+                            value: false
+                        }
                     }
                 }
             }
         }
     }
 
-    // The delegate and the list's highlight are components: they reach the box through the
-    // document's context (Qt 6.4 cannot bind components to it across documents).
-    // qmllint disable unqualified
     delegate: MenuItem {
         required property var model
         required property int index
@@ -220,6 +244,16 @@ T.ComboBox {
         __reserveSpaceForIndicator: false
         __reserveSpaceForIcon: false
         __reserveSpaceForArrow: false
+
+        // A row shows data, not a label: it takes no letter from the window's other
+        // controls, and every "&" is a character of its own.
+        Tessaro.MnemonicData.enabled: false
+        Tessaro.MnemonicData.label: text.split("&").join("&&")
+
+        onImplicitWidthChanged: {
+            if (implicitWidth > control.__widestRow)
+                control.__widestRow = implicitWidth
+        }
     }
 
     popup: Menu {
@@ -227,26 +261,17 @@ T.ComboBox {
         y: control.height
         padding: Tessaro.Units.smallSpacing
         implicitWidth: contentWidth + leftPadding + rightPadding
-        width: Math.max(control.width, implicitWidth)
+        // Inside the window: longer rows elide. Fitted before the list lays out, so that
+        // the list builds only the rows that show.
+        width: Math.min(Math.max(control.width, implicitWidth), control.Window.width - leftMargin - rightMargin)
+        height: Math.min(implicitHeight, control.Window.height - topMargin - bottomMargin)
         // The box keeps the keyboard: a focused pop-up would take Up, Down and Return.
         focus: false
         delegate: control.delegate
 
         contentItem: ListView {
             // The widest row. (On Qt 6.4 a vertical list keeps its contentWidth at -1.)
-            // Only while shown: a row that the list makes reads as shown for a moment, before
-            // it takes its place, and would change the width in the middle of the pop-up's
-            // own width binding.
-            implicitWidth: {
-                if (!visible)
-                    return 0
-                var width = 0
-                for (var i = 0; i < contentItem.children.length; ++i) {
-                    if (contentItem.children[i].visible && contentItem.children[i].implicitWidth > width)
-                        width = contentItem.children[i].implicitWidth
-                }
-                return width
-            }
+            implicitWidth: control.__widestRow
             implicitHeight: contentHeight
             model: control.delegateModel
             currentIndex: control.highlightedIndex

@@ -62,22 +62,28 @@ TestCase {
         tryCompare(combo.popup, "opened", true)
         return combo.popup.contentItem
     }
-    // The background's own children come first; the box adds the line and the pressed area.
-    function separatorOf(combo) {
-        const children = combo.background.children
+    // The editable box's line and pressed area, found by their own members anywhere over
+    // the background; null when not built.
+    function findIn(item, member) {
+        const children = item.children
         for (let i = 0; i < children.length; ++i) {
-            if (children[i].accent !== undefined)
+            if (children[i][member] !== undefined)
                 return children[i]
+            const found = findIn(children[i], member)
+            if (found)
+                return found
         }
         return null
     }
+    function separatorOf(combo) {
+        return findIn(combo.background, "accent")
+    }
     function pressedAreaOf(combo) {
-        const children = combo.background.children
-        for (let i = 0; i < children.length; ++i) {
-            if (children[i].leftRadius !== undefined)
-                return children[i]
-        }
-        return null
+        return findIn(combo.background, "leftRadius")
+    }
+    // x of an item in the box's coordinates.
+    function xIn(combo, item) {
+        return item.mapToItem(combo, 0, 0).x
     }
     function labelOf(row) {
         const children = row.contentItem.children
@@ -175,19 +181,37 @@ TestCase {
         compare(combo.implicitWidth, 150)
     }
 
-    function test_mirrored() {
-        const combo = createCombo({ model: ["One"], editable: true })
+    // Mirrored on the box alone or on the box and its children: the indicator, the field's
+    // indent, the line and the pressed area all move to the other side, the line and the
+    // pressed area beside the arrow.
+    function test_mirrored_data() {
+        return [
+            { tag: "box and children", childrenInherit: true },
+            { tag: "box alone", childrenInherit: false },
+        ]
+    }
+    function test_mirrored(data) {
+        const combo = createCombo({ model: ["One"], editable: true, width: 200 })
         combo.LayoutMirroring.enabled = true
-        combo.LayoutMirroring.childrenInherit = true
+        combo.LayoutMirroring.childrenInherit = data.childrenInherit
         verify(combo.mirrored)
         compare(combo.leftPadding, 2 * spacing + iconSize)
         compare(combo.rightPadding, 0)
         compare(combo.indicator.x, spacing)
         compare(combo.contentItem.leftPadding, 0)
         compare(combo.contentItem.rightPadding, Impl.Units.mediumHorizontalPadding)
-        // Line and pressed area on the left.
+        // The line one spacing after the arrow, on the content area's edge.
         const separator = separatorOf(combo)
-        compare(separator.x, combo.leftPadding - separator.width)
+        compare(xIn(combo, separator), combo.leftPadding - separator.width)
+        compare(xIn(combo, separator) + separator.width, combo.indicator.x + combo.indicator.width + spacing)
+        const area = pressedAreaOf(combo)
+        compare(xIn(combo, area), 0)
+        compare(area.width, combo.leftPadding)
+        // Back to left to right: on the right again.
+        combo.LayoutMirroring.enabled = false
+        compare(xIn(combo, separator), combo.width - combo.rightPadding)
+        compare(xIn(combo, area), combo.width - combo.rightPadding)
+        compare(xIn(combo, area) + area.width, combo.width)
     }
 
     // The line between the editable text and the arrow, and its accent.
@@ -197,7 +221,7 @@ TestCase {
         compare(separator.visible, true)
         compare(separator.width, Impl.Units.smallBorder)
         // On the content area's edge, one line width into the indicator's margin.
-        compare(separator.x, combo.width - combo.rightPadding)
+        compare(xIn(combo, separator), combo.width - combo.rightPadding)
         compare(separator.y, combo.contentItem.topPadding)
         compare(separator.height, combo.height - combo.contentItem.topPadding - combo.contentItem.bottomPadding)
         const theme = combo.Tessaro.Theme
@@ -214,8 +238,10 @@ TestCase {
             tryVerify(() => Qt.colorEqual(separator.color, resting))
         }
         mouseMove(testCase, 5, 490)
+        // Not editable: neither the line nor the pressed area is built.
         combo.editable = false
-        compare(separator.visible, false)
+        compare(separatorOf(combo), null)
+        compare(pressedAreaOf(combo), null)
     }
 
     // The editable box's pressed area: at once at full opacity, faded out and hidden after
@@ -229,8 +255,8 @@ TestCase {
         compare(area.Tessaro.Theme.colorSet, Tessaro.Theme.Button)
         compare(area.Tessaro.Theme.inherit, false)
         compare(area.border.width, Impl.Units.smallBorder)
-        compare(area.x, separatorOf(combo).x)
-        compare(area.x + area.width, combo.width)
+        compare(xIn(combo, area), xIn(combo, separatorOf(combo)))
+        compare(xIn(combo, area) + area.width, combo.width)
         mousePress(combo, combo.width - 5, combo.height / 2)
         compare(area.visible, true)
         compare(area.opacity, 1)
@@ -255,7 +281,7 @@ TestCase {
         combo.editable = false
         mousePress(combo)
         compare(combo.down, true)
-        compare(area.visible, false)
+        compare(pressedAreaOf(combo), null)
         mouseRelease(combo)
         combo.popup.close()
     }
@@ -263,12 +289,16 @@ TestCase {
     // The pressed area rounds its outer corners only; the box's other corners stay as the
     // background draws them.
     function test_pressedAreaCorners_data() {
-        return [ { tag: "left to right", mirrored: false }, { tag: "right to left", mirrored: true } ]
+        return [
+            { tag: "left to right", mirrored: false },
+            { tag: "right to left, box alone", mirrored: true, childrenInherit: false },
+            { tag: "right to left, box and children", mirrored: true, childrenInherit: true },
+        ]
     }
     function test_pressedAreaCorners(data) {
         const combo = createCombo({ model: ["One", "Two"], editable: true, width: 160, height: 40 })
         combo.LayoutMirroring.enabled = data.mirrored
-        combo.LayoutMirroring.childrenInherit = data.mirrored
+        combo.LayoutMirroring.childrenInherit = !!data.childrenInherit
         const area = pressedAreaOf(combo)
         compare(area.topLeftRadius, data.mirrored ? area.radius : 0)
         compare(area.bottomLeftRadius, data.mirrored ? area.radius : 0)
@@ -327,27 +357,27 @@ TestCase {
     }
 
     // The widest-text rule: the field's implicit width is the widest item text's bounding
-    // width rounded up, at least 20.
+    // width, at least 20, plus the field's indent, rounded up.
     function widest(combo, texts) {
         metrics.font = combo.font
         let w = 20
         for (const t of texts)
             w = Math.max(w, metrics.boundingRect(t).width)
-        return Math.ceil(w)
+        return Math.ceil(w + Impl.Units.mediumHorizontalPadding)
     }
     function test_widestText() {
         const texts = ["Short", "The widest text of these", "Middle one"]
         const combo = createCombo({ implicitContentWidthPolicy: ComboBox.WidestText, model: texts })
         const field = combo.contentItem
         const expected = widest(combo, texts)
-        verify(expected > 20)
+        verify(expected > 20 + Impl.Units.mediumHorizontalPadding)
         compare(field.implicitWidth, expected)
         compare(combo.implicitWidth, expected + iconSize + combo.leftPadding + combo.rightPadding)
-        // Narrow texts, or none: 20.
+        // Narrow texts, or none: 20 and the indent.
         combo.model = ["a", "b"]
-        compare(field.implicitWidth, 20)
+        compare(field.implicitWidth, 20 + Impl.Units.mediumHorizontalPadding)
         combo.model = []
-        compare(field.implicitWidth, 20)
+        compare(field.implicitWidth, 20 + Impl.Units.mediumHorizontalPadding)
         // Appending measures again; a text changed in place does not.
         combo.model = fruitModel
         combo.textRole = "name"
@@ -424,10 +454,10 @@ TestCase {
         const label = labelOf(rowAt(combo, 0))
         verify(label)
         // The rich text holds the characters escaped, with at most the mnemonic's underline.
-        const shown = (text) => text.replace(/<\/?u>/g, "").replace(/&lt;/g, "<").replace(/&gt;/g, ">")
+        const shown = (text) => text.replace(/<\/?u>|<span><\/span>/g, "").replace(/&lt;/g, "<").replace(/&gt;/g, ">")
                                     .replace(/&quot;/g, "\"").replace(/&amp;/g, "&")
         compare(shown(label.text), "<b>bold</b>")
-        verify(label.text.replace(/<\/?u>/g, "").indexOf("<") < 0, label.text)
+        verify(label.text.replace(/<\/?u>|<span><\/span>/g, "").indexOf("<") < 0, label.text)
         compare(shown(labelOf(rowAt(combo, 1)).text), "<img src=x>")
     }
 
