@@ -139,12 +139,14 @@ QQuickItem *createItem(IconLabelLayout *layout, QQmlComponent *component, const 
     return item;
 }
 
-void destroyItem(QPointer<QQuickItem> &reference)
+void destroyItem(QPointer<QQuickItem> &reference, QObject *watcher = nullptr)
 {
     QQuickItem *item = reference;
     reference.clear();
     if (!item)
         return;
+    if (watcher)
+        QObject::disconnect(item, nullptr, watcher, nullptr);
     // Deletion is deferred; take the item off the scene now so no frame shows it.
     item->setVisible(false);
     item->setParentItem(nullptr);
@@ -188,9 +190,20 @@ SetterScope::~SetterScope()
         d->q->relayout();
 }
 
+// An icon item that reports its icon as not resolved shows nothing: the layout then has no
+// icon, as if none were named, rather than an empty place for one.
+bool IconLabelLayoutPrivate::iconItemValid() const
+{
+    if (!iconItem)
+        return true;
+    const QMetaObject *metaObject = iconItem->metaObject();
+    const int index = metaObject->indexOfProperty("valid");
+    return index < 0 || metaObject->property(index).read(iconItem).toBool();
+}
+
 void IconLabelLayoutPrivate::updateHasIcon()
 {
-    const bool newHasIcon = display != IconLabelLayout::TextOnly && !icon.isEmpty();
+    const bool newHasIcon = display != IconLabelLayout::TextOnly && !icon.isEmpty() && iconItemValid();
     if (newHasIcon == hasIcon)
         return;
     hasIcon = newHasIcon;
@@ -215,11 +228,13 @@ void IconLabelLayoutPrivate::refreshIcon()
 
 bool IconLabelLayoutPrivate::updateIconItem()
 {
-    if (hasIcon && !iconItem) {
+    // The item exists while an icon is named: it tells whether the name resolves.
+    const bool wanted = display != IconLabelLayout::TextOnly && !icon.isEmpty();
+    if (wanted && !iconItem) {
         createIconItem();
         return true;
     }
-    if (!hasIcon && iconItem) {
+    if (!wanted && iconItem) {
         destroyIconItem();
         return true;
     }
@@ -231,11 +246,32 @@ void IconLabelLayoutPrivate::createIconItem()
     placedIconRect = QRectF();
     iconItem = createItem(q, iconComponent, QStringLiteral("iconItem"),
                           [this](QQuickItem *item, HandMode mode) { handIconProperties(item, int(mode)); });
+    if (!iconItem)
+        return;
+    const QMetaObject *metaObject = iconItem->metaObject();
+    const int index = metaObject->indexOfProperty("valid");
+    if (index >= 0 && metaObject->property(index).hasNotifySignal()) {
+        static const QMetaMethod slot = staticMetaObject.method(staticMetaObject.indexOfSlot("iconValidityChanged()"));
+        connect(iconItem, metaObject->property(index).notifySignal(), this, slot);
+    }
+    iconValidityChanged();
+}
+
+void IconLabelLayoutPrivate::iconValidityChanged()
+{
+    const bool wasWideLeft = q->wideLeftPadding();
+    const bool had = hasIcon;
+    updateHasIcon();
+    if (had == hasIcon)
+        return;
+    if (wasWideLeft != q->wideLeftPadding())
+        Q_EMIT q->wideLeftPaddingChanged();
+    q->relayout();
 }
 
 void IconLabelLayoutPrivate::destroyIconItem()
 {
-    destroyItem(iconItem);
+    destroyItem(iconItem, this);
 }
 
 void IconLabelLayoutPrivate::syncIconItem()
