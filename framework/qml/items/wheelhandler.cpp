@@ -77,24 +77,29 @@ bool WheelHandler::scroll(const QWheelEvent *event)
         delta = -delta;
 
     QQuickItem *t = m_target;
-    bool moved = false;
-    auto move = [&](const char *pos, const char *origin, const char *content, qreal viewSize, qreal d) {
+    auto *flickable = qobject_cast<QQuickFlickable *>(t);
+    // A step of a movement this handler runs goes on with it, as a drag's steps do: setting
+    // the position would end the movement first (unless the view animates meanwhile).
+    QQuickFlickablePrivate *going = flickable && m_moving == flickable && !QQuickFlickablePrivate::get(flickable)->timeline.isActive()
+        ? QQuickFlickablePrivate::get(flickable)
+        : nullptr;
+    auto move = [&](const char *pos, const char *origin, const char *content, qreal viewSize, qreal d, bool vertical) {
         if (qFuzzyIsNull(d))
-            return;
+            return false;
         const qreal start = t->property(origin).toReal();
         const qreal end = start + qMax<qreal>(0.0, t->property(content).toReal() - viewSize);
         const qreal current = t->property(pos).toReal();
         const qreal next = qBound(start, current - d, end);
-        if (!qFuzzyCompare(next + 1, current + 1)) {
+        if (qFuzzyCompare(next + 1, current + 1))
+            return false;
+        if (going)
+            (vertical ? going->vData : going->hData).move.setValue(-next);
+        else
             t->setProperty(pos, next);
-            moved = true;
-        }
+        return true;
     };
-    move("contentY", "originY", "contentHeight", t->height(), delta.y());
-    const bool vertical = moved;
-    moved = false;
-    move("contentX", "originX", "contentWidth", t->width(), delta.x());
-    const bool horizontal = moved;
+    const bool vertical = move("contentY", "originY", "contentHeight", t->height(), delta.y(), true);
+    const bool horizontal = move("contentX", "originX", "contentWidth", t->width(), delta.x(), false);
     if (horizontal || vertical)
         startMovement(horizontal, vertical);
     return horizontal || vertical;
