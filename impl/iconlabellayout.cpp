@@ -440,16 +440,18 @@ void IconLabelLayoutPrivate::layout()
         return;
 
     const QRectF content(mirrored ? rightPadding : leftPadding, topPadding, availableWidth, availableHeight);
-    const auto fittedIconSize = [this] {
-        return QSizeF(std::min(iconItem->implicitWidth(), availableWidth),
-                      std::min(iconItem->implicitHeight(), availableHeight));
+    // An icon item whose icon did not resolve is left where it is and takes no room.
+    QQuickItem *const icon = hasIcon ? iconItem.data() : nullptr;
+    const auto fittedIconSize = [this, icon] {
+        return QSizeF(std::min(icon->implicitWidth(), availableWidth),
+                      std::min(icon->implicitHeight(), availableHeight));
     };
 
     switch (display) {
     case IconLabelLayout::IconOnly:
-        if (iconItem) {
+        if (icon) {
             setIconRect(alignedRect(fittedIconSize(), content, alignment));
-            placeItem(iconItem, iconRect, placedIconRect);
+            placeItem(icon, iconRect, placedIconRect);
         }
         break;
     case IconLabelLayout::TextOnly:
@@ -465,7 +467,7 @@ void IconLabelLayoutPrivate::layout()
         QSizeF iconSize(-1, -1);
         QSizeF labelSize(-1, -1);
         qreal s = 0;
-        if (iconItem)
+        if (icon)
             iconSize = fittedIconSize();
         if (labelItem) {
             s = isEmptySize(iconSize) ? 0 : spacing;
@@ -477,8 +479,8 @@ void IconLabelLayoutPrivate::layout()
         const QRectF box = alignedRect(combined, content, alignment);
         setIconRect(alignedRect(iconSize, box, Qt::AlignHCenter | Qt::AlignTop));
         setLabelRect(alignedRect(labelSize, box, Qt::AlignHCenter | Qt::AlignBottom));
-        if (iconItem)
-            placeItem(iconItem, iconRect, placedIconRect);
+        if (icon)
+            placeItem(icon, iconRect, placedIconRect);
         if (labelItem)
             placeItem(labelItem, labelRect, placedLabelRect);
         break;
@@ -487,7 +489,7 @@ void IconLabelLayoutPrivate::layout()
         QSizeF iconSize(0, 0);
         QSizeF labelSize(0, 0);
         qreal s = 0;
-        if (iconItem)
+        if (icon)
             iconSize = fittedIconSize();
         if (labelItem) {
             s = isEmptySize(iconSize) ? 0 : spacing;
@@ -499,8 +501,8 @@ void IconLabelLayoutPrivate::layout()
         const QRectF box = alignedRect(combined, content, alignment);
         setIconRect(alignedRect(iconSize, box, Qt::AlignLeft | Qt::AlignVCenter));
         setLabelRect(alignedRect(labelSize, box, Qt::AlignRight | Qt::AlignVCenter));
-        if (iconItem)
-            placeItem(iconItem, iconRect, placedIconRect);
+        if (icon)
+            placeItem(icon, iconRect, placedIconRect);
         if (labelItem)
             placeItem(labelItem, labelRect, placedLabelRect);
         break;
