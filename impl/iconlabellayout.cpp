@@ -139,12 +139,14 @@ QQuickItem *createItem(IconLabelLayout *layout, QQmlComponent *component, const 
     return item;
 }
 
-void destroyItem(QPointer<QQuickItem> &reference)
+void destroyItem(QPointer<QQuickItem> &reference, QObject *watcher = nullptr)
 {
     QQuickItem *item = reference;
     reference.clear();
     if (!item)
         return;
+    if (watcher)
+        QObject::disconnect(item, nullptr, watcher, nullptr);
     // Deletion is deferred; take the item off the scene now so no frame shows it.
     item->setVisible(false);
     item->setParentItem(nullptr);
@@ -188,9 +190,20 @@ SetterScope::~SetterScope()
         d->q->relayout();
 }
 
+// An icon item that reports its icon as not resolved shows nothing: the layout then has no
+// icon, as if none were named, rather than an empty place for one.
+bool IconLabelLayoutPrivate::iconItemValid() const
+{
+    if (!iconItem)
+        return true;
+    const QMetaObject *metaObject = iconItem->metaObject();
+    const int index = metaObject->indexOfProperty("valid");
+    return index < 0 || metaObject->property(index).read(iconItem).toBool();
+}
+
 void IconLabelLayoutPrivate::updateHasIcon()
 {
-    const bool newHasIcon = display != IconLabelLayout::TextOnly && !icon.isEmpty();
+    const bool newHasIcon = display != IconLabelLayout::TextOnly && !icon.isEmpty() && iconItemValid();
     if (newHasIcon == hasIcon)
         return;
     hasIcon = newHasIcon;
@@ -215,11 +228,13 @@ void IconLabelLayoutPrivate::refreshIcon()
 
 bool IconLabelLayoutPrivate::updateIconItem()
 {
-    if (hasIcon && !iconItem) {
+    // The item exists while an icon is named: it tells whether the name resolves.
+    const bool wanted = display != IconLabelLayout::TextOnly && !icon.isEmpty();
+    if (wanted && !iconItem) {
         createIconItem();
         return true;
     }
-    if (!hasIcon && iconItem) {
+    if (!wanted && iconItem) {
         destroyIconItem();
         return true;
     }
@@ -231,11 +246,32 @@ void IconLabelLayoutPrivate::createIconItem()
     placedIconRect = QRectF();
     iconItem = createItem(q, iconComponent, QStringLiteral("iconItem"),
                           [this](QQuickItem *item, HandMode mode) { handIconProperties(item, int(mode)); });
+    if (!iconItem)
+        return;
+    const QMetaObject *metaObject = iconItem->metaObject();
+    const int index = metaObject->indexOfProperty("valid");
+    if (index >= 0 && metaObject->property(index).hasNotifySignal()) {
+        static const QMetaMethod slot = staticMetaObject.method(staticMetaObject.indexOfSlot("iconValidityChanged()"));
+        connect(iconItem, metaObject->property(index).notifySignal(), this, slot);
+    }
+    iconValidityChanged();
+}
+
+void IconLabelLayoutPrivate::iconValidityChanged()
+{
+    const bool wasWideLeft = q->wideLeftPadding();
+    const bool had = hasIcon;
+    updateHasIcon();
+    if (had == hasIcon)
+        return;
+    if (wasWideLeft != q->wideLeftPadding())
+        Q_EMIT q->wideLeftPaddingChanged();
+    q->relayout();
 }
 
 void IconLabelLayoutPrivate::destroyIconItem()
 {
-    destroyItem(iconItem);
+    destroyItem(iconItem, this);
 }
 
 void IconLabelLayoutPrivate::syncIconItem()
@@ -404,16 +440,18 @@ void IconLabelLayoutPrivate::layout()
         return;
 
     const QRectF content(mirrored ? rightPadding : leftPadding, topPadding, availableWidth, availableHeight);
-    const auto fittedIconSize = [this] {
-        return QSizeF(std::min(iconItem->implicitWidth(), availableWidth),
-                      std::min(iconItem->implicitHeight(), availableHeight));
+    // An icon item whose icon did not resolve is left where it is and takes no room.
+    QQuickItem *const icon = hasIcon ? iconItem.data() : nullptr;
+    const auto fittedIconSize = [this, icon] {
+        return QSizeF(std::min(icon->implicitWidth(), availableWidth),
+                      std::min(icon->implicitHeight(), availableHeight));
     };
 
     switch (display) {
     case IconLabelLayout::IconOnly:
-        if (iconItem) {
+        if (icon) {
             setIconRect(alignedRect(fittedIconSize(), content, alignment));
-            placeItem(iconItem, iconRect, placedIconRect);
+            placeItem(icon, iconRect, placedIconRect);
         }
         break;
     case IconLabelLayout::TextOnly:
@@ -429,7 +467,7 @@ void IconLabelLayoutPrivate::layout()
         QSizeF iconSize(-1, -1);
         QSizeF labelSize(-1, -1);
         qreal s = 0;
-        if (iconItem)
+        if (icon)
             iconSize = fittedIconSize();
         if (labelItem) {
             s = isEmptySize(iconSize) ? 0 : spacing;
@@ -441,8 +479,8 @@ void IconLabelLayoutPrivate::layout()
         const QRectF box = alignedRect(combined, content, alignment);
         setIconRect(alignedRect(iconSize, box, Qt::AlignHCenter | Qt::AlignTop));
         setLabelRect(alignedRect(labelSize, box, Qt::AlignHCenter | Qt::AlignBottom));
-        if (iconItem)
-            placeItem(iconItem, iconRect, placedIconRect);
+        if (icon)
+            placeItem(icon, iconRect, placedIconRect);
         if (labelItem)
             placeItem(labelItem, labelRect, placedLabelRect);
         break;
@@ -451,7 +489,7 @@ void IconLabelLayoutPrivate::layout()
         QSizeF iconSize(0, 0);
         QSizeF labelSize(0, 0);
         qreal s = 0;
-        if (iconItem)
+        if (icon)
             iconSize = fittedIconSize();
         if (labelItem) {
             s = isEmptySize(iconSize) ? 0 : spacing;
@@ -463,8 +501,8 @@ void IconLabelLayoutPrivate::layout()
         const QRectF box = alignedRect(combined, content, alignment);
         setIconRect(alignedRect(iconSize, box, Qt::AlignLeft | Qt::AlignVCenter));
         setLabelRect(alignedRect(labelSize, box, Qt::AlignRight | Qt::AlignVCenter));
-        if (iconItem)
-            placeItem(iconItem, iconRect, placedIconRect);
+        if (icon)
+            placeItem(icon, iconRect, placedIconRect);
         if (labelItem)
             placeItem(labelItem, labelRect, placedLabelRect);
         break;

@@ -8,11 +8,13 @@
 
 class IconLabelLayoutPrivate : public QObject
 {
+    Q_OBJECT
 public:
     explicit IconLabelLayoutPrivate(IconLabelLayout *layout);
 
     void updateHasIcon();
     void updateHasLabel();
+    bool iconItemValid() const;
 
     void refreshIcon();
     bool updateIconItem();
@@ -27,6 +29,9 @@ public:
     void createLabelItem();
     void destroyLabelItem();
     void syncLabelItem();
+
+    // Follows an icon item that reports whether its icon resolved (a `valid` property).
+    Q_SLOT void iconValidityChanged();
 
     void updateImplicitSize();
     void updateAvailableSize();

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QPalette>
 #include <QSaveFile>
 #include <QStyleHints>
@@ -123,4 +124,14 @@ void TestSupport::setClipboardText(const QString &text) const
         QGuiApplication::clipboard()->clear();
     else
         QGuiApplication::clipboard()->setText(text);
+}
+
+QString TestSupport::iconThemeName() const
+{
+    return QIcon::themeName();
+}
+
+void TestSupport::setIconThemeName(const QString &name) const
+{
+    QIcon::setThemeName(name);
 }

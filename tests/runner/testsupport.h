@@ -29,6 +29,9 @@ public:
     Q_INVOKABLE bool setFrameworkDurations(int veryShort, int shortDuration, int longDuration, int veryLong) const;
     // Sets the framework units' grid unit (Tessaro.Units.gridUnit); false without them.
     Q_INVOKABLE bool setFrameworkGridUnit(int gridUnit) const;
+    // The application's icon theme (QIcon::themeName), as an application may set its own.
+    Q_INVOKABLE QString iconThemeName() const;
+    Q_INVOKABLE void setIconThemeName(const QString &name) const;
     // The application clipboard's plain text; an empty text clears it.
     Q_INVOKABLE QString clipboardText() const;
     Q_INVOKABLE void setClipboardText(const QString &text) const;

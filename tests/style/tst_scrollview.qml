@@ -180,6 +180,52 @@ TestCase {
         compare(flickable.contentY, flickable.contentHeight - flickable.height)
     }
 
+    // A wheel step shows the thumbs as a drag does: at once while the view moves, then
+    // they fade out once it rests.
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    function test_movementShowsBars_data() {
+        return [
+            { tag: "wheel down", dx: 0, dy: -120 },
+            { tag: "wheel sideways", dx: -120, dy: 0 },
+            { tag: "drag", drag: true },
+        ]
+    }
+
+    function test_movementShowsBars(data) {
+        const view = createTemporaryObject(viewComponent, testCase)
+        const flickable = view.contentItem
+        const vBar = view.T.ScrollBar.vertical, hBar = view.T.ScrollBar.horizontal
+        compare(vBar.contentItem.opacity, 0)
+        compare(hBar.contentItem.opacity, 0)
+        const shown = createTemporaryObject(spyComponent, testCase, { target: vBar.contentItem, signalName: "opacityChanged" })
+        if (data.drag) {
+            // A mouse does not drag a scroll view's content; a finger does.
+            const touch = touchEvent(flickable)
+            touch.press(0, flickable, 100, 150).commit()
+            for (let y = 140; y >= 60; y -= 10)
+                touch.move(0, flickable, 100, y).commit()
+            touch.release(0, flickable, 100, 60).commit()
+            tryVerify(() => shown.count > 0)
+        } else {
+            mouseWheel(view, 100, 100, data.dx, data.dy)
+            verify(flickable.moving)
+            compare(vBar.active, true)
+            compare(hBar.active, true)
+            compare(vBar.contentItem.opacity, 0.75)
+            compare(hBar.contentItem.opacity, 0.75)
+        }
+        compare(shown.signalArguments.length > 0 && vBar.contentItem.opacity > 0, true)
+        tryCompare(flickable, "moving", false)
+        compare(vBar.active, false)
+        compare(hBar.active, false)
+        tryCompare(vBar.contentItem, "opacity", 0)
+        tryCompare(hBar.contentItem, "opacity", 0)
+    }
+
     function test_colourSet() {
         const view = createTemporaryObject(viewComponent, testCase)
         compare(view.Tessaro.Theme.inherit, true)

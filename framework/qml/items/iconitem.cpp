@@ -37,6 +37,30 @@ QString filePath(const QString &source)
     return {};
 }
 
+// Whether every drawn pixel is a tone of grey: a monochrome glyph, which takes a colour as a
+// whole; anything with colour of its own is a picture and stays as drawn.
+bool isMonochrome(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb px = line[x];
+            if (qAlpha(px) == 0)
+                continue;
+            const int hi = qMax(qRed(px), qMax(qGreen(px), qBlue(px)));
+            const int lo = qMin(qRed(px), qMin(qGreen(px), qBlue(px)));
+            if (hi - lo > 24)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool hasOwnColor(const QColor &color)
+{
+    return color.isValid() && color.alpha() > 0;
+}
+
 QImage tinted(QImage image, const QColor &color)
 {
     QPainter p(&image);
@@ -107,6 +131,9 @@ void IconItem::itemChange(ItemChange change, const ItemChangeData &value)
 {
     if (change == ItemDevicePixelRatioHasChanged || (change == ItemSceneChange && value.window))
         invalidate();
+    // Another parent may put the item under another colour set.
+    if (change == ItemParentHasChanged && m_theme)
+        resolve();
     QQuickItem::itemChange(change, value);
 }
 
@@ -132,21 +159,52 @@ void IconItem::resolve()
                 icon = QIcon(path);
             key = u'@' + path;
         } else if (!name.isEmpty()) {
-            // Theme names go through a theme object, so the platform plug-in can recolour. The
-            // lookup does not depend on the colour set, so the nearest existing theme will do
-            // and an icon inside a themed control costs no theme of its own.
+            // Theme names go through a theme object, so the platform plug-in can recolour.
+            // The nearest existing theme is the one whose colour set is in force here (an
+            // item without a theme of its own inherits it), so an icon inside a themed
+            // control costs no theme of its own.
             Platform::PlatformTheme *theme = nullptr;
             for (QQuickItem *item = this; item && !theme; item = item->parentItem())
                 theme = qobject_cast<Platform::PlatformTheme *>(qmlAttachedPropertiesObject<Platform::PlatformTheme>(item, false));
             if (!theme)
                 theme = qobject_cast<Platform::PlatformTheme *>(qmlAttachedPropertiesObject<Platform::PlatformTheme>(this, true));
+            followTheme(theme);
             icon = theme ? theme->iconFromTheme(name, m_color) : QIcon::fromTheme(name);
             key = QIcon::themeName() + u'|' + name;
         }
     }
+    if (key.isEmpty() || key.startsWith(u'@'))
+        followTheme(nullptr);
     m_icon = icon;
     m_key = key;
     setValid(!m_icon.isNull());
+    updateTextColor();
+    invalidate();
+}
+
+void IconItem::followTheme(Platform::PlatformTheme *theme)
+{
+    if (m_theme == theme)
+        return;
+    if (m_theme)
+        disconnect(m_theme, nullptr, this, nullptr);
+    m_theme = theme;
+    if (theme) {
+        connect(theme, &Platform::PlatformTheme::colorsChanged, this, &IconItem::updateTextColor);
+        connect(theme, &Platform::PlatformTheme::supportsIconColoringChanged, this, &IconItem::updateTextColor);
+    }
+}
+
+// As a desktop draws its symbolic icons: in the text colour of the colour set in force, and
+// again whenever that changes (another scheme, a disabled control).
+void IconItem::updateTextColor()
+{
+    QColor color;
+    if (m_theme && !hasOwnColor(m_color) && m_theme->supportsIconColoring())
+        color = m_theme->textColor();
+    if (color == m_textColor)
+        return;
+    m_textColor = color;
     invalidate();
 }
 
@@ -158,8 +216,14 @@ void IconItem::updatePolish()
     const QSize size = (boundingRect().size() * dpr).toSize();
     QImage image;
     if (!icon.isNull() && !size.isEmpty()) {
+        // A colour of the item's own recolours grey parts; the text colour only whole glyphs.
+        const QColor &color = m_textColor.isValid() ? m_textColor : m_color;
         const QString cacheKey = key.isEmpty() ? QString()
-                                               : QStringLiteral("%1|%2|%3x%4").arg(key).arg(m_color.rgba(), 8, 16, QLatin1Char('0')).arg(size.width()).arg(size.height());
+                                               : QStringLiteral("%1|%2%3|%4x%5")
+                                                     .arg(key, m_textColor.isValid() ? QStringLiteral("text ") : QString())
+                                                     .arg(color.rgba(), 8, 16, QLatin1Char('0'))
+                                                     .arg(size.width())
+                                                     .arg(size.height());
         if (m_cache && !cacheKey.isEmpty()) {
             if (const QImage *hit = imageCache().object(cacheKey))
                 image = *hit;
@@ -175,9 +239,12 @@ void IconItem::updatePolish()
                 p.setRenderHint(QPainter::SmoothPixmapTransform, smooth());
                 p.drawPixmap(QRect(QPoint((size.width() - drawn.width()) / 2, (size.height() - drawn.height()) / 2), drawn), pixmap);
             }
-            // Files are tinted here; theme icons were coloured by the theme already.
-            if (key.startsWith(u'@') && m_color.isValid() && m_color.alpha() > 0)
+            // Files are tinted here; theme icons were coloured by the theme already, except
+            // with the text colour, which only a monochrome glyph takes.
+            if (key.startsWith(u'@') && hasOwnColor(m_color))
                 image = tinted(std::move(image), m_color);
+            else if (m_textColor.isValid() && isMonochrome(image))
+                image = tinted(std::move(image), m_textColor);
             if (m_cache && !cacheKey.isEmpty())
                 imageCache().insert(cacheKey, new QImage(image), int(image.sizeInBytes()));
         }

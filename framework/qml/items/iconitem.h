@@ -4,10 +4,15 @@
 #include <QColor>
 #include <QIcon>
 #include <QImage>
+#include <QPointer>
 #include <QQuickItem>
 #include <QVariant>
 
 namespace Tessaro {
+
+namespace Platform {
+class PlatformTheme;
+}
 
 class IconItem : public QQuickItem
 {
@@ -15,7 +20,9 @@ class IconItem : public QQuickItem
     QML_NAMED_ELEMENT(Icon)
     // A theme icon name, a file path, a URL (file: or qrc:) or a QIcon.
     Q_PROPERTY(QVariant source READ source WRITE setSource NOTIFY sourceChanged FINAL)
-    // The colour the icon's monochrome parts take; transparent leaves the icon as drawn.
+    // The colour the icon's monochrome parts take. Transparent: a monochrome theme icon takes
+    // the text colour of the colour set in force where the theme colours icons, any other
+    // icon stays as drawn.
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged FINAL)
     // Whether the drawn picture is shared with other icons of the same source, colour and size.
     Q_PROPERTY(bool cache READ cache WRITE setCache NOTIFY cacheChanged FINAL)
@@ -49,6 +56,8 @@ private:
     void resolve();
     void invalidate();
     void setValid(bool valid);
+    void followTheme(Platform::PlatformTheme *theme);
+    void updateTextColor();
 
     QVariant m_source;
     QColor m_color = Qt::transparent;
@@ -57,6 +66,11 @@ private:
     bool m_imageChanged = false;
     QIcon m_icon;
     QString m_key; // what identifies the picture in the shared cache; empty: not shared
+    // The theme in force on the item, followed for its text colour while it colours icons.
+    QPointer<Platform::PlatformTheme> m_theme;
+    // The colour a monochrome theme icon takes while the item has no colour of its own;
+    // invalid while icons are drawn as they are.
+    QColor m_textColor;
     QImage m_image;
 };
 

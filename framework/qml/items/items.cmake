@@ -7,5 +7,7 @@ target_sources(TessaroQml PRIVATE
     ${_tessaro_items_dir}/wheelhandler.h ${_tessaro_items_dir}/wheelhandler.cpp
     ${_tessaro_items_dir}/overlayzstacking.h ${_tessaro_items_dir}/overlayzstacking.cpp)
 target_include_directories(TessaroQml PRIVATE ${_tessaro_items_dir})
+# The wheel handler tells a flickable that it moves, as the flickable's own drags do.
+target_link_libraries(TessaroQml PRIVATE Qt6::QuickPrivate)
 set_source_files_properties(items/Heading.qml PROPERTIES QT_RESOURCE_ALIAS Heading.qml)
 qt_target_qml_sources(TessaroQml QML_FILES items/Heading.qml)

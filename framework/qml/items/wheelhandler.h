@@ -2,6 +2,7 @@
 // that holds the handler (a scroll view's bars, its padding).
 #pragma once
 
+#include <QBasicTimer>
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QQuickItem>
@@ -17,6 +18,7 @@ class WheelHandler : public QObject, public QQmlParserStatus
 
 public:
     explicit WheelHandler(QObject *parent = nullptr);
+    ~WheelHandler() override;
 
     QQuickItem *target() const { return m_target; }
     void setTarget(QQuickItem *target);
@@ -29,14 +31,23 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
 
 private:
     void watch();
     bool scroll(const QWheelEvent *event);
+    void startMovement(bool horizontal, bool vertical);
+    void endMovement();
 
     QPointer<QQuickItem> m_target;
     QPointer<QQuickItem> m_holder;
     QList<QPointer<QQuickItem>> m_watched;
+    // The flickable this handler set moving, and on which axes; the movement ends when
+    // the wheel has rested for a moment.
+    QPointer<QQuickItem> m_moving;
+    bool m_movingHorizontally = false;
+    bool m_movingVertically = false;
+    QBasicTimer m_restTimer;
 };
 
 } // namespace Tessaro

@@ -2,53 +2,234 @@
 
 #include "vsharedconfig.h"
 
+#include <algorithm>
+
 #include <QFileInfo>
+#include <QHash>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
 
 namespace {
 
+// The desktop's own icon theme: the one named in the globals file (group "Icons", key
+// "Theme"), else the first of a few freedesktop themes that is installed, searched for in the
+// icon paths and the XDG data directories. Decided once per process, at the first icon.
+struct DesktopIconTheme
+{
+    QString name;
+    QStringList searchPaths;
+};
+
+const DesktopIconTheme &desktopIconTheme()
+{
+    static const DesktopIconTheme theme = [] {
+        DesktopIconTheme result;
+        result.searchPaths = QIcon::themeSearchPaths();
+        for (const QString &dir : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+            const QString icons = dir + QLatin1String("/icons");
+            if (!result.searchPaths.contains(icons))
+                result.searchPaths.append(icons);
+        }
+        QStringList candidates;
+        const auto globals = VSharedConfig::openConfig(QStringLiteral("quarnglobals"), VSharedConfig::CascadeConfig);
+        const QString configured = VConfigGroup(globals, QStringLiteral("Icons")).readEntry(QStringLiteral("Theme"), QString());
+        if (!configured.isEmpty())
+            candidates.append(configured);
+        candidates << QStringLiteral("Papirus") << QStringLiteral("Adwaita");
+        for (const QString &name : std::as_const(candidates)) {
+            for (const QString &path : std::as_const(result.searchPaths)) {
+                if (QFileInfo::exists(path + u'/' + name + QLatin1String("/index.theme"))) {
+                    result.name = name;
+                    return result;
+                }
+            }
+        }
+        return result;
+    }();
+    return theme;
+}
+
 // Without a desktop that names an icon theme (no platform theme, or only the "hicolor"
-// fallback), the theme comes from the globals file, group "Icons", key "Theme", else the
-// first of a few freedesktop themes that is installed; the XDG data directories are searched.
-// Decided once per process, at the first icon asked for.
+// fallback), the desktop's own theme becomes the application's.
 void ensureIconTheme()
 {
     static bool done = false;
     if (done)
         return;
     done = true;
+    const DesktopIconTheme &desktop = desktopIconTheme();
     const QString current = QIcon::themeName();
     if (!current.isEmpty() && current != QLatin1String("hicolor"))
         return;
+    QIcon::setThemeSearchPaths(desktop.searchPaths);
+    if (!desktop.name.isEmpty())
+        QIcon::setThemeName(desktop.name);
+}
 
-    QStringList paths = QIcon::themeSearchPaths();
-    for (const QString &dir : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
-        const QString icons = dir + QLatin1String("/icons");
-        if (!paths.contains(icons))
-            paths.append(icons);
+// One file of a theme icon and the size its directory is drawn for (0: scalable).
+struct ThemeFile
+{
+    int size = 0;
+    QIcon icon;
+};
+
+// An icon of the desktop's theme found while the application's theme is another one: its
+// files are named directly, so it stays what it is whatever theme the application sets.
+// Each request takes the file drawn nearest to the size asked for.
+class ThemeFilesEngine : public QIconEngine
+{
+public:
+    ThemeFilesEngine(const QString &name, const QList<ThemeFile> &files)
+        : m_name(name)
+        , m_files(files)
+    {
     }
-    QIcon::setThemeSearchPaths(paths);
 
-    QStringList candidates;
-    const auto globals = VSharedConfig::openConfig(QStringLiteral("quarnglobals"), VSharedConfig::CascadeConfig);
-    const QString configured = VConfigGroup(globals, QStringLiteral("Icons")).readEntry(QStringLiteral("Theme"), QString());
-    if (!configured.isEmpty())
-        candidates.append(configured);
-    candidates << QStringLiteral("Papirus") << QStringLiteral("Adwaita");
-    for (const QString &name : std::as_const(candidates)) {
-        for (const QString &path : std::as_const(paths)) {
-            if (QFileInfo::exists(path + u'/' + name + QLatin1String("/index.theme"))) {
-                QIcon::setThemeName(name);
-                return;
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        best(rect.size()).paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return best(size).pixmap(size, mode, state);
+    }
+
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return best(size * scale).pixmap(size, scale, mode, state);
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return best(size).actualSize(size, mode, state);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const ThemeFile &file : std::as_const(m_files)) {
+            if (file.size > 0)
+                sizes.append(QSize(file.size, file.size));
+        }
+        return sizes;
+    }
+
+    QString iconName() override { return m_name; }
+    bool isNull() override { return m_files.isEmpty(); }
+    QString key() const override { return QStringLiteral("VxlThemeFilesEngine"); }
+    QIconEngine *clone() const override { return new ThemeFilesEngine(m_name, m_files); }
+
+private:
+    // The exact size, else a scalable file, else the smallest larger one, else the largest.
+    QIcon best(const QSize &size) const
+    {
+        const int extent = qMax(size.width(), size.height());
+        auto cost = [extent](const ThemeFile &file) {
+            if (file.size == extent)
+                return 0;
+            if (file.size == 0)
+                return 1;
+            return file.size > extent ? 2 + file.size - extent : 100000 + extent - file.size;
+        };
+        const auto it = std::min_element(m_files.cbegin(), m_files.cend(),
+                                         [&](const ThemeFile &a, const ThemeFile &b) { return cost(a) < cost(b); });
+        return it == m_files.cend() ? QIcon() : it->icon;
+    }
+
+    QString m_name;
+    QList<ThemeFile> m_files;
+};
+
+// What a theme's index says: its directories (with their size) and the themes it inherits.
+struct ThemeIndex
+{
+    struct Directory
+    {
+        QString path;
+        int size = 0; // 0: scalable
+    };
+    QList<Directory> directories;
+    QStringList inherits;
+};
+
+const ThemeIndex &themeIndex(const QString &name, const QStringList &searchPaths)
+{
+    static QHash<QString, ThemeIndex> indices;
+    const auto found = indices.constFind(name);
+    if (found != indices.cend())
+        return *found;
+    ThemeIndex index;
+    QStringList bases;
+    QString indexFile;
+    for (const QString &path : searchPaths) {
+        const QString base = path + u'/' + name;
+        if (!QFileInfo(base).isDir())
+            continue;
+        bases.append(base);
+        if (indexFile.isEmpty() && QFileInfo::exists(base + QLatin1String("/index.theme")))
+            indexFile = base + QLatin1String("/index.theme");
+    }
+    if (!indexFile.isEmpty()) {
+        QSettings settings(indexFile, QSettings::IniFormat);
+        const QStringList directories = settings.value(QStringLiteral("Icon Theme/Directories")).toStringList();
+        index.inherits = settings.value(QStringLiteral("Icon Theme/Inherits")).toStringList();
+        for (const QString &directory : directories) {
+            // Directories for high-density screens hold the same pictures, larger.
+            if (settings.value(directory + QLatin1String("/Scale"), 1).toInt() != 1)
+                continue;
+            const bool scalable = settings.value(directory + QLatin1String("/Type")).toString() == QLatin1String("Scalable");
+            const int size = scalable ? 0 : settings.value(directory + QLatin1String("/Size")).toInt();
+            for (const QString &base : std::as_const(bases))
+                index.directories.append({base + u'/' + directory, size});
+        }
+    }
+    return *indices.insert(name, index);
+}
+
+// The icon `name` in theme `theme` or the themes it inherits.
+QList<ThemeFile> themeFiles(const QString &theme, const QString &name, const QStringList &searchPaths, QStringList &visited)
+{
+    visited.append(theme);
+    const ThemeIndex &index = themeIndex(theme, searchPaths);
+    QList<ThemeFile> files;
+    for (const ThemeIndex::Directory &directory : index.directories) {
+        for (const char *suffix : {".svg", ".png"}) {
+            const QString path = directory.path + u'/' + name + QLatin1String(suffix);
+            if (QFileInfo::exists(path)) {
+                files.append({directory.size, QIcon(path)});
+                break;
             }
         }
     }
+    for (qsizetype i = 0; files.isEmpty() && i < index.inherits.size(); ++i) {
+        const QString parent = index.inherits.at(i).trimmed();
+        if (!parent.isEmpty() && !visited.contains(parent))
+            files = themeFiles(parent, name, searchPaths, visited);
+    }
+    return files;
+}
+
+// A name the application's icon theme lacks comes from the desktop's own theme, as a
+// desktop's icon loader does; a null icon when that lacks it too.
+QIcon desktopThemeIcon(const QString &name)
+{
+    const DesktopIconTheme &desktop = desktopIconTheme();
+    if (desktop.name.isEmpty() || desktop.name == QIcon::themeName())
+        return {};
+    static QHash<QString, QIcon> icons;
+    const auto found = icons.constFind(name);
+    if (found != icons.cend())
+        return *found;
+    QStringList visited;
+    const QList<ThemeFile> files = themeFiles(desktop.name, name, desktop.searchPaths, visited);
+    return *icons.insert(name, files.isEmpty() ? QIcon() : QIcon(new ThemeFilesEngine(name, files)));
 }
 
 // A name that looks like a path or URL is a file, not a theme icon name.
@@ -66,7 +247,8 @@ QIcon baseIcon(const QString &name)
     }
     if (name.startsWith(u'/') || name.startsWith(u':'))
         return QFileInfo::exists(name) ? QIcon(name) : QIcon();
-    return QIcon::fromTheme(name);
+    const QIcon icon = QIcon::fromTheme(name);
+    return icon.isNull() ? desktopThemeIcon(name) : icon;
 }
 
 // Monochrome icons are drawn in grey tones; those pixels take the text colour (their alpha
