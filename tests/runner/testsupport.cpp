@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QStyleHints>
 #ifdef SOLVANE_TEST_HAVE_TESSARO_PLATFORM
+#include <tessaro/platform/platformprivate.h>
 #include <tessaro/platform/units.h>
 #endif
 
@@ -63,7 +64,7 @@ void TestSupport::setApplicationFont(const QFont &font) const
 bool TestSupport::setFrameworkSpacings(int smallSpacing, int largeSpacing) const
 {
 #ifdef SOLVANE_TEST_HAVE_TESSARO_PLATFORM
-    if (auto *units = Tessaro::Platform::Units::instance()) {
+    if (auto *units = Tessaro::Platform::unitsInstance()) {
         units->setSmallSpacing(smallSpacing);
         units->setLargeSpacing(largeSpacing);
         return true;
@@ -83,7 +84,7 @@ void TestSupport::setCursorFlashTime(int milliseconds) const
 bool TestSupport::setFrameworkDurations(int veryShort, int shortDuration, int longDuration, int veryLong) const
 {
 #ifdef SOLVANE_TEST_HAVE_TESSARO_PLATFORM
-    if (auto *units = Tessaro::Platform::Units::instance()) {
+    if (auto *units = Tessaro::Platform::unitsInstance()) {
         units->setVeryShortDuration(veryShort);
         units->setShortDuration(shortDuration);
         units->setLongDuration(longDuration);
@@ -102,7 +103,7 @@ bool TestSupport::setFrameworkDurations(int veryShort, int shortDuration, int lo
 bool TestSupport::setFrameworkGridUnit(int gridUnit) const
 {
 #ifdef SOLVANE_TEST_HAVE_TESSARO_PLATFORM
-    if (auto *units = Tessaro::Platform::Units::instance()) {
+    if (auto *units = Tessaro::Platform::unitsInstance()) {
         units->setGridUnit(gridUnit);
         return true;
     }
