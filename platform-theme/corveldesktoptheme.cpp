@@ -26,13 +26,9 @@ CorvelDesktopTheme::CorvelDesktopTheme(QObject *parent)
         connect(item, &QQuickItem::windowChanged, this, &CorvelDesktopTheme::followWindow);
     }
 
-    if (StyleSingleton *singleton = StyleSingleton::styleSingleton()) {
+    if (StyleSingleton *singleton = StyleSingleton::styleSingleton())
         singleton->addWatcher(this);
-        // Nothing watches a theme under construction: no comparing, no notifying.
-        initFonts(singleton->applicationFont(), singleton->smallFont(), singleton->fixedFont());
-    } else {
-        updateFonts();
-    }
+    updateFonts();
 
     followWindow();
     if (!trackedWindow)
@@ -56,6 +52,7 @@ CorvelDesktopTheme::~CorvelDesktopTheme()
 
 void CorvelDesktopTheme::updateFonts()
 {
+    PlatformThemeChangeTracker tracker(this);
     if (StyleSingleton *singleton = StyleSingleton::existing()) {
         setDefaultFont(singleton->applicationFont());
         setSmallFont(singleton->smallFont());
@@ -110,10 +107,30 @@ void CorvelDesktopTheme::applySchemeColors()
     }
 
     const int set = int(colorSet());
-    // The entry's block itself, shared with every theme using the entry: setColors
-    // notifies (once) only after taking it, so nothing touches the cache meanwhile.
+    // Nothing is notified before the tracker ends, so nothing touches the cache meanwhile.
     const SchemeColors &entry = singleton->entryFor(set, group);
-    setColors(set == PlatformTheme::Button ? entry.buttonRoles : entry.roles);
+    const SchemeColors::Roles &roles = entry.roles;
+    PlatformThemeChangeTracker tracker(this);
+    setTextColor(roles[0]);
+    setDisabledTextColor(roles[1]);
+    setHighlightedTextColor(roles[2]);
+    setActiveTextColor(roles[3]);
+    setLinkColor(roles[4]);
+    setVisitedLinkColor(roles[5]);
+    setNegativeTextColor(roles[6]);
+    setNeutralTextColor(roles[7]);
+    setPositiveTextColor(roles[8]);
+    setHighlightColor(roles[9]);
+    setBackgroundColor(roles[10]);
+    setAlternateBackgroundColor(set == PlatformTheme::Button ? entry.buttonAlternateBackground : roles[11]);
+    setActiveBackgroundColor(roles[12]);
+    setLinkBackgroundColor(roles[13]);
+    setVisitedLinkBackgroundColor(roles[14]);
+    setNegativeBackgroundColor(roles[15]);
+    setNeutralBackgroundColor(roles[16]);
+    setPositiveBackgroundColor(roles[17]);
+    setHoverColor(roles[18]);
+    setFocusColor(roles[19]);
 }
 
 bool CorvelDesktopTheme::event(QEvent *event)

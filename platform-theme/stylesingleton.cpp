@@ -40,7 +40,7 @@ SchemeColors::SchemeColors(int colorSet, int colorGroup)
 {
     const VColorScheme &s = scheme;
     const VColorScheme &x = selectionScheme;
-    const Tessaro::Platform::PlatformTheme::Colors colors = {
+    roles = {
         s.foreground(VColorScheme::NormalText).color(),
         s.foreground(VColorScheme::InactiveText).color(),
         x.foreground(VColorScheme::NormalText).color(),
@@ -68,15 +68,9 @@ SchemeColors::SchemeColors(int colorSet, int colorGroup)
     // highlight, both as the theme has just set them (roles 10 and 9).
     static const QColor lightGrey(0xbd, 0xc3, 0xc7);
     static const QColor darkGrey(0x4d, 0x4d, 0x4d);
-    roles = std::make_shared<const Tessaro::Platform::PlatformTheme::Colors>(colors);
-    const QColor rgb = colors[AlternateBackgroundRole].toRgb();
-    if (rgb == lightGrey || rgb == darkGrey) {
-        auto button = std::make_shared<Tessaro::Platform::PlatformTheme::Colors>(colors);
-        (*button)[AlternateBackgroundRole] = VColorUtils::tint(colors[10], colors[9], 0.4);
-        buttonRoles = std::move(button);
-    } else {
-        buttonRoles = roles;
-    }
+    const QColor rgb = roles[AlternateBackgroundRole].toRgb();
+    buttonAlternateBackground = rgb == lightGrey || rgb == darkGrey ? VColorUtils::tint(roles[10], roles[9], 0.4)
+                                                                    : roles[AlternateBackgroundRole];
 }
 
 StyleSingleton::StyleSingleton()

@@ -1,16 +1,15 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPair>
 
-#include <tessaro/platform/platformtheme.h>
 #include <vxl/vcolorscheme.h>
 
 #include <array>
-#include <memory>
 
 class CorvelDesktopTheme;
 class QWindow;
@@ -25,13 +24,12 @@ struct SchemeColors {
     // The twenty theme roles read from the two schemes, in the order the theme sets them.
     // Querying a scheme builds a brush per role: with several themes per control, doing
     // that once per entry instead of once per recolouring is most of a theme's cost.
-    static constexpr int RoleCount = Tessaro::Platform::PlatformTheme::ColorCount;
+    static constexpr int RoleCount = 20;
     static constexpr int AlternateBackgroundRole = 11;
-    // Immutable and shared with the themes that use them.
-    std::shared_ptr<const Tessaro::Platform::PlatformTheme::Colors> roles;
-    // The same for a Button-set theme, whose alternate background may differ (the same
-    // block when it does not).
-    std::shared_ptr<const Tessaro::Platform::PlatformTheme::Colors> buttonRoles;
+    using Roles = std::array<QColor, RoleCount>;
+    Roles roles;
+    // The alternate background of a Button-set theme, which may differ.
+    QColor buttonAlternateBackground;
 };
 
 // State shared by every theme of the process: the live themes and the schemes they

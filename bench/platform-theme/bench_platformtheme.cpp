@@ -22,6 +22,16 @@
 using Tessaro::Platform::PlatformTheme;
 
 namespace {
+// Written as QML writes them (the framework's interface offers no C++ setter).
+void setColorSet(QObject *theme, int set)
+{
+    theme->setProperty("colorSet", set);
+}
+void setInherit(QObject *theme, bool inherit)
+{
+    theme->setProperty("inherit", inherit);
+}
+
 size_t heapInUse()
 {
     return mallinfo2().uordblks;
@@ -72,8 +82,8 @@ int main(int argc, char **argv)
         // Themes spread over three sets, all alive during the change.
         for (int i = 0; i < count; ++i) {
             auto *theme = new CorvelDesktopTheme(parents[size_t(i)].get());
-            theme->setInherit(false);
-            theme->setColorSet(PlatformTheme::ColorSet(i % 3));
+            setInherit(theme, false);
+            setColorSet(theme, PlatformTheme::ColorSet(i % 3));
         }
         QPalette palette = QGuiApplication::palette();
         palette.setColor(QPalette::Window, Qt::red);

@@ -1,4 +1,5 @@
 #include "tessaro/platform/platformpluginfactory.h"
+#include "tessaro/platform/platformprivate.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -69,7 +70,7 @@ PlatformPluginFactory *defaultPlatformFactory()
     static QPointer<PlatformPluginFactory> factory;
     if (!looked) {
         looked = true;
-        factory = PlatformPluginFactory::findPlugin();
+        factory = findPlatformPlugin();
     }
     return factory;
 }
@@ -81,7 +82,7 @@ PlatformPluginFactory::PlatformPluginFactory(QObject *parent)
 
 PlatformPluginFactory::~PlatformPluginFactory() = default;
 
-PlatformPluginFactory *PlatformPluginFactory::findPlugin(const QString &name)
+PlatformPluginFactory *findPlatformPlugin(const QString &name)
 {
     QString wanted = name;
     if (wanted.isEmpty())

@@ -13,6 +13,7 @@
 #include <QtQuickTemplates2/private/qquickpopupitem_p_p.h>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -34,7 +35,7 @@ namespace {
 // enum up by its name, so it is registered as a type of its own.
 const int colorSetMetaType = qRegisterMetaType<PlatformTheme::ColorSet>();
 
-using Palette = PlatformTheme::Colors;
+using Palette = PlatformThemePrivate::Colors;
 
 // Watches the application for palette and font changes on behalf of every palette-based
 // theme, so no theme needs a filter of its own.
@@ -123,13 +124,21 @@ struct Shared {
     ChainListener chainListener;
     QSet<BasicTheme *> basicThemes;
     QHash<qint64, std::shared_ptr<const Palette>> paletteCache;
+    // Every colour block in use, to share one between themes with the same colours, and
+    // the one last found or made, which the next theme recoloured usually wants too.
+    struct ColorBlock {
+        const Palette *colors; // readable while `owner` has not expired
+        std::weak_ptr<const Palette> owner;
+    };
+    std::vector<ColorBlock> colorBlocks;
+    size_t lastColorBlock = 0;
+    // Staging areas of the themes' change trackers, kept for the next tracker.
+    std::vector<std::unique_ptr<Palette>> freeStages;
     QPointer<ApplicationWatcher> watcher;
-    // The small and fixed fonts, asked of the font database once per font change.
-    std::optional<QFont> smallFont;
-    std::optional<QFont> fixedFont;
-    // A default-constructed font (the application font), what every theme starts with:
-    // making one takes the application's font lock.
-    std::optional<QFont> initialFont;
+    // The fonts every theme starts with, looked up once per font change: asking the font
+    // database costs a font-configuration lookup, and even a default-constructed font (the
+    // application font) takes the application's font lock.
+    std::optional<PlatformThemePrivate::Fonts> fonts;
 };
 
 // Never destroyed: themes that outlive static destruction must still find it.
@@ -179,9 +188,7 @@ bool ApplicationWatcher::eventFilter(QObject *watched, QEvent *event)
         for (BasicTheme *theme : themes)
             theme->applyPalette();
     } else if (event->type() == QEvent::ApplicationFontChange) {
-        shared().initialFont.reset();
-        shared().smallFont.reset();
-        shared().fixedFont.reset();
+        shared().fonts.reset();
         const auto themes = shared().basicThemes;
         for (BasicTheme *theme : themes)
             theme->applyFonts();
@@ -199,9 +206,7 @@ void ensureApplicationWatcher()
     app->installEventFilter(s.watcher);
     if (auto guiApp = qobject_cast<QGuiApplication *>(app)) {
         QObject::connect(guiApp, &QGuiApplication::fontDatabaseChanged, s.watcher, [] {
-            shared().initialFont.reset();
-            shared().smallFont.reset();
-            shared().fixedFont.reset();
+            shared().fonts.reset();
             const auto themes = shared().basicThemes;
             for (BasicTheme *theme : themes)
                 theme->applyFonts();
@@ -209,16 +214,21 @@ void ensureApplicationWatcher()
     }
 }
 
-QFont initialFont()
+// The application's font, the smallest readable and the fixed font of the system.
+const PlatformThemePrivate::Fonts &systemFonts()
 {
     ensureApplicationWatcher();
     Shared &s = shared();
-    // Kept only while the watcher can tell when it goes stale.
-    if (!s.watcher)
-        return QFont();
-    if (!s.initialFont)
-        s.initialFont = QFont();
-    return *s.initialFont;
+    if (!s.watcher) {
+        // No application: no font database and no font changes.
+        static const PlatformThemePrivate::Fonts plain;
+        return plain;
+    }
+    if (!s.fonts) {
+        s.fonts = PlatformThemePrivate::Fonts{QGuiApplication::font(), QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont),
+                                QFontDatabase::systemFont(QFontDatabase::FixedFont)};
+    }
+    return *s.fonts;
 }
 
 QColor mix(const QColor &base, const QColor &tint, qreal amount)
@@ -297,18 +307,90 @@ Palette paletteColors(int set, PlatformTheme::ColorGroup group)
 // ---------------------------------------------------------------------------------------
 
 // Every theme starts with this block, until it is given colours.
-const std::shared_ptr<const PlatformTheme::Colors> &invalidColors()
+const std::shared_ptr<const Palette> &invalidColors()
 {
-    static const auto *block = new std::shared_ptr<const PlatformTheme::Colors>(std::make_shared<PlatformTheme::Colors>());
+    static const auto *block = new std::shared_ptr<const Palette>(std::make_shared<Palette>());
     return *block;
 }
 
-PlatformThemePrivate::PlatformThemePrivate(PlatformTheme *theme)
+namespace {
+
+// A colour is its spec and five 16-bit fields, the first 14 of its 16 bytes (the rest is
+// padding). Equal bytes are the same colour; a block shared between themes must hold
+// exactly the colours each of them was given.
+static_assert(sizeof(QColor) == 16 && std::is_trivially_copyable_v<QColor>);
+constexpr size_t colorBytes = 14;
+
+bool sameBits(const QColor &a, const QColor &b)
+{
+    // Two overlapping eight-byte words cover the fourteen bytes.
+    quint64 a0, a1, b0, b1;
+    std::memcpy(&a0, &a, 8);
+    std::memcpy(&b0, &b, 8);
+    std::memcpy(&a1, reinterpret_cast<const char *>(&a) + colorBytes - 8, 8);
+    std::memcpy(&b1, reinterpret_cast<const char *>(&b) + colorBytes - 8, 8);
+    return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+}
+
+// QColor's own comparison (fuzzy for HSL and extended RGB), after the cheap exact one.
+bool sameColor(const QColor &a, const QColor &b)
+{
+    return sameBits(a, b) || a == b;
+}
+
+// Sets and groups differ first in their backgrounds, where many share their text colours:
+// comparisons start there.
+constexpr int roleAt(int i)
+{
+    return (PlatformThemePrivate::BackgroundColor + i) % PlatformThemePrivate::ColorCount;
+}
+
+bool sameBlock(const Palette &a, const Palette &b)
+{
+    if (!sameBits(a[PlatformThemePrivate::BackgroundColor], b[PlatformThemePrivate::BackgroundColor]))
+        return false;
+    quint64 differ = 0;
+    for (int i = 0; i < PlatformThemePrivate::ColorCount; ++i)
+        differ |= !sameBits(a[i], b[i]);
+    return !differ;
+}
+
+// The block in use holding exactly `values`, made when there is none.
+std::shared_ptr<const Palette> sharedBlock(const Palette &values)
+{
+    Shared &s = shared();
+    auto &blocks = s.colorBlocks;
+    if (s.lastColorBlock < blocks.size()) {
+        const Shared::ColorBlock &last = blocks[s.lastColorBlock];
+        if (!last.owner.expired() && sameBlock(*last.colors, values))
+            return last.owner.lock();
+    }
+    for (size_t i = 0; i < blocks.size();) {
+        if (blocks[i].owner.expired()) {
+            blocks[i] = std::move(blocks.back());
+            blocks.pop_back();
+            continue;
+        }
+        if (sameBlock(*blocks[i].colors, values)) {
+            s.lastColorBlock = i;
+            return blocks[i].owner.lock();
+        }
+        ++i;
+    }
+    auto block = std::make_shared<const Palette>(values);
+    s.lastColorBlock = blocks.size();
+    blocks.push_back({block.get(), block});
+    return block;
+}
+
+} // namespace
+
+PlatformThemePrivate::PlatformThemePrivate(PlatformTheme *theme, const Fonts &fonts)
     : q(theme)
     , colors(invalidColors())
-    , defaultFont(initialFont())
-    , smallFont(defaultFont)
-    , fixedWidthFont(defaultFont)
+    , defaultFont(fonts.application)
+    , smallFont(fonts.small)
+    , fixedWidthFont(fonts.fixed)
 {
 }
 
@@ -376,7 +458,6 @@ void PlatformThemePrivate::init()
         });
     } else {
         parentFilter = new ParentChangeFilter(this, q);
-        owner->installEventFilter(parentFilter);
     }
 
     resolve();
@@ -391,6 +472,7 @@ void PlatformThemePrivate::teardown()
     // Trackers still open on this theme leave it alone when they end.
     for (PlatformThemeChangeTracker *t = std::exchange(innermostTracker, nullptr); t; t = t->m_outer)
         t->m_theme = nullptr;
+    dropStaged();
     Shared &s = shared();
     delete parentFilter;
     parentFilter = nullptr;
@@ -573,16 +655,54 @@ void PlatformThemePrivate::updateColorGroup()
     }
 }
 
-void PlatformThemePrivate::setColor(Color role, const QColor &color)
+void PlatformThemePrivate::startStaging(Color role, const QColor &color)
 {
-    if ((*colors)[role] == color)
+    if (trackerDepth == 0) {
+        // On its own, a setter is a change of one colour.
+        PlatformThemeChangeTracker tracker(q);
+        setColor(role, color);
         return;
-    // Copied on write: the block may be shared with other themes or the cache.
-    auto own = std::make_shared<PlatformTheme::Colors>(*colors);
-    (*own)[role] = color;
-    colors = std::move(own);
-    colorsSet = true;
-    notify(PendingColors);
+    }
+    auto &stages = shared().freeStages;
+    if (stages.empty()) {
+        staged = new Colors;
+    } else {
+        staged = stages.back().release();
+        stages.pop_back();
+    }
+    (*staged)[role] = color;
+    stagedMask |= 1u << role;
+}
+
+void PlatformThemePrivate::commitStaged()
+{
+    Colors &values = *staged;
+    const Colors &current = *colors;
+    constexpr quint32 allRoles = (1u << ColorCount) - 1;
+    bool changed = false;
+    for (int i = 0; i < ColorCount && !changed; ++i) {
+        const int role = roleAt(i);
+        changed = (stagedMask & (1u << role)) && !sameColor(values[role], current[role]);
+    }
+    if (changed) {
+        if (stagedMask != allRoles) {
+            for (int role = 0; role < ColorCount; ++role) {
+                if (!(stagedMask & (1u << role)))
+                    values[role] = current[role];
+            }
+        }
+        colors = sharedBlock(values);
+        pending |= PendingColors;
+    }
+    dropStaged();
+}
+
+void PlatformThemePrivate::dropStaged()
+{
+    if (!staged)
+        return;
+    shared().freeStages.emplace_back(std::exchange(staged, nullptr));
+    stagedMask = 0;
 }
 
 void PlatformThemePrivate::notify(quint8 what)
@@ -616,7 +736,7 @@ void PlatformThemePrivate::flushPending()
 
 PlatformTheme::PlatformTheme(QObject *parent)
     : QObject(parent)
-    , d(std::make_unique<PlatformThemePrivate>(this))
+    , d(std::make_unique<PlatformThemePrivate>(this, systemFonts()))
 {
     d->init();
 }
@@ -631,11 +751,11 @@ PlatformTheme::ColorSet PlatformTheme::colorSet() const
     return static_cast<ColorSet>(d->effectiveSet);
 }
 
-void PlatformTheme::setColorSet(ColorSet set)
+void PlatformTheme::setColorSet(int set)
 {
-    if (d->ownSet == int(set))
+    if (d->ownSet == set)
         return;
-    d->ownSet = int(set);
+    d->ownSet = set;
     d->updateEffectiveSet();
 }
 
@@ -661,7 +781,7 @@ PlatformTheme::ColorGroup PlatformTheme::colorGroup() const
 #define TESSARO_THEME_COLOR(getter, setter, role)                                                                      \
     QColor PlatformTheme::getter() const                                                                               \
     {                                                                                                                  \
-        return (*d->colors)[PlatformThemePrivate::role];                                                               \
+        return d->color(PlatformThemePrivate::role);                                                                   \
     }                                                                                                                  \
     void PlatformTheme::setter(const QColor &color)                                                                    \
     {                                                                                                                  \
@@ -691,75 +811,50 @@ TESSARO_THEME_COLOR(focusColor, setFocusColor, FocusColor)
 
 #undef TESSARO_THEME_COLOR
 
-void PlatformThemePrivate::adoptColors(std::shared_ptr<const PlatformTheme::Colors> block,
-                                       const PlatformTheme::Colors &values)
+void PlatformThemePrivate::adoptColors(std::shared_ptr<const Colors> block)
 {
-    const PlatformTheme::Colors &current = *colors;
+    if (block == colors)
+        return;
+    const Colors &current = *colors;
+    const Colors &values = *block;
     bool changed = false;
-    if (!colorsSet) {
-        // Nothing was set before: any valid colour is a change.
-        changed = std::any_of(values.cbegin(), values.cend(), [](const QColor &c) { return c.isValid(); });
-    } else {
-        // Compared only until the first change: whether to notify is all that is asked.
-        // (The usual case, the block already held, never gets here.) Sets and groups
-        // differ first in their backgrounds, where many share their text colours.
-        for (int i = 0; i < ColorCount && !changed; ++i) {
-            const int role = (BackgroundColor + i) % ColorCount;
-            changed = current[role] != values[role];
-        }
-    }
-    // A given block is taken over even with equal colours: it is then shared, and the
-    // next setting of the same block returns at once.
-    if (block) {
-        colors = std::move(block);
-        colorsSet = true;
-    } else if (changed) {
-        colors = std::make_shared<const PlatformTheme::Colors>(values);
-        colorsSet = true;
-    }
+    for (int i = 0; i < ColorCount && !changed; ++i)
+        changed = !sameColor(values[roleAt(i)], current[roleAt(i)]);
+    // Taken over even when equal: the next setting of the same block returns at once.
+    colors = std::move(block);
     if (changed)
         notify(PendingColors);
 }
 
-void PlatformTheme::setColors(const Colors &colors)
-{
-    d->adoptColors(nullptr, colors);
-}
-
-void PlatformTheme::setColors(std::shared_ptr<const Colors> colors)
-{
-    if (!colors || colors == d->colors)
-        return;
-    const Colors &values = *colors;
-    d->adoptColors(std::move(colors), values);
-}
-
 // Fonts compare equal across resolve masks; a font that only becomes explicit is a change too.
-#define TESSARO_THEME_FONT(getter, setter, member, pending)                                        \
+// An equal font given as another copy is kept (and new themes start with it), so that the
+// next theme given the same font compares it by identity: a plug-in looks the system's
+// fonts up itself, as separate copies, and gives every theme the same ones.
+#define TESSARO_THEME_FONT(getter, setter, member, startMember, pending)                           \
     QFont PlatformTheme::getter() const                                                            \
     {                                                                                               \
         return d->member;                                                                           \
     }                                                                                               \
     void PlatformTheme::setter(const QFont &font)                                                  \
     {                                                                                               \
-        if (d->member == font && d->member.resolveMask() == font.resolveMask())                    \
+        if (d->member.resolveMask() == font.resolveMask() && d->member == font) {                  \
+            if (!d->member.isCopyOf(font)) {                                                        \
+                Shared &s = shared();                                                               \
+                if (s.fonts && s.fonts->startMember.isCopyOf(d->member))                            \
+                    s.fonts->startMember = font;                                                    \
+                d->member = font;                                                                   \
+            }                                                                                       \
             return;                                                                                 \
+        }                                                                                           \
         d->member = font;                                                                           \
         d->notify(PlatformThemePrivate::pending);                                                   \
     }
 
-TESSARO_THEME_FONT(defaultFont, setDefaultFont, defaultFont, PendingDefaultFont)
-TESSARO_THEME_FONT(smallFont, setSmallFont, smallFont, PendingSmallFont)
-TESSARO_THEME_FONT(fixedWidthFont, setFixedWidthFont, fixedWidthFont, PendingFixedFont)
+TESSARO_THEME_FONT(defaultFont, setDefaultFont, defaultFont, application, PendingDefaultFont)
+TESSARO_THEME_FONT(smallFont, setSmallFont, smallFont, small, PendingSmallFont)
+TESSARO_THEME_FONT(fixedWidthFont, setFixedWidthFont, fixedWidthFont, fixed, PendingFixedFont)
 
 #undef TESSARO_THEME_FONT
-
-void PlatformTheme::initFonts(const QFont &defaultFont, const QFont &smallFont, const QFont &fixedWidthFont)
-{
-    d->defaultFont = defaultFont;
-    d->smallFont = smallFont;
-    d->fixedWidthFont = fixedWidthFont;
-}
 
 bool PlatformTheme::useAlternateBackgroundColor() const
 {
@@ -852,8 +947,11 @@ PlatformThemeChangeTracker::~PlatformThemeChangeTracker()
     if (!m_theme)
         return;
     m_theme->d->innermostTracker = m_outer;
-    if (--m_theme->d->trackerDepth == 0)
+    if (--m_theme->d->trackerDepth == 0) {
+        if (m_theme->d->staged)
+            m_theme->d->commitStaged();
         m_theme->d->flushPending();
+    }
 }
 
 // ---------------------------------------------------------------------------------------
@@ -882,20 +980,16 @@ void BasicTheme::applyPalette()
     auto it = s.paletteCache.constFind(key);
     if (it == s.paletteCache.cend())
         it = s.paletteCache.insert(key, std::make_shared<const Palette>(paletteColors(set, group)));
-    setColors(it.value());
+    PlatformThemePrivate::of(this)->adoptColors(it.value());
 }
 
 void BasicTheme::applyFonts()
 {
-    Shared &s = shared();
-    if (!s.smallFont)
-        s.smallFont = QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont);
-    if (!s.fixedFont)
-        s.fixedFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const PlatformThemePrivate::Fonts &fonts = systemFonts();
     PlatformThemeChangeTracker tracker(this);
-    setDefaultFont(QGuiApplication::font());
-    setSmallFont(*s.smallFont);
-    setFixedWidthFont(*s.fixedFont);
+    setDefaultFont(fonts.application);
+    setSmallFont(fonts.small);
+    setFixedWidthFont(fonts.fixed);
 }
 
 bool BasicTheme::event(QEvent *event)

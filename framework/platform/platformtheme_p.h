@@ -49,6 +49,7 @@ public:
         FocusColor,
         ColorCount,
     };
+    using Colors = std::array<QColor, ColorCount>;
 
     // Notifications a change tracker may hold back.
     enum Pending : quint8 {
@@ -60,7 +61,13 @@ public:
         PendingFixedFont = 1 << 5,
     };
 
-    explicit PlatformThemePrivate(PlatformTheme *theme);
+    // The fonts a theme starts with.
+    struct Fonts {
+        QFont application;
+        QFont small;
+        QFont fixed;
+    };
+    PlatformThemePrivate(PlatformTheme *theme, const Fonts &fonts);
     static PlatformThemePrivate *of(PlatformTheme *theme) { return theme->d.get(); }
     ~PlatformThemePrivate() override;
 
@@ -81,7 +88,22 @@ public:
     // Tells the theme and its followers that the set in force changed from `previous`.
     void announceSet(int previous);
     void updateColorGroup();
-    void setColor(Color role, const QColor &color);
+    QColor color(Color role) const
+    {
+        // Inside a change tracker a getter sees what was set, before it is committed.
+        return staged && (stagedMask & (1u << role)) ? (*staged)[role] : (*colors)[role];
+    }
+    void setColor(Color role, const QColor &color)
+    {
+        // A plug-in sets all twenty in one tracker: past the first, a store and a bit.
+        if (Q_LIKELY(staged)) {
+            (*staged)[role] = color;
+            stagedMask |= 1u << role;
+        } else {
+            startStaging(role, color);
+        }
+    }
+    Q_NEVER_INLINE void startStaging(Color role, const QColor &color);
     void notify(quint8 what);
     void flushPending();
 
@@ -122,12 +144,18 @@ public:
     PlatformThemeChangeTracker *innermostTracker = nullptr;
     quint8 pending = 0;
 
-    // Shared: with the other themes using the same cache entry, or, until a colour is
-    // set, with every theme (the block of invalid colours).
-    std::shared_ptr<const PlatformTheme::Colors> colors;
-    // Whether `colors` is still the common block of invalid colours.
-    bool colorsSet = false;
-    void adoptColors(std::shared_ptr<const PlatformTheme::Colors> block, const PlatformTheme::Colors &values);
+    // Shared with every theme showing the same twenty colours (until a colour is set, the
+    // block of invalid colours): a plug-in recolours each of many themes alike, and one
+    // block per theme would be most of a theme's memory.
+    std::shared_ptr<const Colors> colors;
+    // While a tracker is open the colour setters only write here (the roles set are the
+    // bits of stagedMask); the outermost tracker's end commits them as one change.
+    Colors *staged = nullptr;
+    quint32 stagedMask = 0;
+    void commitStaged();
+    void dropStaged();
+    // Takes `block` as the theme's colours, notifying when they differ.
+    void adoptColors(std::shared_ptr<const Colors> block);
     QFont defaultFont;
     QFont smallFont;
     QFont fixedWidthFont;

@@ -1,6 +1,7 @@
 #include "tessaro/platform/units.h"
 
 #include "tessaro/platform/platformpluginfactory.h"
+#include "tessaro/platform/platformprivate.h"
 #include "platformtheme_p.h"
 
 #include <QCoreApplication>
@@ -142,7 +143,7 @@ int Units::toolTipDelay() const
     return 700;
 }
 
-Units *Units::instance()
+Units *unitsInstance()
 {
     static QPointer<Units> units;
     if (!units) {

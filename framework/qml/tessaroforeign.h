@@ -4,6 +4,7 @@
 #include <QJSEngine>
 #include <QtQml/qqml.h>
 
+#include <tessaro/platform/platformprivate.h>
 #include <tessaro/platform/platformtheme.h>
 #include <tessaro/platform/units.h>
 
@@ -30,7 +31,7 @@ public:
     // Every engine shares the process-wide units object, which the platform plug-in made.
     static Tessaro::Platform::Units *create(QQmlEngine *, QJSEngine *)
     {
-        Tessaro::Platform::Units *units = Tessaro::Platform::Units::instance();
+        Tessaro::Platform::Units *units = Tessaro::Platform::unitsInstance();
         QJSEngine::setObjectOwnership(units, QJSEngine::CppOwnership);
         return units;
     }

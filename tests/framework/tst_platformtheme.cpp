@@ -1,6 +1,7 @@
 // Theme base class without a platform plug-in: colour-set inheritance along the item
 // tree, colour groups, property-changed events, change batching, palette colours, units.
 
+#include <tessaro/platform/platformprivate.h>
 #include <tessaro/platform/platformtheme.h>
 #include <tessaro/platform/units.h>
 
@@ -16,6 +17,16 @@
 using namespace Tessaro::Platform;
 
 namespace {
+// Written as QML writes them (the framework's interface offers no C++ setter).
+void setColorSet(QObject *theme, int set)
+{
+    theme->setProperty("colorSet", set);
+}
+void setInherit(QObject *theme, bool inherit)
+{
+    theme->setProperty("inherit", inherit);
+}
+
 
 // The attached theme, made once per object as the QML engine does.
 PlatformTheme *themeOf(QObject *object)
@@ -92,7 +103,7 @@ private Q_SLOTS:
     void trackerBatchesColourNotifications();
     void trackerAnnouncesGivenChanges();
     void settingTheSameColourDoesNotNotify();
-    void settingAllColoursAtOnce();
+    void settingColoursInOneTracker();
     void basicThemeColoursComeFromThePalette_data();
     void basicThemeColoursComeFromThePalette();
     void basicThemeDisabledColoursComeFromTheDisabledGroup();
@@ -131,20 +142,20 @@ void TestPlatformTheme::childrenFollowTheNearestThemedAncestor()
     leaf.setParentItem(&middle);
 
     PlatformTheme *rootTheme = themeOf(&root);
-    rootTheme->setColorSet(PlatformTheme::View);
+    setColorSet(rootTheme, PlatformTheme::View);
     PlatformTheme *leafTheme = themeOf(&leaf);
     QCOMPARE(leafTheme->colorSet(), PlatformTheme::View);
 
     QSignalSpy spy(leafTheme, &PlatformTheme::colorSetChanged);
-    rootTheme->setColorSet(PlatformTheme::Header);
+    setColorSet(rootTheme, PlatformTheme::Header);
     QCOMPARE(leafTheme->colorSet(), PlatformTheme::Header);
     QCOMPARE(spy.count(), 1);
 
     // The own set of an inheriting theme is kept, but the inherited one is in force.
-    leafTheme->setColorSet(PlatformTheme::Tooltip);
+    setColorSet(leafTheme, PlatformTheme::Tooltip);
     QCOMPARE(leafTheme->colorSet(), PlatformTheme::Header);
     QCOMPARE(spy.count(), 1);
-    leafTheme->setInherit(false);
+    setInherit(leafTheme, false);
     QCOMPARE(leafTheme->colorSet(), PlatformTheme::Tooltip);
     QCOMPARE(spy.count(), 2);
 }
@@ -156,24 +167,24 @@ void TestPlatformTheme::inheritFalseKeepsTheOwnSet()
     QQuickItem grandChild;
     child.setParentItem(&root);
     grandChild.setParentItem(&child);
-    themeOf(&root)->setColorSet(PlatformTheme::View);
+    setColorSet(themeOf(&root), PlatformTheme::View);
     PlatformTheme *childTheme = themeOf(&child);
     PlatformTheme *grandTheme = themeOf(&grandChild);
 
     QSignalSpy inheritSpy(childTheme, &PlatformTheme::inheritChanged);
-    childTheme->setColorSet(PlatformTheme::Button);
-    childTheme->setInherit(false);
+    setColorSet(childTheme, PlatformTheme::Button);
+    setInherit(childTheme, false);
     QCOMPARE(inheritSpy.count(), 1);
-    childTheme->setInherit(false);
+    setInherit(childTheme, false);
     QCOMPARE(inheritSpy.count(), 1);
     QCOMPARE(childTheme->colorSet(), PlatformTheme::Button);
     QCOMPARE(grandTheme->colorSet(), PlatformTheme::Button);
 
     // The root's changes no longer reach through the non-inheriting child.
-    themeOf(&root)->setColorSet(PlatformTheme::Selection);
+    setColorSet(themeOf(&root), PlatformTheme::Selection);
     QCOMPARE(grandTheme->colorSet(), PlatformTheme::Button);
 
-    childTheme->setInherit(true);
+    setInherit(childTheme, true);
     QCOMPARE(childTheme->colorSet(), PlatformTheme::Selection);
     QCOMPARE(grandTheme->colorSet(), PlatformTheme::Selection);
 }
@@ -186,7 +197,7 @@ void TestPlatformTheme::anyIntIsKept()
     PlatformTheme *theme = themeOf(&root);
     PlatformTheme *childTheme = themeOf(&child);
     for (int set : {-1, 42, 5, -7, 0}) {
-        theme->setColorSet(PlatformTheme::ColorSet(set));
+        setColorSet(theme, PlatformTheme::ColorSet(set));
         QCOMPARE(int(theme->colorSet()), set);
         QCOMPARE(int(childTheme->colorSet()), set);
     }
@@ -198,8 +209,8 @@ void TestPlatformTheme::reparentingAnItemFollowsTheNewParent()
     QQuickItem b;
     QQuickItem child;
     child.setParentItem(&a);
-    themeOf(&a)->setColorSet(PlatformTheme::View);
-    themeOf(&b)->setColorSet(PlatformTheme::Selection);
+    setColorSet(themeOf(&a), PlatformTheme::View);
+    setColorSet(themeOf(&b), PlatformTheme::Selection);
     PlatformTheme *childTheme = themeOf(&child);
     QCOMPARE(childTheme->colorSet(), PlatformTheme::View);
 
@@ -209,11 +220,11 @@ void TestPlatformTheme::reparentingAnItemFollowsTheNewParent()
     QCOMPARE(spy.count(), 1);
 
     // The old parent's changes no longer reach it.
-    themeOf(&a)->setColorSet(PlatformTheme::Tooltip);
+    setColorSet(themeOf(&a), PlatformTheme::Tooltip);
     QCOMPARE(childTheme->colorSet(), PlatformTheme::Selection);
 
     // Without any themed ancestor the own set is in force.
-    childTheme->setColorSet(PlatformTheme::Header);
+    setColorSet(childTheme, PlatformTheme::Header);
     child.setParentItem(nullptr);
     QCOMPARE(childTheme->colorSet(), PlatformTheme::Header);
 }
@@ -226,8 +237,8 @@ void TestPlatformTheme::reparentingAnUnthemedAncestorIsSeen()
     QQuickItem leaf;
     middle.setParentItem(&a);
     leaf.setParentItem(&middle);
-    themeOf(&a)->setColorSet(PlatformTheme::View);
-    themeOf(&b)->setColorSet(PlatformTheme::Tooltip);
+    setColorSet(themeOf(&a), PlatformTheme::View);
+    setColorSet(themeOf(&b), PlatformTheme::Tooltip);
     PlatformTheme *leafTheme = themeOf(&leaf);
     QCOMPARE(leafTheme->colorSet(), PlatformTheme::View);
 
@@ -242,8 +253,8 @@ void TestPlatformTheme::anUnthemedAncestorSharedByManyThemes()
     // coming and going leave the others alone.
     QQuickItem a;
     QQuickItem b;
-    themeOf(&a)->setColorSet(PlatformTheme::View);
-    themeOf(&b)->setColorSet(PlatformTheme::Tooltip);
+    setColorSet(themeOf(&a), PlatformTheme::View);
+    setColorSet(themeOf(&b), PlatformTheme::Tooltip);
     QQuickItem middle;
     middle.setParentItem(&a);
     QList<QQuickItem *> leaves;
@@ -261,8 +272,8 @@ void TestPlatformTheme::anUnthemedAncestorSharedByManyThemes()
 
     delete leaves.takeAt(1);
     themes.removeAt(1);
-    themes.at(0)->setColorSet(PlatformTheme::Button);
-    themes.at(0)->setInherit(false);
+    setColorSet(themes.at(0), PlatformTheme::Button);
+    setInherit(themes.at(0), false);
     middle.setParentItem(&a);
     QCOMPARE(themes.at(0)->colorSet(), PlatformTheme::Button);
     QCOMPARE(themes.at(1)->colorSet(), PlatformTheme::View);
@@ -273,7 +284,7 @@ void TestPlatformTheme::anUnthemedAncestorSharedByManyThemes()
     middle.setParentItem(&b);
     QCOMPARE(themes.at(1)->colorSet(), PlatformTheme::Tooltip);
     QCOMPARE(themes.at(2)->colorSet(), PlatformTheme::View);
-    themes.at(0)->setInherit(true);
+    setInherit(themes.at(0), true);
     QCOMPARE(themes.at(0)->colorSet(), PlatformTheme::Tooltip);
 
     // The middle going away first: the leaves below it are unparented with it and
@@ -301,15 +312,15 @@ void TestPlatformTheme::aLaterThemedAncestorIsAdopted()
     QQuickItem leaf;
     middle.setParentItem(&root);
     leaf.setParentItem(&middle);
-    themeOf(&root)->setColorSet(PlatformTheme::View);
+    setColorSet(themeOf(&root), PlatformTheme::View);
     PlatformTheme *leafTheme = themeOf(&leaf);
     QCOMPARE(leafTheme->colorSet(), PlatformTheme::View);
 
     PlatformTheme *middleTheme = themeOf(&middle);
-    middleTheme->setInherit(false);
-    middleTheme->setColorSet(PlatformTheme::Button);
+    setInherit(middleTheme, false);
+    setColorSet(middleTheme, PlatformTheme::Button);
     QCOMPARE(leafTheme->colorSet(), PlatformTheme::Button);
-    themeOf(&root)->setColorSet(PlatformTheme::Header);
+    setColorSet(themeOf(&root), PlatformTheme::Header);
     QCOMPARE(leafTheme->colorSet(), PlatformTheme::Button);
 }
 
@@ -320,16 +331,16 @@ void TestPlatformTheme::destroyingAThemeHandsFollowersUp()
     QQuickItem leaf;
     middle.setParentItem(&root);
     leaf.setParentItem(&middle);
-    themeOf(&root)->setColorSet(PlatformTheme::View);
+    setColorSet(themeOf(&root), PlatformTheme::View);
     PlatformTheme *middleTheme = themeOf(&middle);
-    middleTheme->setInherit(false);
-    middleTheme->setColorSet(PlatformTheme::Button);
+    setInherit(middleTheme, false);
+    setColorSet(middleTheme, PlatformTheme::Button);
     PlatformTheme *leafTheme = themeOf(&leaf);
     QCOMPARE(leafTheme->colorSet(), PlatformTheme::Button);
 
     delete middleTheme;
     QCOMPARE(leafTheme->colorSet(), PlatformTheme::View);
-    themeOf(&root)->setColorSet(PlatformTheme::Tooltip);
+    setColorSet(themeOf(&root), PlatformTheme::Tooltip);
     QCOMPARE(leafTheme->colorSet(), PlatformTheme::Tooltip);
 
     // A whole subtree going away with its themes leaves nothing dangling.
@@ -338,10 +349,10 @@ void TestPlatformTheme::destroyingAThemeHandsFollowersUp()
         sub->setParentItem(&root);
         auto subChild = new QQuickItem(sub.get());
         subChild->setParentItem(sub.get());
-        themeOf(sub.get())->setInherit(false);
+        setInherit(themeOf(sub.get()), false);
         themeOf(subChild);
     }
-    themeOf(&root)->setColorSet(PlatformTheme::Selection);
+    setColorSet(themeOf(&root), PlatformTheme::Selection);
     QCOMPARE(leafTheme->colorSet(), PlatformTheme::Selection);
 }
 
@@ -349,8 +360,8 @@ void TestPlatformTheme::plainObjectsFollowTheirQObjectParent()
 {
     QQuickItem a;
     QQuickItem b;
-    themeOf(&a)->setColorSet(PlatformTheme::View);
-    themeOf(&b)->setColorSet(PlatformTheme::Selection);
+    setColorSet(themeOf(&a), PlatformTheme::View);
+    setColorSet(themeOf(&b), PlatformTheme::Selection);
     QObject object(&a);
     PlatformTheme *theme = themeOf(&object);
     QCOMPARE(theme->colorSet(), PlatformTheme::View);
@@ -360,7 +371,7 @@ void TestPlatformTheme::plainObjectsFollowTheirQObjectParent()
     // and looks again once the move is complete.
     object.setParent(&b);
     QTRY_COMPARE(theme->colorSet(), PlatformTheme::Selection);
-    themeOf(&b)->setColorSet(PlatformTheme::Tooltip);
+    setColorSet(themeOf(&b), PlatformTheme::Tooltip);
     QCOMPARE(theme->colorSet(), PlatformTheme::Tooltip);
     object.setParent(&a);
     QTRY_COMPARE(theme->colorSet(), PlatformTheme::View);
@@ -397,11 +408,11 @@ void TestPlatformTheme::eventsArriveAfterStoreAndBeforeSignals()
     QQuickItem root;
     QQuickItem child;
     child.setParentItem(&root);
-    themeOf(&root)->setColorSet(PlatformTheme::View);
+    setColorSet(themeOf(&root), PlatformTheme::View);
     auto theme = new RecordingTheme(&child);
     QVERIFY(theme->seen.isEmpty()); // nothing is sent while the theme is being made
 
-    themeOf(&root)->setColorSet(PlatformTheme::Tooltip);
+    setColorSet(themeOf(&root), PlatformTheme::Tooltip);
     QCOMPARE(theme->seen.size(), 1);
     QCOMPARE(theme->seen[0].type, ColorSetChangedEvent::type);
     QCOMPARE(theme->seen[0].colorSetThen, int(PlatformTheme::Tooltip));
@@ -422,7 +433,7 @@ void TestPlatformTheme::eventsArriveAfterStoreAndBeforeSignals()
 
     // The same value again sends nothing.
     theme->seen.clear();
-    themeOf(&root)->setColorSet(PlatformTheme::Tooltip);
+    setColorSet(themeOf(&root), PlatformTheme::Tooltip);
     child.setEnabled(false);
     QVERIFY(theme->seen.isEmpty());
 }
@@ -434,8 +445,8 @@ void TestPlatformTheme::dataEventNamesTheFollowedTheme()
     QQuickItem b;
     QQuickItem child;
     child.setParentItem(&a);
-    themeOf(&a)->setColorSet(PlatformTheme::View);
-    themeOf(&b)->setColorSet(PlatformTheme::Button);
+    setColorSet(themeOf(&a), PlatformTheme::View);
+    setColorSet(themeOf(&b), PlatformTheme::Button);
     auto theme = new RecordingTheme(&child);
 
     child.setParentItem(&b);
@@ -447,7 +458,7 @@ void TestPlatformTheme::dataEventNamesTheFollowedTheme()
 
     // No longer following anyone.
     theme->seen.clear();
-    theme->setInherit(false);
+    setInherit(theme, false);
     QVERIFY(!theme->seen.isEmpty());
     QCOMPARE(theme->seen[0].type, DataChangedEvent::type);
     QCOMPARE(theme->seen[0].newValue, -100);
@@ -520,71 +531,135 @@ void TestPlatformTheme::settingTheSameColourDoesNotNotify()
     QCOMPARE(spy.count(), 0);
 }
 
-void TestPlatformTheme::settingAllColoursAtOnce()
+namespace {
+// The twenty colour roles, in the order a platform plug-in sets them.
+struct ColorRole {
+    void (PlatformTheme::*set)(const QColor &);
+    QColor (PlatformTheme::*get)() const;
+};
+const ColorRole colorRoles[] = {
+    {&PlatformTheme::setTextColor, &PlatformTheme::textColor},
+    {&PlatformTheme::setDisabledTextColor, &PlatformTheme::disabledTextColor},
+    {&PlatformTheme::setHighlightedTextColor, &PlatformTheme::highlightedTextColor},
+    {&PlatformTheme::setActiveTextColor, &PlatformTheme::activeTextColor},
+    {&PlatformTheme::setLinkColor, &PlatformTheme::linkColor},
+    {&PlatformTheme::setVisitedLinkColor, &PlatformTheme::visitedLinkColor},
+    {&PlatformTheme::setNegativeTextColor, &PlatformTheme::negativeTextColor},
+    {&PlatformTheme::setNeutralTextColor, &PlatformTheme::neutralTextColor},
+    {&PlatformTheme::setPositiveTextColor, &PlatformTheme::positiveTextColor},
+    {&PlatformTheme::setHighlightColor, &PlatformTheme::highlightColor},
+    {&PlatformTheme::setBackgroundColor, &PlatformTheme::backgroundColor},
+    {&PlatformTheme::setAlternateBackgroundColor, &PlatformTheme::alternateBackgroundColor},
+    {&PlatformTheme::setActiveBackgroundColor, &PlatformTheme::activeBackgroundColor},
+    {&PlatformTheme::setLinkBackgroundColor, &PlatformTheme::linkBackgroundColor},
+    {&PlatformTheme::setVisitedLinkBackgroundColor, &PlatformTheme::visitedLinkBackgroundColor},
+    {&PlatformTheme::setNegativeBackgroundColor, &PlatformTheme::negativeBackgroundColor},
+    {&PlatformTheme::setNeutralBackgroundColor, &PlatformTheme::neutralBackgroundColor},
+    {&PlatformTheme::setPositiveBackgroundColor, &PlatformTheme::positiveBackgroundColor},
+    {&PlatformTheme::setHoverColor, &PlatformTheme::hoverColor},
+    {&PlatformTheme::setFocusColor, &PlatformTheme::focusColor},
+};
+
+QList<QColor> colorsOf(PlatformTheme *theme)
+{
+    QList<QColor> colors;
+    for (const ColorRole &role : colorRoles)
+        colors.append((theme->*role.get)());
+    return colors;
+}
+
+// All twenty in one tracker, as a plug-in recolours a theme.
+void setColors(PlatformTheme *theme, const QList<QColor> &colors)
+{
+    PlatformThemeChangeTracker tracker(theme);
+    for (qsizetype i = 0; i < colors.size(); ++i)
+        (theme->*colorRoles[i].set)(colors.at(i));
+}
+} // namespace
+
+void TestPlatformTheme::settingColoursInOneTracker()
 {
     QQuickItem item;
     auto theme = new PlatformTheme(&item);
     auto other = new PlatformTheme(&item);
     QSignalSpy spy(theme, &PlatformTheme::colorsChanged);
-    const auto getters = [](PlatformTheme *t) {
-        return QList<QColor>{t->textColor(), t->disabledTextColor(), t->highlightedTextColor(),
-                             t->activeTextColor(), t->linkColor(), t->visitedLinkColor(),
-                             t->negativeTextColor(), t->neutralTextColor(), t->positiveTextColor(),
-                             t->highlightColor(), t->backgroundColor(), t->alternateBackgroundColor(),
-                             t->activeBackgroundColor(), t->linkBackgroundColor(),
-                             t->visitedLinkBackgroundColor(), t->negativeBackgroundColor(),
-                             t->neutralBackgroundColor(), t->positiveBackgroundColor(), t->hoverColor(),
-                             t->focusColor()};
-    };
+    QSignalSpy otherSpy(other, &PlatformTheme::colorsChanged);
 
     // Nothing valid over nothing set is no change.
-    theme->setColors(PlatformTheme::Colors{});
+    setColors(theme, QList<QColor>(20));
     QCOMPARE(spy.count(), 0);
 
-    PlatformTheme::Colors colors;
-    for (int i = 0; i < PlatformTheme::ColorCount; ++i)
-        colors[i] = QColor::fromRgb(i * 10, 255 - i * 10, i);
-    const auto block = std::make_shared<const PlatformTheme::Colors>(colors);
-    theme->setColors(block);
-    other->setColors(block);
+    QList<QColor> colors;
+    for (int i = 0; i < 20; ++i)
+        colors.append(QColor::fromRgb(i * 10, 255 - i * 10, i));
+    {
+        PlatformThemeChangeTracker tracker(theme);
+        for (int i = 0; i < 20; ++i) {
+            (theme->*colorRoles[i].set)(colors.at(i));
+            // Read back at once (a plug-in may derive one colour from those it has just set),
+            // but notified only when the tracker ends.
+            QCOMPARE((theme->*colorRoles[i].get)(), colors.at(i));
+        }
+        QCOMPARE(spy.count(), 0);
+    }
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(getters(theme), QList<QColor>(colors.cbegin(), colors.cend()));
-    QCOMPARE(getters(other), getters(theme));
+    QCOMPARE(colorsOf(theme), colors);
+    setColors(other, colors);
+    QCOMPARE(otherSpy.count(), 1);
+    QCOMPARE(colorsOf(other), colors);
 
-    // The same colours again, shared or copied, are no change.
-    theme->setColors(block);
-    theme->setColors(colors);
-    theme->setColors(std::make_shared<const PlatformTheme::Colors>(colors));
+    // The same colours again are no change.
+    setColors(theme, colors);
     QCOMPARE(spy.count(), 1);
 
-    // One colour that differs, the last, is a change.
-    PlatformTheme::Colors changed = colors;
+    // One colour that differs, the last, is a change of that colour alone.
+    QList<QColor> changed = colors;
     changed.back() = Qt::red;
-    theme->setColors(changed);
+    setColors(theme, changed);
     QCOMPARE(spy.count(), 2);
-    QCOMPARE(theme->focusColor(), QColor(Qt::red));
-    QCOMPARE(theme->textColor(), colors.front());
+    QCOMPARE(colorsOf(theme), changed);
 
-    // A single setter changes its own theme only, not those sharing the colours.
-    theme->setColors(block);
+    // A setter on its own notifies at once and changes its own theme only, not another
+    // holding the same colours.
+    setColors(theme, colors);
     QCOMPARE(spy.count(), 3);
     theme->setTextColor(Qt::blue);
     QCOMPARE(spy.count(), 4);
     QCOMPARE(theme->textColor(), QColor(Qt::blue));
-    QCOMPARE(other->textColor(), colors.front());
-    QCOMPARE(block->front(), colors.front());
-    theme->setColors(block);
-    QCOMPARE(spy.count(), 5);
-    QCOMPARE(theme->textColor(), colors.front());
+    QCOMPARE(colorsOf(other), colors);
+    QCOMPARE(otherSpy.count(), 1);
 
-    // Inside a tracker: stored at once, notified when it ends.
+    // Roles left unset in a tracker keep their colours.
     {
         PlatformThemeChangeTracker tracker(theme);
-        theme->setColors(changed);
-        QCOMPARE(theme->focusColor(), QColor(Qt::red));
-        QCOMPARE(spy.count(), 5);
+        theme->setFocusColor(Qt::green);
     }
-    QCOMPARE(spy.count(), 6);
+    QCOMPARE(spy.count(), 5);
+    QCOMPARE(theme->textColor(), QColor(Qt::blue));
+    QCOMPARE(theme->focusColor(), QColor(Qt::green));
+
+    // Nested trackers notify once, when the outermost ends; a colour set and set back
+    // within them is no change.
+    {
+        PlatformThemeChangeTracker outer(theme);
+        {
+            PlatformThemeChangeTracker inner(theme);
+            theme->setHoverColor(Qt::yellow);
+        }
+        QCOMPARE(spy.count(), 5);
+        QCOMPARE(theme->hoverColor(), QColor(Qt::yellow));
+        theme->setHoverColor(colors.at(18));
+    }
+    QCOMPARE(spy.count(), 5);
+
+    // A theme destroyed while its tracker lives leaves the tracker nothing to do.
+    {
+        auto doomed = new PlatformTheme(&item);
+        PlatformThemeChangeTracker tracker(doomed);
+        doomed->setTextColor(Qt::magenta);
+        delete doomed;
+    }
+    QCOMPARE(colorsOf(other), colors);
 }
 
 void TestPlatformTheme::basicThemeColoursComeFromThePalette_data()
@@ -609,7 +684,7 @@ void TestPlatformTheme::basicThemeColoursComeFromThePalette()
     QQuickItem item;
     PlatformTheme *theme = themeOf(&item);
     QSignalSpy spy(theme, &PlatformTheme::colorsChanged);
-    theme->setColorSet(PlatformTheme::ColorSet(set));
+    setColorSet(theme, PlatformTheme::ColorSet(set));
     const QPalette palette = QGuiApplication::palette();
     QCOMPARE(theme->backgroundColor(), palette.color(QPalette::Active, QPalette::ColorRole(background)));
     QCOMPARE(theme->textColor(), palette.color(QPalette::Active, QPalette::ColorRole(text)));
@@ -627,7 +702,7 @@ void TestPlatformTheme::basicThemeDisabledColoursComeFromTheDisabledGroup()
 {
     QQuickItem item;
     PlatformTheme *theme = themeOf(&item);
-    theme->setColorSet(PlatformTheme::View);
+    setColorSet(theme, PlatformTheme::View);
     QSignalSpy spy(theme, &PlatformTheme::colorsChanged);
     item.setEnabled(false);
     const QPalette palette = QGuiApplication::palette();
@@ -641,7 +716,7 @@ void TestPlatformTheme::basicThemeFollowsPaletteChanges()
 {
     QQuickItem item;
     PlatformTheme *theme = themeOf(&item);
-    theme->setColorSet(PlatformTheme::View);
+    setColorSet(theme, PlatformTheme::View);
     const QPalette original = QGuiApplication::palette();
     QSignalSpy spy(theme, &PlatformTheme::colorsChanged);
 
@@ -699,9 +774,9 @@ void TestPlatformTheme::unitsDefaults()
     QCOMPARE(units.iconSizes()->sizeForLabels(), 16);
 
     // Without a plug-in the shared units are the base ones.
-    QVERIFY(Units::instance());
-    QCOMPARE(Units::instance(), Units::instance());
-    QCOMPARE(Units::instance()->mediumSpacing(), 6);
+    QVERIFY(unitsInstance());
+    QCOMPARE(unitsInstance(), unitsInstance());
+    QCOMPARE(unitsInstance()->mediumSpacing(), 6);
 }
 
 void TestPlatformTheme::unitsSettersNotifyOnlyOnChange()

@@ -3,6 +3,7 @@
 // products taking over themes and units.
 
 #include <tessaro/platform/platformpluginfactory.h>
+#include <tessaro/platform/platformprivate.h>
 #include <tessaro/platform/platformtheme.h>
 #include <tessaro/platform/units.h>
 
@@ -49,7 +50,7 @@ void TestPluginLoader::initTestCase()
 
 void TestPluginLoader::skipsAnotherInterfaceWithoutInstantiating()
 {
-    QCOMPARE(PlatformPluginFactory::findPlugin(QStringLiteral("tessarotestother")), nullptr);
+    QCOMPARE(findPlatformPlugin(QStringLiteral("tessarotestother")), nullptr);
     QVERIFY(!qEnvironmentVariableIsSet("TESSARO_TEST_OTHER_INSTANTIATED"));
     QVERIFY2(g_messages.isEmpty(), qPrintable(g_messages.join(QLatin1Char('\n'))));
 }
@@ -67,26 +68,26 @@ void TestPluginLoader::skipsBrokenAndUnrelatedFiles_data()
 void TestPluginLoader::skipsBrokenAndUnrelatedFiles()
 {
     QFETCH(QString, name);
-    QCOMPARE(PlatformPluginFactory::findPlugin(name), nullptr);
+    QCOMPARE(findPlatformPlugin(name), nullptr);
     // Asking again is answered from the cache, just as quietly.
-    QCOMPARE(PlatformPluginFactory::findPlugin(name), nullptr);
+    QCOMPARE(findPlatformPlugin(name), nullptr);
     QVERIFY2(g_messages.isEmpty(), qPrintable(g_messages.join(QLatin1Char('\n'))));
 }
 
 void TestPluginLoader::findsAndCachesTheNamedPlugin()
 {
-    PlatformPluginFactory *factory = PlatformPluginFactory::findPlugin(QStringLiteral("tessaro.test.good"));
+    PlatformPluginFactory *factory = findPlatformPlugin(QStringLiteral("tessaro.test.good"));
     QVERIFY(factory);
-    QCOMPARE(PlatformPluginFactory::findPlugin(QStringLiteral("tessaro.test.good")), factory);
+    QCOMPARE(findPlatformPlugin(QStringLiteral("tessaro.test.good")), factory);
     QVERIFY(g_messages.isEmpty());
 }
 
 void TestPluginLoader::defaultNameComesFromTheEnvironment()
 {
     qputenv("TESSARO_PLATFORM_PLUGIN", "tessaro.test.good");
-    QCOMPARE(PlatformPluginFactory::findPlugin(), PlatformPluginFactory::findPlugin(QStringLiteral("tessaro.test.good")));
+    QCOMPARE(findPlatformPlugin(), findPlatformPlugin(QStringLiteral("tessaro.test.good")));
     qputenv("TESSARO_PLATFORM_PLUGIN", "tessarotestother");
-    QCOMPARE(PlatformPluginFactory::findPlugin(), nullptr);
+    QCOMPARE(findPlatformPlugin(), nullptr);
     qputenv("TESSARO_PLATFORM_PLUGIN", "tessaro.test.good");
 }
 
@@ -96,9 +97,9 @@ void TestPluginLoader::themesAndUnitsComeFromThePlugin()
     PlatformTheme *theme = PlatformTheme::qmlAttachedProperties(&item);
     QCOMPARE(theme->objectName(), QStringLiteral("from-good-plugin"));
     QCOMPARE(theme->parent(), &item);
-    QCOMPARE(Units::instance()->objectName(), QStringLiteral("from-good-plugin"));
-    QCOMPARE(Units::instance()->gridUnit(), 42);
-    QCOMPARE(Units::instance()->parent(), QCoreApplication::instance());
+    QCOMPARE(unitsInstance()->objectName(), QStringLiteral("from-good-plugin"));
+    QCOMPARE(unitsInstance()->gridUnit(), 42);
+    QCOMPARE(unitsInstance()->parent(), QCoreApplication::instance());
 }
 
 void TestPluginLoader::cleanupTestCase()

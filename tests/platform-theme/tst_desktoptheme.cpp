@@ -21,6 +21,15 @@
 using Tessaro::Platform::PlatformTheme;
 
 namespace {
+// Written as QML writes them (the framework's interface offers no C++ setter).
+void setColorSet(QObject *theme, int set)
+{
+    theme->setProperty("colorSet", set);
+}
+void setInherit(QObject *theme, bool inherit)
+{
+    theme->setProperty("inherit", inherit);
+}
 
 // Owns objects until after the plug-in's static state is gone (constructed before main,
 // so destroyed after every function-static).
@@ -231,7 +240,7 @@ private Q_SLOTS:
         QFETCH(int, set);
         QObject parent;
         CorvelDesktopTheme theme(&parent);
-        theme.setColorSet(asSet(set));
+        setColorSet(&theme, asSet(set));
         QCOMPARE(int(theme.colorSet()), set);
         QCOMPARE(colorsOf(&theme), expectedColors(set, QPalette::ColorGroup(theme.colorGroup())));
         QVERIFY(singleton().colorCache.contains({set, int(theme.colorGroup())}));
@@ -243,12 +252,12 @@ private Q_SLOTS:
         // Button set's stock grey alternate replaced by a tint toward the highlight.
         QObject parent;
         CorvelDesktopTheme theme(&parent);
-        theme.setColorSet(PlatformTheme::View);
+        setColorSet(&theme, PlatformTheme::View);
         QCOMPARE(theme.backgroundColor(), QColor(0xff, 0xff, 0xff));
         QCOMPARE(theme.alternateBackgroundColor(), QColor(0xf4, 0xf5, 0xf6));
-        theme.setColorSet(asSet(-1));
+        setColorSet(&theme, asSet(-1));
         QCOMPARE(theme.backgroundColor(), QColor(0xec, 0xee, 0xf0));
-        theme.setColorSet(PlatformTheme::Button);
+        setColorSet(&theme, PlatformTheme::Button);
         QCOMPARE(theme.backgroundColor(), QColor(0xf7, 0xf8, 0xf9));
         QCOMPARE(theme.highlightColor(), QColor(0x3b, 0x7d, 0xd8));
         QCOMPARE(theme.alternateBackgroundColor(), VColorUtils::tint(QColor(0xf7, 0xf8, 0xf9), QColor(0x3b, 0x7d, 0xd8), 0.4));
@@ -281,7 +290,7 @@ private Q_SLOTS:
         QVERIFY(TestEnvironment::writeConfig(QStringLiteral("quarnglobals"), scheme));
         QObject parent;
         CorvelDesktopTheme theme(&parent);
-        theme.setColorSet(asSet(set));
+        setColorSet(&theme, asSet(set));
         QCOMPARE(theme.backgroundColor(), QColor(0x20, 0x30, 0x40));
         QCOMPARE(theme.highlightColor(), QColor(0xc0, 0x80, 0x00));
         const QColor stored = VColorScheme(QPalette::Active, VColorScheme::ColorSet(set < 0 ? 1 : set))
@@ -315,7 +324,7 @@ private Q_SLOTS:
         for (int set : {0, 1, 2, -1}) {
             auto *item = new QQuickItem(scene.window.contentItem());
             auto *theme = new CorvelDesktopTheme(item);
-            theme->setColorSet(asSet(set));
+            setColorSet(theme, asSet(set));
             item->setEnabled(enabled);
             if (!windowActive)
                 QVERIFY(activateOther(other));
@@ -360,7 +369,7 @@ private Q_SLOTS:
         QVERIFY(TestEnvironment::writeConfig(QStringLiteral("quarnglobals"), groupedScheme));
         QQuickItem item;
         CorvelDesktopTheme theme(&item);
-        theme.setColorSet(PlatformTheme::View);
+        setColorSet(&theme, PlatformTheme::View);
         QCOMPARE(colorsOf(&theme), expectedColors(0, QPalette::ColorGroup(theme.colorGroup())));
         item.setEnabled(false);
         QCOMPARE(colorsOf(&theme), expectedColors(0, QPalette::Disabled));
@@ -377,7 +386,7 @@ private Q_SLOTS:
         scene.item->setVisible(false);
         QSignalSpy changed(theme, &PlatformTheme::colorsChanged);
         // Changes while hidden are not applied ...
-        theme->setColorSet(PlatformTheme::Selection);
+        setColorSet(theme, PlatformTheme::Selection);
         scene.item->setEnabled(false);
         notifyPaletteChange();
         QCOMPARE(colorsOf(theme), before);
@@ -391,11 +400,11 @@ private Q_SLOTS:
         scene.item->setEnabled(true);
         auto *child = new QQuickItem(scene.item);
         auto *childTheme = new CorvelDesktopTheme(child);
-        childTheme->setInherit(false);
-        childTheme->setColorSet(PlatformTheme::View);
+        setInherit(childTheme, false);
+        setColorSet(childTheme, PlatformTheme::View);
         scene.item->setVisible(false);
         const QList<QColor> hidden = colorsOf(childTheme);
-        childTheme->setColorSet(PlatformTheme::Tooltip);
+        setColorSet(childTheme, PlatformTheme::Tooltip);
         QCOMPARE(colorsOf(childTheme), hidden);
         scene.item->setVisible(true);
         QCOMPARE(colorsOf(childTheme), expectedColors(4, QPalette::Active));
@@ -409,7 +418,7 @@ private Q_SLOTS:
         QSignalSpy changed(theme, &PlatformTheme::colorsChanged);
         scene.item->setEnabled(false);
         QCOMPARE(changed.count(), 1);
-        theme->setColorSet(PlatformTheme::View);
+        setColorSet(theme, PlatformTheme::View);
         QCOMPARE(changed.count(), 2);
         QWindow other;
         QVERIFY(activateOther(other));
@@ -423,7 +432,7 @@ private Q_SLOTS:
         // Never skipped for invisibility, never disabled by an item state.
         QObject parent;
         CorvelDesktopTheme theme(&parent);
-        theme.setColorSet(PlatformTheme::Tooltip);
+        setColorSet(&theme, PlatformTheme::Tooltip);
         QCOMPARE(colorsOf(&theme), expectedColors(4, QPalette::ColorGroup(theme.colorGroup())));
     }
 
@@ -434,7 +443,7 @@ private Q_SLOTS:
         disabled.setEnabled(false);
         auto make = [&](QObject *p, int set) {
             auto *t = new CorvelDesktopTheme(p);
-            t->setColorSet(asSet(set));
+            setColorSet(t, asSet(set));
             return t;
         };
         const int g = int(make(&parent, 1)->colorGroup());
@@ -460,13 +469,13 @@ private Q_SLOTS:
     {
         QObject parent;
         auto *first = new CorvelDesktopTheme(&parent);
-        first->setColorSet(PlatformTheme::View);
+        setColorSet(first, PlatformTheme::View);
         const QList<QPair<int, int>> keys = cacheKeys();
 
         // A scheme change without a palette change is not seen: the entry is reused as is.
         QVERIFY(TestEnvironment::writeConfig(QStringLiteral("quarnglobals"), "[Colors:View]\nBackgroundNormal=#010203\n"));
         auto *second = new CorvelDesktopTheme(&parent);
-        second->setColorSet(PlatformTheme::View);
+        setColorSet(second, PlatformTheme::View);
         QCOMPARE(cacheKeys(), keys);
         QCOMPARE(second->backgroundColor(), QColor(Qt::white));
 
@@ -483,7 +492,7 @@ private Q_SLOTS:
         QObject parent;
         for (int i = 0; i < 20; ++i) {
             auto *t = new CorvelDesktopTheme(&parent);
-            t->setColorSet(asSet(i % 3));
+            setColorSet(t, asSet(i % 3));
         }
         // An entry no live theme needs any more.
         singleton().colorsFor(5, QPalette::Disabled);
@@ -533,7 +542,7 @@ private Q_SLOTS:
         notifyPaletteChange();
         QObject parent;
         CorvelDesktopTheme theme(&parent);
-        theme.setColorSet(PlatformTheme::View);
+        setColorSet(&theme, PlatformTheme::View);
         QCOMPARE(theme.backgroundColor(), QColor(Qt::white));
         QCOMPARE(theme.textColor(), QColor(0x1f, 0x23, 0x28));
         QCOMPARE(theme.alternateBackgroundColor(), QColor(0xf4, 0xf5, 0xf6));

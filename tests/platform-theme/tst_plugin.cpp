@@ -14,6 +14,9 @@
 #include <tessaro/platform/platformpluginfactory.h>
 #include <tessaro/platform/platformtheme.h>
 #include <tessaro/platform/units.h>
+#ifdef SOLVANE_FRAMEWORK_STANDIN
+#include <tessaro/platform/platformprivate.h>
+#endif
 
 using Tessaro::Platform::PlatformPluginFactory;
 
@@ -33,14 +36,17 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(pluginFile));
     }
 
+#ifdef SOLVANE_FRAMEWORK_STANDIN
     void foundByTheFrameworkLoader()
     {
-        PlatformPluginFactory *factory = PlatformPluginFactory::findPlugin(QStringLiteral("org.quarn.solvane"));
+        using Tessaro::Platform::findPlatformPlugin;
+        PlatformPluginFactory *factory = findPlatformPlugin(QStringLiteral("org.quarn.solvane"));
         QVERIFY(factory);
         QCOMPARE(factory->metaObject()->className(), "TessaroCorvelFactory");
-        QCOMPARE(PlatformPluginFactory::findPlugin(QStringLiteral("org.quarn.solvane")), factory);
-        QVERIFY(!PlatformPluginFactory::findPlugin(QStringLiteral("org.quarn.no-such-plugin")));
+        QCOMPARE(findPlatformPlugin(QStringLiteral("org.quarn.solvane")), factory);
+        QVERIFY(!findPlatformPlugin(QStringLiteral("org.quarn.no-such-plugin")));
     }
+#endif
 
     void metaData()
     {

@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QStyleHints>
 #ifdef SOLVANE_TEST_HAVE_TESSARO_PLATFORM
+#include <tessaro/platform/platformprivate.h>
 #include <tessaro/platform/units.h>
 #endif
 
@@ -64,7 +65,7 @@ void TestSupport::setApplicationFont(const QFont &font) const
 bool TestSupport::setFrameworkSpacings(int smallSpacing, int largeSpacing) const
 {
 #ifdef SOLVANE_TEST_HAVE_TESSARO_PLATFORM
-    if (auto *units = Tessaro::Platform::Units::instance()) {
+    if (auto *units = Tessaro::Platform::unitsInstance()) {
         units->setSmallSpacing(smallSpacing);
         units->setLargeSpacing(largeSpacing);
         return true;
@@ -84,7 +85,7 @@ void TestSupport::setCursorFlashTime(int milliseconds) const
 bool TestSupport::setFrameworkDurations(int veryShort, int shortDuration, int longDuration, int veryLong) const
 {
 #ifdef SOLVANE_TEST_HAVE_TESSARO_PLATFORM
-    if (auto *units = Tessaro::Platform::Units::instance()) {
+    if (auto *units = Tessaro::Platform::unitsInstance()) {
         units->setVeryShortDuration(veryShort);
         units->setShortDuration(shortDuration);
         units->setLongDuration(longDuration);
@@ -103,7 +104,7 @@ bool TestSupport::setFrameworkDurations(int veryShort, int shortDuration, int lo
 bool TestSupport::setFrameworkGridUnit(int gridUnit) const
 {
 #ifdef SOLVANE_TEST_HAVE_TESSARO_PLATFORM
-    if (auto *units = Tessaro::Platform::Units::instance()) {
+    if (auto *units = Tessaro::Platform::unitsInstance()) {
         units->setGridUnit(gridUnit);
         return true;
     }

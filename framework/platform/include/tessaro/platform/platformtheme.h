@@ -9,7 +9,6 @@
 #include <QPalette>
 #include <QPointer>
 #include <QtQmlIntegration/qqmlintegration.h>
-#include <array>
 #include <memory>
 
 #include "tessaroplatform_export.h"
@@ -89,10 +88,7 @@ public:
     // The set in force: the nearest themed ancestor's while inheriting, else the own one.
     // Any int is kept (the style writes -1).
     ColorSet colorSet() const;
-    void setColorSet(ColorSet set);
-    void setColorSet(int set) { setColorSet(static_cast<ColorSet>(set)); }
     bool inherit() const;
-    void setInherit(bool inherit);
     ColorGroup colorGroup() const;
 
     QColor textColor() const;
@@ -137,16 +133,6 @@ public:
     void setHoverColor(const QColor &color);
     void setFocusColor(const QColor &color);
 
-    // All twenty colours at once, in the order of the setters above, with at most one
-    // change notification: what a theme that recomputes them from a cache wants. A block
-    // given as shared is kept as it is, shared with whoever else holds it (the colours
-    // are copied only when a single setter changes one): themes drawing from one cache
-    // entry hold one block between them, and setting the block they hold does nothing.
-    static constexpr int ColorCount = 20;
-    using Colors = std::array<QColor, ColorCount>;
-    void setColors(const Colors &colors);
-    void setColors(std::shared_ptr<const Colors> colors);
-
     QFont defaultFont() const;
     void setDefaultFont(const QFont &font);
     QFont smallFont() const;
@@ -155,7 +141,6 @@ public:
     void setFixedWidthFont(const QFont &font);
 
     bool useAlternateBackgroundColor() const;
-    void setUseAlternateBackgroundColor(bool use);
     qreal frameContrast() const;
     bool supportsIconColoring() const;
     void setSupportsIconColoring(bool supports);
@@ -180,14 +165,15 @@ Q_SIGNALS:
 protected:
     bool event(QEvent *event) override;
 
-    // For a subclass's constructor only, while nothing can watch the theme yet: the fonts
-    // it starts with, stored without comparing or notifying.
-    void initFonts(const QFont &defaultFont, const QFont &smallFont, const QFont &fixedWidthFont);
-
 private:
+    // Written through the QML properties (Tessaro.Theme.colorSet, inherit,
+    // useAlternateBackgroundColor); a platform plug-in only reads them.
+    void setColorSet(int set);
+    void setInherit(bool inherit);
+    void setUseAlternateBackgroundColor(bool use);
+
     friend class PlatformThemePrivate;
     friend class PlatformThemeChangeTracker;
-    friend class BasicTheme;
     std::unique_ptr<PlatformThemePrivate> d;
 };
 

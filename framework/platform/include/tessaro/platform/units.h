@@ -65,9 +65,6 @@ public:
     IconSizes *iconSizes() const;
     int toolTipDelay() const;
 
-    // The process-wide units object (made by the platform plug-in's factory when one is loaded).
-    static Units *instance();
-
 Q_SIGNALS:
     void gridUnitChanged();
     void smallSpacingChanged();
