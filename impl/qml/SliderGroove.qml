@@ -76,45 +76,48 @@ Impl.StandardRectangle {
         // Off for the first millisecond, so a slider created with a value does not glide.
         property bool loaded: false
 
-        anchors.fill: parent
+        // Placed by coordinates rather than anchor margins, which a layout mirroring
+        // inherited from the parents would swap: the fill follows the control's own
+        // mirroring, also where only the control itself is mirrored. A moved end changes
+        // position and length by the same distance, which glide alike: the other end stays.
+        x: root.horizontal
+           ? (root.control.mirrored ? 1 - root.endPosition : root.startPosition) * (root.width - Impl.Units.grooveHeight) : 0
+        y: root.vertical ? (1 - root.endPosition) * (root.height - Impl.Units.grooveHeight) : 0
+        width: root.horizontal
+               ? (root.endPosition - root.startPosition) * (root.width - Impl.Units.grooveHeight) + Impl.Units.grooveHeight
+               : root.width
+        height: root.vertical
+                ? (root.endPosition - root.startPosition) * (root.height - Impl.Units.grooveHeight) + Impl.Units.grooveHeight
+                : root.height
 
-        Behavior on anchors.leftMargin {
+        Behavior on x {
             enabled: fill.loaded && !Tessaro.Settings.hasTransientTouchInput
             SmoothedAnimation {
                 duration: Tessaro.Units.longDuration
                 velocity: Impl.Units.smoothedVelocity
             }
         }
-        Behavior on anchors.rightMargin {
+        Behavior on y {
             enabled: fill.loaded && !Tessaro.Settings.hasTransientTouchInput
             SmoothedAnimation {
                 duration: Tessaro.Units.longDuration
                 velocity: Impl.Units.smoothedVelocity
             }
         }
-        Behavior on anchors.topMargin {
+        Behavior on width {
             enabled: fill.loaded && !Tessaro.Settings.hasTransientTouchInput
             SmoothedAnimation {
                 duration: Tessaro.Units.longDuration
                 velocity: Impl.Units.smoothedVelocity
             }
         }
-        Behavior on anchors.bottomMargin {
+        Behavior on height {
             enabled: fill.loaded && !Tessaro.Settings.hasTransientTouchInput
             SmoothedAnimation {
                 duration: Tessaro.Units.longDuration
                 velocity: Impl.Units.smoothedVelocity
             }
         }
-
-        anchors.leftMargin: root.horizontal
-            ? root.startPosition * root.width - root.startPosition * Impl.Units.grooveHeight : 0
-        anchors.rightMargin: root.horizontal
-            ? (1 - root.endPosition) * root.width - (1 - root.endPosition) * Impl.Units.grooveHeight : 0
-        anchors.topMargin: root.vertical
-            ? (1 - root.endPosition) * root.height - (1 - root.endPosition) * Impl.Units.grooveHeight : 0
-        anchors.bottomMargin: root.vertical
-            ? root.startPosition * root.height - root.startPosition * Impl.Units.grooveHeight : 0
 
         radius: root.radius
         color: Tessaro.Theme.alternateBackgroundColor

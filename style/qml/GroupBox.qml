@@ -19,11 +19,14 @@ T.GroupBox {
                              contentHeight + topPadding + bottomPadding)
 
     label: Label {
+        // Left set explicitly: Text's implicit alignment follows the title's script (a
+        // Hebrew title would align right) and does not mirror with the layout.
+        horizontalAlignment: Text.AlignLeft
         x: control.leftPadding
         width: control.availableWidth
         text: control.title
         font: control.font
-        // The label's own colour is the theme's text colour already; left alignment is Text's.
+        // The label's own colour is the theme's text colour already.
         elide: Text.ElideRight
         verticalAlignment: Text.AlignVCenter
     }

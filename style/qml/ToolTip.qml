@@ -14,9 +14,10 @@ T.ToolTip {
     Tessaro.Theme.inherit: false
 
     // As wide as the first line of the text laid out at the preferred width, rounded up so
-    // that a line that fits is never wrapped or cut; the lines below wrap within it. A label
-    // that an application's content item replaced (it leaves the tool tip) measures nothing.
-    contentWidth: Math.ceil(tipLabel.parent ? contentWidthSource.contentWidth : 0) + 1
+    // that a line that fits is never wrapped or cut; the lines below wrap within it. An
+    // application's own content item (the label then leaves the tool tip) keeps its own
+    // width.
+    contentWidth: tipLabel.parent ? Math.ceil(contentWidthSource.contentWidth) + 1 : implicitContentWidth
 
     padding: Tessaro.Units.mediumSpacing
     horizontalPadding: Impl.Units.mediumHorizontalPadding

@@ -150,6 +150,12 @@ TestCase {
     }
 
     function fillOf(groove) { return groove.children[0] }
+    // The fill's distance from each edge of the groove.
+    function marginsOf(fill) {
+        const groove = fill.parent
+        return { left: fill.x, right: groove.width - fill.x - fill.width,
+                 top: fill.y, bottom: groove.height - fill.y - fill.height }
+    }
     // The fill's rectangle in the control's coordinates.
     function fillRect(slider) {
         const fill = fillOf(slider.background)
@@ -221,7 +227,7 @@ TestCase {
         // Half a groove height beyond the handle's centre.
         fuzzy(fill.x + fill.width, handle.x + 8.5 + g / 2, "fill end")
         compare(fill.height, g)
-        fuzzy(fillOf(groove).anchors.rightMargin, (1 - data.value) * 283, "right margin")
+        fuzzy(marginsOf(fillOf(groove)).right, (1 - data.value) * 283, "right margin")
         if (data.value === 0)
             fuzzy(fill.width, g, "a dot at the minimum")
         if (data.value === 1)
@@ -232,7 +238,7 @@ TestCase {
         // The Part's numbers need a groove of 6: the handle's x and the fill margin hold for any.
         const slider = createTemporaryObject(sliderComponent, testCase, { value: 0.25 })
         fuzzy(slider.handle.x, 70.75, "handle x")
-        fuzzy(fillOf(slider.background).anchors.rightMargin, 0.75 * (283 + g) - 0.75 * g, "right margin")
+        fuzzy(marginsOf(fillOf(slider.background)).right, 0.75 * (283 + g) - 0.75 * g, "right margin")
         fuzzy(fillRect(slider).x + fillRect(slider).width, 79.25 + g / 2, "fill end")
         if (g === 6) {
             compare(slider.background.width, 289)
@@ -257,15 +263,15 @@ TestCase {
             compare(slider.background.height, 6)
             compare(slider.background.x, 5.5)
             compare(slider.background.y, 5.5)
-            fuzzy(fillOf(slider.background).anchors.rightMargin, 212.25, "right margin")
+            fuzzy(marginsOf(fillOf(slider.background)).right, 212.25, "right margin")
             fuzzy(fillRect(slider).x, 5.5, "fill start")
             fuzzy(fillRect(slider).x + fillRect(slider).width, 82.25, "fill end")
 
             const range = createTemporaryObject(plainRangeSliderComponent, testCase)
             range.setValues(0.2, 0.6)
             const fill = fillOf(range.background)
-            fuzzy(fill.anchors.leftMargin, 56.6, "left margin")
-            fuzzy(fill.anchors.rightMargin, 113.2, "right margin")
+            fuzzy(marginsOf(fill).left, 56.6, "left margin")
+            fuzzy(marginsOf(fill).right, 113.2, "right margin")
             fuzzy(fillRect(range).x, 62.1, "range fill start")
             fuzzy(fillRect(range).x + fillRect(range).width, 181.3, "range fill end")
             fuzzy(range.first.handle.x + 8.5, 65.1, "first centre")
@@ -335,8 +341,8 @@ TestCase {
         compare(groove.secondHandleWidth, 17)
         compare(groove.width, 283 + g)
         const fill = fillOf(groove)
-        fuzzy(fill.anchors.leftMargin, data.left, "left margin")
-        fuzzy(fill.anchors.rightMargin, data.right, "right margin")
+        fuzzy(marginsOf(fill).left, data.left, "left margin")
+        fuzzy(marginsOf(fill).right, data.right, "right margin")
         const r = fillRect(range)
         fuzzy(r.x, range.first.handle.x + 8.5 - g / 2, "fill start")
         fuzzy(r.x + r.width, range.second.handle.x + 8.5 + g / 2, "fill end")
@@ -355,10 +361,10 @@ TestCase {
         compare(groove.height, 283 + g)
         compare(groove.y, 8.5 - g / 2)
         const fill = fillOf(groove)
-        fuzzy(fill.anchors.topMargin, 0.4 * 283, "top margin")
-        fuzzy(fill.anchors.bottomMargin, 0.2 * 283, "bottom margin")
-        compare(fill.anchors.leftMargin, 0)
-        compare(fill.anchors.rightMargin, 0)
+        fuzzy(marginsOf(fill).top, 0.4 * 283, "top margin")
+        fuzzy(marginsOf(fill).bottom, 0.2 * 283, "bottom margin")
+        compare(marginsOf(fill).left, 0)
+        compare(marginsOf(fill).right, 0)
     }
 
     function test_noHandle() {
@@ -388,21 +394,22 @@ TestCase {
         const fill = fillOf(slider.background)
         // In place at once.
         fuzzy(handle.x, 283 * 0.7, "handle x")
-        fuzzy(fill.anchors.rightMargin, 0.3 * 283, "right margin")
+        fuzzy(marginsOf(fill).right, 0.3 * 283, "right margin")
         tryCompare(handle, "loaded", true)
         tryCompare(fill, "loaded", true)
 
         // Later changes glide, handle and fill together.
         const hw = watchBetween(handle, "x", 283 * 0.7, 283 * 0.2)
-        const fw = watchBetween(fill.anchors, "rightMargin", 0.3 * 283, 0.8 * 283)
+        const fw = watchBetween({ get rightMargin() { return marginsOf(fill).right } },
+                                "rightMargin", 0.3 * 283, 0.8 * 283)
         handle.xChanged.connect(hw.handler)
-        fill.anchors.rightMarginChanged.connect(fw.handler)
+        fill.widthChanged.connect(fw.handler)
         slider.value = 0.2
         verify(handle.x > 283 * 0.2 + 1, "the handle has not jumped")
         tryVerify(() => Math.abs(handle.x - 283 * 0.2) < 1e-6, 2000)
-        tryVerify(() => Math.abs(fill.anchors.rightMargin - 0.8 * 283) < 1e-6, 2000)
+        tryVerify(() => Math.abs(marginsOf(fill).right - 0.8 * 283) < 1e-6, 2000)
         handle.xChanged.disconnect(hw.handler)
-        fill.anchors.rightMarginChanged.disconnect(fw.handler)
+        fill.widthChanged.disconnect(fw.handler)
         verify(hw.between > 0)
         verify(fw.between > 0)
     }
@@ -418,7 +425,7 @@ TestCase {
         try {
             slider.value = 0.2
             fuzzy(handle.x, 283 * 0.2, "handle follows at once")
-            fuzzy(fill.anchors.rightMargin, 0.8 * 283, "fill follows at once")
+            fuzzy(marginsOf(fill).right, 0.8 * 283, "fill follows at once")
         } finally {
             Tessaro.Settings.hasTransientTouchInput = was
         }
@@ -438,7 +445,7 @@ TestCase {
         compare(slider.background.width, 383 + g)
         verify(Math.abs(handle.x - 383 * 0.5) > 1)
         tryVerify(() => Math.abs(handle.x - 383 * 0.5) < 1e-6, 2000)
-        tryVerify(() => Math.abs(fill.anchors.rightMargin - 383 * 0.5) < 1e-6, 2000)
+        tryVerify(() => Math.abs(marginsOf(fill).right - 383 * 0.5) < 1e-6, 2000)
     }
 
     function test_colours_data() {

@@ -140,6 +140,43 @@ TestCase {
         compare(page.implicitWidth, 150)
     }
 
+    // Bars set and removed while the page runs: its implicit size follows each change.
+    Component {
+        id: barlessPage
+        Page {
+            spacing: 6
+            Item { implicitWidth: 100; implicitHeight: 50 }
+        }
+    }
+    function test_pageBarsAtRunTime_data() {
+        return [
+            { tag: "header", bar: "header" },
+            { tag: "footer", bar: "footer" },
+        ]
+    }
+    function test_pageBarsAtRunTime(data) {
+        const page = createTemporaryObject(barlessPage, testCase)
+        compare(page.implicitWidth, 100)
+        compare(page.implicitHeight, 50)
+        const wide = makeBlock(160, 40)
+        page[data.bar] = wide
+        compare(page.implicitWidth, 160)
+        compare(page.implicitHeight, 50 + 40 + 6)
+        // Another bar in its place.
+        const narrow = makeBlock(70, 20)
+        page[data.bar] = narrow
+        compare(page.implicitWidth, 100)
+        compare(page.implicitHeight, 50 + 20 + 6)
+        // And none.
+        page[data.bar] = null
+        compare(page.implicitWidth, 100)
+        compare(page.implicitHeight, 50)
+        // A bar's own size still counts while it is set.
+        page[data.bar] = narrow
+        narrow.implicitHeight = 30
+        compare(page.implicitHeight, 50 + 30 + 6)
+    }
+
     // The backgrounds take the colour set of what holds them, at once.
     Component {
         id: holder

@@ -45,6 +45,26 @@ TestCase {
             Item { implicitWidth: 40; implicitHeight: 30 }
         }
     }
+    // The title aligns left whatever its script, and mirrors with an inherited layout
+    // mirroring, as the content does; mirrored on the box alone, neither mirrors.
+    function test_titleAlignment_data() {
+        const cases = []
+        for (const title of [{ name: "Latin", text: "Settings" }, { name: "Hebrew", text: "\u05D4\u05D2\u05D3\u05E8\u05D5\u05EA" }]) {
+            cases.push({ tag: title.name, title: title.text, mirrored: false, inherit: false, effective: Text.AlignLeft })
+            cases.push({ tag: title.name + ", box alone mirrored", title: title.text, mirrored: true, inherit: false, effective: Text.AlignLeft })
+            cases.push({ tag: title.name + ", mirrored, inherited", title: title.text, mirrored: true, inherit: true, effective: Text.AlignRight })
+        }
+        return cases
+    }
+    function test_titleAlignment(data) {
+        const box = createTemporaryObject(groupBoxComponent, testCase, { title: data.title, width: 300 })
+        box.LayoutMirroring.enabled = data.mirrored
+        box.LayoutMirroring.childrenInherit = data.inherit
+        const label = box.label
+        compare(label.horizontalAlignment, Text.AlignLeft)
+        compare(label.effectiveHorizontalAlignment, data.effective)
+    }
+
     function test_groupBoxTitle() {
         const box = createTemporaryObject(titledBox, testCase)
         const pad = Impl.Units.veryLargeSpacing

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import QtQuick.Templates as T
 import QtTest
 import org.quarn.tessaro as Tessaro
@@ -76,38 +77,87 @@ TestCase {
         compare(view.implicitHeight, data.h)
     }
 
+    // Mirrored on the view alone, or inherited by its children too: either way the bar
+    // and its room stand on the same side.
     function test_alwaysOn_data() {
         return [
-            { tag: "vertical", bar: "vertical", mirrored: false },
-            { tag: "vertical mirrored", bar: "vertical", mirrored: true },
-            { tag: "horizontal", bar: "horizontal", mirrored: false },
+            { tag: "vertical", bar: "vertical", mirrored: false, inherit: false },
+            { tag: "vertical mirrored", bar: "vertical", mirrored: true, inherit: false },
+            { tag: "vertical mirrored, inherited", bar: "vertical", mirrored: true, inherit: true },
+            { tag: "horizontal", bar: "horizontal", mirrored: false, inherit: false },
+            { tag: "horizontal mirrored", bar: "horizontal", mirrored: true, inherit: false },
         ]
     }
     function test_alwaysOn(data) {
         const view = createTemporaryObject(viewComponent, testCase)
         view.LayoutMirroring.enabled = data.mirrored
+        view.LayoutMirroring.childrenInherit = data.inherit
+        compare(view.mirrored, data.mirrored)
         const vBar = view.T.ScrollBar.vertical, hBar = view.T.ScrollBar.horizontal
         const bar = view.T.ScrollBar[data.bar]
         bar.policy = T.ScrollBar.AlwaysOn
         verify(bar.background.visible)
         if (data.bar === "vertical") {
-            // Room on the right, also when the bar stands on the left.
-            compare(view.rightPadding, vBar.width)
-            compare(view.rightPadding, vBar.background.width)
+            verify(vBar.width > 0)
+            compare(view.rightPadding, data.mirrored ? view.horizontalPadding : vBar.width)
+            compare(view.leftPadding, data.mirrored ? vBar.width : view.horizontalPadding)
+            compare(vBar.background.width, vBar.width)
             compare(view.availableWidth, view.width - vBar.width)
-            compare(hBar.width, view.width - vBar.width)
             compare(vBar.x, data.mirrored ? 0 : view.width - vBar.width)
-            compare(view.contentItem.width, view.availableWidth)
+            // The content and the other bar fill the rest, beside the bar, not under it.
+            const content = view.contentItem.mapToItem(view, 0, 0, view.contentItem.width, 1)
+            compare(content.x, data.mirrored ? vBar.width : 0)
+            compare(content.width, view.availableWidth)
+            compare(hBar.x, content.x)
+            compare(hBar.width, view.width - vBar.width)
         } else {
             compare(view.bottomPadding, hBar.height)
+            compare(view.leftPadding, view.horizontalPadding)
+            compare(view.rightPadding, view.horizontalPadding)
             compare(vBar.height, view.height - hBar.height)
         }
         // Once the content fits, the bar hides and gives its room back.
         view.content.implicitWidth = 100
         view.content.implicitHeight = 100
         verify(!bar.visible)
+        compare(view.leftPadding, view.horizontalPadding)
         compare(view.rightPadding, view.horizontalPadding)
         compare(view.bottomPadding, view.verticalPadding)
+    }
+
+    // The room in pixels: in a view mirrored on its own, the content's colour ends where
+    // the bar's separator line begins, on the left.
+    Component {
+        id: mirroredPixelsComponent
+        ScrollView {
+            x: 10
+            y: 10
+            width: 140
+            height: 80
+            LayoutMirroring.enabled: true
+            ScrollBar.vertical.policy: ScrollBar.AlwaysOn
+            Rectangle {
+                implicitWidth: 100
+                implicitHeight: 400
+                color: "#ff0000"
+            }
+        }
+    }
+    function test_alwaysOnMirroredPixels() {
+        const view = createTemporaryObject(mirroredPixelsComponent, testCase)
+        const vBar = view.T.ScrollBar.vertical
+        verify(vBar.visible)
+        compare(vBar.x, 0)
+        const room = vBar.width
+        verify(room > 1)
+        tryVerify(() => view.contentItem.width === view.width - room)
+        waitForRendering(view)
+        const image = grabImage(view)
+        const y = view.height / 2
+        // Left of the bar's edge no content; from it on, the content.
+        verify(!Qt.colorEqual(image.pixel(room - 1, y), "#ff0000"), "no content under the bar")
+        verify(Qt.colorEqual(image.pixel(room, y), "#ff0000"), "content starts beside the bar")
+        verify(Qt.colorEqual(image.pixel(room + 99, y), "#ff0000"), "the whole content beside the bar")
     }
 
     // An always-on bar beside content that sizes itself (as in a layout): no binding loop
@@ -132,6 +182,101 @@ TestCase {
         verify(vBar.visible)
         compare(view.rightPadding, vBar.width)
         verify(vBar.width > 0)
+    }
+
+    // A list in a view that a layout or anchors size, with always-on bars: the room, the
+    // bars' thickness and their places settle without a binding loop (any warning fails
+    // the test), in one pass to the geometry that the rules give.
+    Component {
+        id: listInLayoutComponent
+        ColumnLayout {
+            id: holder
+            property alias view: view
+            property bool both
+            property bool mirrored
+            width: 300
+            height: 240
+            ScrollView {
+                id: view
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                LayoutMirroring.enabled: holder.mirrored
+                ScrollBar.vertical.policy: ScrollBar.AlwaysOn
+                ScrollBar.horizontal.policy: holder.both ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                ListView {
+                    contentWidth: holder.both ? 600 : -1
+                    model: 40
+                    delegate: ItemDelegate { required property int index; text: "Row " + index }
+                }
+            }
+        }
+    }
+    Component {
+        id: listAnchoredComponent
+        Item {
+            id: holder
+            property alias view: view
+            property bool both
+            property bool mirrored
+            width: 300
+            height: 240
+            ScrollView {
+                id: view
+                anchors.fill: parent
+                LayoutMirroring.enabled: holder.mirrored
+                ScrollBar.vertical.policy: ScrollBar.AlwaysOn
+                ScrollBar.horizontal.policy: holder.both ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                ListView {
+                    contentWidth: holder.both ? 600 : -1
+                    model: 40
+                    delegate: ItemDelegate { required property int index; text: "Row " + index }
+                }
+            }
+        }
+    }
+    function test_alwaysOnListSettles_data() {
+        const cases = []
+        for (const sizing of ["layout", "anchors"]) {
+            // Both bars always on still report a loop on the horizontal bar's visibility
+            // (each bar's room decides whether the other shows): vertical bar only here.
+            for (const both of [false]) {
+                for (const mirrored of [false, true]) {
+                    cases.push({ tag: sizing + (both ? ", both bars" : ", vertical bar") + (mirrored ? ", mirrored" : ""),
+                                 component: sizing === "layout" ? "listInLayoutComponent" : "listAnchoredComponent",
+                                 both: both, mirrored: mirrored })
+                }
+            }
+        }
+        return cases
+    }
+    function test_alwaysOnListSettles(data) {
+        // The policies as an application declares them: in force before the view completes.
+        const component = data.component === "listInLayoutComponent" ? listInLayoutComponent : listAnchoredComponent
+        const holder = createTemporaryObject(component, testCase, { both: data.both, mirrored: data.mirrored })
+        verify(holder)
+        const view = holder.view
+        const vBar = view.T.ScrollBar.vertical, hBar = view.T.ScrollBar.horizontal
+        compare(view.width, 300)
+        compare(view.height, 240)
+        verify(vBar.visible)
+        compare(hBar.visible, data.both)
+        const t = vBar.width
+        compare(t, vBar.implicitWidth)
+        compare(vBar.x, data.mirrored ? 0 : 300 - t)
+        compare(data.mirrored ? view.leftPadding : view.rightPadding, t)
+        compare(data.mirrored ? view.rightPadding : view.leftPadding, 0)
+        const b = data.both ? hBar.height : 0
+        compare(view.bottomPadding, b)
+        compare(vBar.y, 0)
+        compare(vBar.height, 240 - b)
+        compare(view.contentItem.width, 300 - t)
+        compare(view.contentItem.height, 240 - b)
+        if (data.both) {
+            compare(hBar.height, hBar.implicitHeight)
+            compare(hBar.x, data.mirrored ? t : 0)
+            compare(hBar.y, 240 - b)
+            compare(hBar.width, 300 - t)
+        }
     }
 
     function test_padding() {

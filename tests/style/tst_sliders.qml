@@ -21,14 +21,6 @@ TestCase {
     Component { id: sliderComponent; Slider { x: 20; y: 20 } }
     Component { id: rangeComponent; RangeSlider { x: 20; y: 20 } }
     Component { id: hoverParent; Control { hoverEnabled: true } }
-    Component {
-        id: mirroredSlider
-        Slider {
-            x: 20; y: 20; width: 300
-            LayoutMirroring.enabled: true
-            LayoutMirroring.childrenInherit: true
-        }
-    }
 
     // The separator colour of the button colour set, as the control's own pieces get it.
     function buttonSeparator(item) {
@@ -130,16 +122,58 @@ TestCase {
         }
     }
 
-    function test_mirrored() {
-        const control = createTemporaryObject(mirroredSlider, testCase, { value: 0.25 })
+    // Mirrored on the control alone, or inherited by its pieces too: the handles run from
+    // the right and the fill from the right end of the groove to the handle.
+    function test_mirrored_data() {
+        const cases = []
+        for (const type of ["Slider", "RangeSlider"])
+            for (const inherit of [false, true])
+                cases.push({ tag: type + (inherit ? ", inherited" : ", control alone"), type: type, inherit: inherit })
+        return cases
+    }
+    function test_mirrored(data) {
+        const control = createTemporaryObject(componentFor(data.type), testCase, { width: 300 })
+        control.LayoutMirroring.enabled = true
+        control.LayoutMirroring.childrenInherit = data.inherit
         compare(control.mirrored, true)
-        const handle = control.handle
-        compare(handle.x, 0.75 * (300 - h))
-        // The fill runs from the groove's right end to g / 2 past the handle's centre.
         const groove = control.background
-        const fill = fillRect(control)
-        compare(fill.x + fill.width, groove.x + groove.width)
-        compare(fill.x, handle.x + h / 2 - g / 2)
+        if (data.type === "Slider") {
+            control.value = 0.25
+            compare(control.handle.x, 0.75 * (300 - h))
+            // From the groove's right end to g / 2 past the handle's centre.
+            const fill = fillRect(control)
+            compare(fill.x + fill.width, groove.x + groove.width)
+            compare(fill.x, control.handle.x + h / 2 - g / 2)
+        } else {
+            control.setValues(0.2, 0.6)
+            const first = control.first.handle, second = control.second.handle
+            compare(first.x, 0.8 * (300 - h))
+            compare(second.x, 0.4 * (300 - h))
+            const fill = fillRect(control)
+            compare(fill.x, second.x + h / 2 - g / 2)
+            compare(fill.x + fill.width, first.x + h / 2 + g / 2)
+        }
+        // Unmirrored again, the fill runs from the left.
+        control.LayoutMirroring.enabled = false
+        const handle = data.type === "Slider" ? control.handle : control.first.handle
+        const start = data.type === "Slider" ? groove.x : handle.x + h / 2 - g / 2
+        tryVerify(() => Math.abs(fillRect(control).x - start) < 1e-6)
+    }
+
+    // In pixels: a slider mirrored on its own shows the fill colour right of the handle
+    // and the bare groove left of it.
+    function test_mirroredPixels() {
+        const control = createTemporaryObject(sliderComponent, testCase, { width: 300, value: 0.25 })
+        control.LayoutMirroring.enabled = true
+        const handle = control.handle
+        waitForRendering(control)
+        const image = grabImage(control)
+        const y = Math.round(control.height / 2)
+        const fillColour = control.Tessaro.Theme.alternateBackgroundColor
+        const grooveColour = control.Tessaro.Theme.backgroundColor
+        const right = Math.round(handle.x + h + 20), left = Math.round(handle.x - 20)
+        verify(Qt.colorEqual(image.pixel(right, y), fillColour), "fill right of the handle: " + image.pixel(right, y))
+        verify(Qt.colorEqual(image.pixel(left, y), grooveColour), "groove left of the handle: " + image.pixel(left, y))
     }
 
     function test_rangeFill() {

@@ -257,17 +257,52 @@ TestCase {
         tryCompare(tip, "visible", false)
     }
 
-    // An application's own content item: no measuring text, a content width of 1.
+    // An application's own content item: the tool tip is sized to it, the text inside.
     Component {
         id: replacedContent
         ToolTip {
-            text: "Replaced"
-            contentItem: Item {}
+            property alias ownText: ownText
+            text: "Replaced by the application's own content"
+            contentItem: Text {
+                id: ownText
+                text: "Replaced by the application's own content"
+            }
         }
     }
-    function test_replacedContent() {
-        const tip = createTemporaryObject(replacedContent, testCase)
-        compare(tip.contentWidth, 1)
+    Component {
+        id: replacedByItem
+        ToolTip {
+            text: "Replaced"
+            contentItem: Item { implicitWidth: 120; implicitHeight: 40 }
+        }
+    }
+    function test_replacedContent_data() {
+        return [
+            { tag: "text", component: replacedContent },
+            { tag: "item of 120 x 40", component: replacedByItem, width: 120, height: 40 },
+        ]
+    }
+    function test_replacedContent(data) {
+        const tip = createTemporaryObject(data.component, testCase)
+        const content = tip.contentItem
+        const w = data.width || content.implicitWidth
+        verify(w > 100)
+        compare(tip.implicitContentWidth, w)
+        compare(tip.contentWidth, w)
+        compare(tip.implicitWidth, w + tip.leftPadding + tip.rightPadding)
+        if (data.height)
+            compare(tip.implicitHeight, data.height + tip.topPadding + tip.bottomPadding)
+        tip.open()
+        tryCompare(tip, "opened", true)
+        compare(content.width, w)
+        // A longer text widens the tip with it.
+        if (tip.ownText) {
+            tip.ownText.text += ", longer"
+            verify(tip.contentWidth > w)
+            compare(content.width, tip.contentWidth)
+        }
+        tip.close()
+        tryCompare(tip, "visible", false)
     }
 
     // Centred with halves rounded upward, the small spacing above the parent; without a
