@@ -1,5 +1,4 @@
-#ifndef PAINTEDSYMBOLITEM_H
-#define PAINTEDSYMBOLITEM_H
+#pragma once
 
 #include <QColor>
 #include <QQuickPaintedItem>
@@ -56,5 +55,3 @@ private:
 
     std::unique_ptr<PaintedSymbolItemPrivate> d;
 };
-
-#endif // PAINTEDSYMBOLITEM_H

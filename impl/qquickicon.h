@@ -1,5 +1,4 @@
-#ifndef SOLVANE_QQUICKICON_H
-#define SOLVANE_QQUICKICON_H
+#pragma once
 
 #include <QColor>
 #include <QSharedDataPointer>
@@ -78,5 +77,3 @@ private:
 };
 
 } // namespace Solvane
-
-#endif // SOLVANE_QQUICKICON_H

@@ -1,5 +1,4 @@
-#ifndef SOLVANEDIAL_H
-#define SOLVANEDIAL_H
+#pragma once
 
 #include <QColor>
 #include <QQuickPaintedItem>
@@ -63,5 +62,3 @@ Q_SIGNALS:
 private:
     std::unique_ptr<SolvaneDialPrivate> d;
 };
-
-#endif // SOLVANEDIAL_H

@@ -38,16 +38,14 @@ Impl.StandardRectangle {
     radius: Impl.Units.smallRadius
 
     Behavior on color {
-        // Reading targetValue re-evaluates the condition as each new value arrives, so
-        // the change that sets the condition is judged by it, whatever the binding order.
-        enabled: targetValue !== undefined && root.highlightBackground
+        enabled: root.highlightBackground
         ColorAnimation {
             duration: Tessaro.Units.shortDuration
             easing.type: Easing.OutCubic
         }
     }
     Behavior on border.color {
-        enabled: targetValue !== undefined && root.highlightBorder
+        enabled: root.highlightBorder
         ColorAnimation {
             duration: Tessaro.Units.shortDuration
             easing.type: Easing.OutCubic

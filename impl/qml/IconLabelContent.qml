@@ -18,6 +18,9 @@ Impl.IconLabelLayout {
 
     // Whether the indicator lies on the side opposite to where the text starts. (No local
     // variables holding objects here: Qt 6.4's compiler mistakes them for value types.)
+    // Controls whose indicator side is fixed say it outright: while a control takes its
+    // first (implicit) width its indicator and its centre move one after the other, the
+    // side found from them flips for a moment, and the implicit width loops.
     property bool oppositeSideIndicator: {
         if (!control.indicator)
             return false

@@ -21,8 +21,6 @@ Impl.StandardRectangle {
     radius: width / 2
 
     Behavior on color {
-        // Reading targetValue re-evaluates the condition as each new value arrives, so
-        // the change that sets the condition is judged by it, whatever the binding order.
         enabled: targetValue !== undefined && (root.control.down || root.control.checked)
         ColorAnimation {
             duration: Tessaro.Units.shortDuration

@@ -22,9 +22,7 @@ Impl.StandardRectangle {
     Tessaro.Theme.colorSet: Tessaro.Theme.Button
 
     Behavior on color {
-        // Reading targetValue re-evaluates the condition as each new value arrives, so
-        // the change that sets the condition is judged by it, whatever the binding order.
-        enabled: targetValue !== undefined && root.pressed
+        enabled: root.pressed
         ColorAnimation {
             duration: Tessaro.Units.shortDuration
             easing.type: Easing.OutCubic

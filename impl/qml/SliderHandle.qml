@@ -53,8 +53,6 @@ Impl.StandardRectangle {
     radius: height / 2
 
     Behavior on border.color {
-        // Reading targetValue re-evaluates the condition as each new value arrives, so
-        // the change that sets the condition is judged by it, whatever the binding order.
         enabled: targetValue !== undefined && (root.pressed || root.visualFocus || root.hovered)
         ColorAnimation {
             duration: Tessaro.Units.shortDuration

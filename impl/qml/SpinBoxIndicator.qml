@@ -34,9 +34,7 @@ Item {
         anchors.bottomMargin: Tessaro.Units.smallSpacing
 
         Behavior on color {
-            // Reading targetValue re-evaluates the condition as each new value arrives, so
-            // the change that sets the condition is judged by it, whatever the binding order.
-            enabled: targetValue !== undefined && root.__highlighted
+            enabled: root.__highlighted
             ColorAnimation {
                 duration: Tessaro.Units.shortDuration
                 easing.type: Easing.OutCubic

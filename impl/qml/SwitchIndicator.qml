@@ -78,8 +78,6 @@ Item {
         x: Math.max(0, Math.min(root.width - height, root.control.visualPosition * root.width - height / 2))
 
         Behavior on border.color {
-            // Reading targetValue re-evaluates the condition as each new value arrives, so
-            // the change that sets the condition is judged by it, whatever the binding order.
             enabled: targetValue !== undefined && (root.control.down || root.control.visualFocus || root.control.hovered)
             ColorAnimation {
                 duration: Tessaro.Units.shortDuration

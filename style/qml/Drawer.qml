@@ -18,7 +18,6 @@ T.Drawer {
     rightPadding: edge === Qt.LeftEdge ? Impl.Units.smallBorder : 0
     bottomPadding: edge === Qt.TopEdge ? Impl.Units.smallBorder : 0
 
-    // After the paddings that they read.
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,

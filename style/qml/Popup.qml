@@ -8,7 +8,6 @@ T.Popup {
 
     padding: Impl.Units.veryLargeSpacing
 
-    // After the paddings that they read.
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,

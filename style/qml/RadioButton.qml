@@ -35,10 +35,6 @@ T.RadioButton {
 
     contentItem: Impl.InlineIconLabelContent {
         control: control
-        // The indicator stands on the leading side. Said outright rather than found from
-        // its position: while the control takes its first (implicit) width the indicator
-        // and the control's centre move one after the other, the side found from them
-        // flips for a moment, and the implicit width would be computed in a loop.
         oppositeSideIndicator: false
         // Before the text: the label is created when the text arrives and takes the
         // alignment then, rather than laying its text out again when it changes.

@@ -13,7 +13,6 @@ T.ScrollIndicator {
     // The thumb keeps at least about as long as the indicator is thick.
     minimumSize: horizontal ? height / width : width / height
 
-    // After the paddings that they read.
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,

@@ -34,10 +34,6 @@ T.SwitchDelegate {
 
     contentItem: Impl.IconLabelContent {
         control: control
-        // The indicator stands at the trailing edge. Said outright rather than found from
-        // its position: while the delegate takes its first (implicit) width the indicator
-        // and the delegate's centre move one after the other, the side found from them
-        // flips for a moment, and the implicit width would be computed in a loop.
         oppositeSideIndicator: true
         alignment: Qt.AlignLeft | Qt.AlignVCenter
     }

@@ -24,8 +24,7 @@ T.TextArea {
     topPadding: verticalPadding
     bottomPadding: verticalPadding
 
-    // After the paddings that they read. At least the background's
-    // width, wider for a longer line or placeholder.
+    // At least the background's width, wider for a longer line or placeholder.
     implicitWidth: Math.max(Math.max(contentWidth + leftPadding + rightPadding,
                                      implicitBackgroundWidth + leftInset + rightInset),
                             placeholder.implicitWidth + leftPadding + rightPadding)

@@ -21,8 +21,8 @@ T.TextField {
     leftPadding: Impl.Units.mediumHorizontalPadding
     rightPadding: Impl.Units.mediumHorizontalPadding
 
-    // After the paddings that they read. With a background the field
-    // keeps the background's width whatever its text; without one it fits its text.
+    // With a background the field keeps the background's width whatever its text;
+    // without one it fits its text.
     implicitWidth: implicitBackgroundWidth + leftInset + rightInset > 0
                    || implicitBackgroundWidth + leftInset + rightInset < 0 // neither 0 nor not-a-number
                    ? implicitBackgroundWidth + leftInset + rightInset
