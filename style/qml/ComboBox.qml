@@ -235,6 +235,10 @@ T.ComboBox {
 
         implicitWidth: leftPadding + implicitContentWidth + rightPadding
         width: parent ? parent.width : implicitWidth
+        // Rows are built while the pop-up is hidden: a menu item's zero height while
+        // hidden would make the list build every row to fill its height, and leave it
+        // unable to find the current row.
+        height: implicitHeight
         // Array models hand their rows over as modelData; other models by role.
         text: control.textRole
               ? (Array.isArray(control.model) ? model.modelData[control.textRole] : model[control.textRole])
@@ -268,6 +272,9 @@ T.ComboBox {
         // The box keeps the keyboard: a focused pop-up would take Up, Down and Return.
         focus: false
         delegate: control.delegate
+        // The current row in view before the list follows it there row by row; the
+        // template places it again once shown, then with nothing left to build.
+        onAboutToShow: (contentItem as ListView).positionViewAtIndex(control.currentIndex, ListView.Beginning)
 
         contentItem: ListView {
             // The widest row. (On Qt 6.4 a vertical list keeps its contentWidth at -1.)
@@ -278,6 +285,8 @@ T.ComboBox {
             highlightMoveDuration: Tessaro.Units.shortDuration
             highlightMoveVelocity: Tessaro.Units.gridUnit * 20
             keyNavigationWraps: true
+            // Only the rows that show: the first open builds no rows ahead of a scroll.
+            cacheBuffer: 0
             // Scrolls, and clips, only when the list would not fit its window.
             interactive: Window.window
                          ? contentHeight + control.topPadding + control.bottomPadding > Window.window.height
