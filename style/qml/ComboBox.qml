@@ -44,14 +44,17 @@ T.ComboBox {
                              implicitIndicatorHeight + topPadding + bottomPadding)
 
     // Sizes the style's text field to the widest item text, under the widest-text
-    // policies; with `force`, also under WidestTextWhenCompleted. The field draws its text
-    // after its own indent: the indent is part of the width, or the text's end is cut.
+    // policies; with `force`, also under WidestTextWhenCompleted. The field lays its text
+    // out by advance, after its own indent: a text's ink alone, without the indent, cuts
+    // the text's end.
     function setTextFieldWidth(force: bool) {
         if (!__textField || (!force && implicitContentWidthPolicy !== T.ComboBox.WidestText))
             return
         var widest = 20
-        for (var i = 0; i < count; ++i)
-            widest = Math.max(widest, fontMetrics.boundingRect(textAt(i)).width)
+        for (var i = 0; i < count; ++i) {
+            const text = textAt(i)
+            widest = Math.max(widest, fontMetrics.boundingRect(text).width, fontMetrics.advanceWidth(text))
+        }
         __textField.implicitWidth = Math.ceil(widest + __textField.leftPadding + __textField.rightPadding)
         __textFieldMeasured = true
     }
