@@ -540,6 +540,12 @@ TestCase {
         compare(combo.popup.x, (120 - combo.popup.width) / 2)
         compare(combo.popup.y, combo.height)
         compare(combo.popup.height, list.contentHeight + 2 * Tessaro.Units.smallSpacing)
+        // Another model: the width follows its rows, not the rows that were.
+        combo.popup.close()
+        tryCompare(combo.popup, "visible", false)
+        combo.model = ["c", "d"]
+        openPopup(combo)
+        compare(combo.popup.width, 120)
     }
 
     // The list scrolls and clips only when taller than the window.
