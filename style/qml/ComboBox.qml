@@ -44,14 +44,17 @@ T.ComboBox {
                              implicitIndicatorHeight + topPadding + bottomPadding)
 
     // Sizes the style's text field to the widest item text, under the widest-text
-    // policies; with `force`, also under WidestTextWhenCompleted. The field draws its text
-    // after its own indent: the indent is part of the width, or the text's end is cut.
+    // policies; with `force`, also under WidestTextWhenCompleted. The field lays its text
+    // out by advance, after its own indent: a text's ink alone, without the indent, cuts
+    // the text's end.
     function setTextFieldWidth(force: bool) {
         if (!__textField || (!force && implicitContentWidthPolicy !== T.ComboBox.WidestText))
             return
         var widest = 20
-        for (var i = 0; i < count; ++i)
-            widest = Math.max(widest, fontMetrics.boundingRect(textAt(i)).width)
+        for (var i = 0; i < count; ++i) {
+            var text = textAt(i)
+            widest = Math.max(widest, fontMetrics.boundingRect(text).width, fontMetrics.advanceWidth(text))
+        }
         __textField.implicitWidth = Math.ceil(widest + __textField.leftPadding + __textField.rightPadding)
         __textFieldMeasured = true
     }
@@ -132,109 +135,29 @@ T.ComboBox {
         Loader {
             anchors.fill: parent
             active: control.editable
-            sourceComponent: editDecoration
+            // Reaches the box through the document's context; its own member must not be
+            // named `control`, which would hide the box's id there.
+            sourceComponent: Component {
+                Impl.ComboBoxEditDecoration {
+                    comboBox: control // qmllint disable unqualified
+                }
+            }
         }
     }
 
     // The components below reach the box through the document's context (Qt 6.4 cannot
     // bind components to it across documents).
     // qmllint disable unqualified
-    // The editable box's pieces over its background, out of the slot so that they may have
-    // ids. They follow `control.mirrored` themselves: mirroring set on the box alone does
-    // not reach their anchors.
-    Component {
-        id: editDecoration
-
-        Item {
-            // Divides the editable text from the arrow.
-            Impl.StandardRectangle {
-                id: separator
-
-                // Accented while pressed, or while hovered or focused unless the pointer
-                // rests on the text.
-                readonly property bool accent: control.down
-                    || ((control.hovered || control.visualFocus)
-                        && !(control.contentItem && control.contentItem["hovered"] === true))
-
-                x: control.mirrored ? control.leftPadding - width : parent.width - control.rightPadding
-                width: Impl.Units.smallBorder
-                anchors.top: parent.top
-                anchors.topMargin: control.topPadding
-                                   + (control.__isContentItemTextInput ? (control.contentItem as TextInput).topPadding : 0)
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: control.bottomPadding
-                                      + (control.__isContentItemTextInput ? (control.contentItem as TextInput).bottomPadding : 0)
-
-                Behavior on color {
-                    enabled: control.down || control.hovered
-                    ColorAnimation {
-                        duration: Tessaro.Units.shortDuration
-                        easing.type: Easing.OutCubic
-                    }
-                }
-                color: accent ? Tessaro.Theme.focusColor : Impl.Theme.separatorColor()
-            }
-
-            // The arrow's area, filled while pressed; rounded on its two outer corners.
-            Impl.StandardRectangle {
-                id: pressedBg
-
-                property real leftRadius: control.mirrored ? radius : 0
-                property real rightRadius: control.mirrored ? 0 : radius
-
-                x: control.mirrored ? 0 : separator.x
-                width: control.mirrored ? separator.x + separator.width : parent.width - separator.x
-                height: parent.height
-
-                Tessaro.Theme.colorSet: Tessaro.Theme.Button
-                Tessaro.Theme.inherit: false
-
-                radius: Impl.Units.smallRadius
-                topLeftRadius: leftRadius
-                bottomLeftRadius: leftRadius
-                topRightRadius: rightRadius
-                bottomRightRadius: rightRadius
-                color: Tessaro.Theme.alternateBackgroundColor
-                border.color: Tessaro.Theme.focusColor
-                border.width: Impl.Units.smallBorder
-                visible: false
-                opacity: 0
-
-                states: State {
-                    name: "pressed"
-                    when: control.down
-                    PropertyChanges {
-                        target: pressedBg
-                        opacity: 1
-                        visible: true
-                    }
-                }
-                // Shows at once; fades out on release and hides once faded.
-                transitions: Transition {
-                    from: "pressed"
-                    to: ""
-                    SequentialAnimation {
-                        OpacityAnimator {
-                            duration: Tessaro.Units.shortDuration
-                            easing.type: Easing.OutCubic
-                        }
-                        PropertyAction {
-                            target: pressedBg
-                            property: "visible"
-                            value: false
-                        }
-                    }
-                }
-            }
-        }
-    }
-
     delegate: MenuItem {
         required property var model
         required property int index
 
         implicitWidth: leftPadding + implicitContentWidth + rightPadding
         width: parent ? parent.width : implicitWidth
+        // Rows are built while the pop-up is hidden: a menu item's zero height while
+        // hidden would make the list build every row to fill its height, and leave it
+        // unable to find the current row.
+        height: implicitHeight
         // Array models hand their rows over as modelData; other models by role.
         text: control.textRole
               ? (Array.isArray(control.model) ? model.modelData[control.textRole] : model[control.textRole])
@@ -268,6 +191,9 @@ T.ComboBox {
         // The box keeps the keyboard: a focused pop-up would take Up, Down and Return.
         focus: false
         delegate: control.delegate
+        // The current row in view before the list follows it there row by row; the
+        // template places it again once shown, then with nothing left to build.
+        onAboutToShow: (contentItem as ListView).positionViewAtIndex(control.currentIndex, ListView.Beginning)
 
         contentItem: ListView {
             // The widest row. (On Qt 6.4 a vertical list keeps its contentWidth at -1.)
@@ -278,6 +204,8 @@ T.ComboBox {
             highlightMoveDuration: Tessaro.Units.shortDuration
             highlightMoveVelocity: Tessaro.Units.gridUnit * 20
             keyNavigationWraps: true
+            // Only the rows that show: the first open builds no rows ahead of a scroll.
+            cacheBuffer: 0
             // Scrolls, and clips, only when the list would not fit its window.
             interactive: Window.window
                          ? contentHeight + control.topPadding + control.bottomPadding > Window.window.height

@@ -357,12 +357,12 @@ TestCase {
     }
 
     // The widest-text rule: the field's implicit width is the widest item text's bounding
-    // width, at least 20, plus the field's indent, rounded up.
+    // width or advance, at least 20, plus the field's indent, rounded up.
     function widest(combo, texts) {
         metrics.font = combo.font
         let w = 20
         for (const t of texts)
-            w = Math.max(w, metrics.boundingRect(t).width)
+            w = Math.max(w, metrics.boundingRect(t).width, metrics.advanceWidth(t))
         return Math.ceil(w + Impl.Units.mediumHorizontalPadding)
     }
     function test_widestText() {
@@ -540,6 +540,12 @@ TestCase {
         compare(combo.popup.x, (120 - combo.popup.width) / 2)
         compare(combo.popup.y, combo.height)
         compare(combo.popup.height, list.contentHeight + 2 * Tessaro.Units.smallSpacing)
+        // Another model: the width follows its rows, not the rows that were.
+        combo.popup.close()
+        tryCompare(combo.popup, "visible", false)
+        combo.model = ["c", "d"]
+        openPopup(combo)
+        compare(combo.popup.width, 120)
     }
 
     // The list scrolls and clips only when taller than the window.
@@ -561,6 +567,188 @@ TestCase {
         compare(combo.popup.contentItem.interactive, false)
         compare(combo.popup.topMargin, 0)
         compare(combo.popup.leftMargin, 0)
+    }
+
+    // The validator decides whether the edit text is acceptable.
+    Component {
+        id: validatedCombo
+        ComboBox {
+            editable: true
+            validator: RegularExpressionValidator { regularExpression: /(red|blue|green)?/ }
+        }
+    }
+    function test_acceptableInput_data() {
+        return [
+            { tag: "intermediate", text: "blu", acceptable: false },
+            { tag: "whole word", text: "blue", acceptable: true },
+            { tag: "another word", text: "green", acceptable: true },
+            { tag: "empty", text: "", acceptable: true },
+        ]
+    }
+    function test_acceptableInput(data) {
+        const combo = createTemporaryObject(validatedCombo, testCase)
+        combo.editText = data.text
+        compare(combo.contentItem.text, data.text)
+        compare(combo.acceptableInput, data.acceptable)
+    }
+
+    // An application's own content item is the one the box uses and reads; the style's
+    // field is never built.
+    Component {
+        id: textContentCombo
+        ComboBox {
+            editable: true
+            padding: 3
+            implicitContentWidthPolicy: ComboBox.WidestText
+            model: ["One", "A longer text"]
+            contentItem: Text { text: "own" }
+        }
+    }
+    Component {
+        id: fieldContentCombo
+        ComboBox {
+            editable: true
+            padding: 3
+            implicitContentWidthPolicy: ComboBox.WidestText
+            model: ["One", "A longer text"]
+            contentItem: T.TextField { implicitWidth: 77; topPadding: 4; bottomPadding: 5 }
+        }
+    }
+    function test_ownContentItem_data() {
+        return [
+            { tag: "Text", component: textContentCombo, textInput: false, top: 0, bottom: 0 },
+            { tag: "text field", component: fieldContentCombo, textInput: true, top: 4, bottom: 5 },
+        ]
+    }
+    function test_ownContentItem(data) {
+        const combo = createTemporaryObject(data.component, testCase, { width: 200 })
+        verify(combo.contentItem.text !== undefined)
+        compare(combo.__isContentItemTextInput, data.textInput)
+        compare(combo.__textField, null, "the style's field was built")
+        if (data.textInput)
+            compare(combo.contentItem.implicitWidth, 77, "the widest-text rule wrote to the application's field")
+        // The line spans the paddings, and the field's own vertical paddings where it has them.
+        const separator = separatorOf(combo)
+        compare(separator.y, 3 + data.top)
+        compare(separator.height, combo.height - 6 - data.top - data.bottom)
+    }
+
+    // Opening shows the current row, whatever the model's size; the list builds only the
+    // rows that show.
+    function test_opensAtCurrentRow_data() {
+        return [
+            { tag: "100 rows at 50", count: 100, current: 50 },
+            { tag: "1000 rows at 500", count: 1000, current: 500 },
+            { tag: "1000 rows at the last", count: 1000, current: 999 },
+            { tag: "50 rows at the first", count: 50, current: 0 },
+            { tag: "200 rows at the first", count: 200, current: 0 },
+            { tag: "1000 rows at the first", count: 1000, current: 0 },
+        ]
+    }
+    function test_opensAtCurrentRow(data) {
+        const combo = createCombo({ model: data.count, currentIndex: data.current })
+        const list = openPopup(combo)
+        const row = rowAt(combo, data.current)
+        verify(row, "the current row is built")
+        verify(row.y >= list.contentY && row.y + row.height <= list.contentY + list.height,
+               `row at ${row.y} in ${list.contentY}..${list.contentY + list.height}`)
+        compare(row.highlighted, true)
+        // The pop-up fits the window; the list holds the rows in view and no more.
+        verify(combo.popup.height <= testCase.height)
+        let built = 0
+        const children = list.contentItem.children
+        for (let i = 0; i < children.length; ++i) {
+            if (children[i] instanceof T.MenuItem)
+                ++built
+        }
+        verify(built <= Math.ceil(list.height / row.height) + 1, `${built} rows built`)
+    }
+
+    // Rows show their data as written, take no mnemonic and leave other controls' letters.
+    Component { id: submitButton; Button { text: "Submit" } }
+    function test_rowsAreData_data() {
+        return [
+            { tag: "R&D", text: "R&D" },
+            { tag: "AT&T", text: "AT&T" },
+            { tag: "&Sugar", text: "&Sugar" },
+            { tag: "a && b", text: "a && b" },
+            { tag: "Sugar", text: "Sugar" },
+        ]
+    }
+    function test_rowsAreData(data) {
+        const button = createTemporaryObject(submitButton, testCase, { x: 300, y: 300 })
+        compare(button.Tessaro.MnemonicData.sequence, "Alt+S")
+        const combo = createCombo({ model: [data.text, "Other"] })
+        compare(combo.contentItem.text, data.text)
+        openPopup(combo)
+        const row = rowAt(combo, 0)
+        compare(row.text, data.text)
+        compare(row.Tessaro.MnemonicData.sequence, "")
+        const label = labelOf(row)
+        verify(label.text.indexOf("<u>") < 0, label.text)
+        const shown = label.text.replace(/<span><\/span>/g, "").replace(/&lt;/g, "<").replace(/&gt;/g, ">")
+                                .replace(/&amp;/g, "&")
+        compare(shown, data.text)
+        compare(button.Tessaro.MnemonicData.sequence, "Alt+S")
+        combo.popup.close()
+        tryCompare(combo.popup, "visible", false)
+        compare(button.Tessaro.MnemonicData.sequence, "Alt+S")
+    }
+
+    // The pop-up stays inside the window, wherever the box is; long rows elide.
+    function test_popupInsideWindow_data() {
+        return [
+            { tag: "left edge", x: 0 },
+            { tag: "middle", x: 225 },
+            { tag: "right edge", x: 450 },
+        ]
+    }
+    function test_popupInsideWindow(data) {
+        const combo = createCombo({ model: ["Short", "x".repeat(300)], x: data.x, width: 150 })
+        openPopup(combo)
+        const popup = combo.popup
+        compare(popup.width, testCase.width - popup.leftMargin - popup.rightMargin)
+        const origin = popup.contentItem.mapToItem(testCase, 0, 0)
+        verify(origin.x - popup.leftPadding >= popup.leftMargin, `left edge at ${origin.x}`)
+        verify(origin.x - popup.leftPadding + popup.width <= testCase.width - popup.rightMargin,
+               `right edge at ${origin.x - popup.leftPadding + popup.width}`)
+        const row = rowAt(combo, 1)
+        compare(row.width, popup.contentItem.width)
+        tryCompare(labelOf(row), "truncated", true)
+        compare(labelOf(rowAt(combo, 0)).truncated, false)
+    }
+
+    // Under the widest-text policies a box sized to its content shows its widest text whole,
+    // after the field's indent.
+    Component {
+        id: fittedCombo
+        ComboBox {
+            width: implicitContentWidth + leftPadding + rightPadding
+        }
+    }
+    function test_widestTextShownWhole_data() {
+        const texts = [["Hex", "RGB", "HSV"], ["Short", "A wider entry", "Middle"]]
+        const result = []
+        for (const policy of [ComboBox.WidestText, ComboBox.WidestTextWhenCompleted]) {
+            for (const mirrored of [false, true]) {
+                for (const t of texts) {
+                    result.push({ tag: `${t[0]}, ${policy === ComboBox.WidestText ? "WidestText" : "WhenCompleted"}${mirrored ? ", mirrored" : ""}`,
+                                  policy: policy, mirrored: mirrored, texts: t })
+                }
+            }
+        }
+        return result
+    }
+    function test_widestTextShownWhole(data) {
+        const combo = createTemporaryObject(fittedCombo, testCase, { implicitContentWidthPolicy: data.policy, model: data.texts })
+        combo.LayoutMirroring.enabled = data.mirrored
+        const field = combo.contentItem
+        for (let i = 0; i < data.texts.length; ++i) {
+            combo.currentIndex = i
+            compare(field.text, data.texts[i])
+            verify(field.contentWidth + field.leftPadding + field.rightPadding <= field.width,
+                   `"${data.texts[i]}" ${field.contentWidth} + indent in ${field.width}`)
+        }
     }
 
     // A box destroyed while its list fades out.

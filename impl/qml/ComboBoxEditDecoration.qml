@@ -1,0 +1,94 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.quarn.tessaro as Tessaro
+import org.quarn.solvane.impl as Impl
+
+// The editable combo box's pieces over its background: the line between the text and the
+// arrow, and the arrow's area, filled while pressed. Both place themselves by
+// `comboBox.mirrored`: mirroring set on the box alone does not reach their parent.
+Item {
+    id: root
+
+    required property T.ComboBox comboBox
+
+    // Divides the editable text from the arrow.
+    Impl.StandardRectangle {
+        id: separator
+
+        // Accented while pressed, or while hovered or focused unless the pointer rests on
+        // the text.
+        readonly property bool accent: root.comboBox.down
+            || ((root.comboBox.hovered || root.comboBox.visualFocus)
+                && !(root.comboBox.contentItem && root.comboBox.contentItem["hovered"] === true)) // qmllint disable
+
+        x: root.comboBox.mirrored ? root.comboBox.leftPadding - width : root.width - root.comboBox.rightPadding
+        width: Impl.Units.smallBorder
+        anchors.top: root.top
+        anchors.topMargin: root.comboBox.topPadding
+                           + (!!(root.comboBox.contentItem as TextInput) ? (root.comboBox.contentItem as TextInput).topPadding : 0)
+        anchors.bottom: root.bottom
+        anchors.bottomMargin: root.comboBox.bottomPadding
+                              + (!!(root.comboBox.contentItem as TextInput) ? (root.comboBox.contentItem as TextInput).bottomPadding : 0)
+
+        Behavior on color {
+            enabled: root.comboBox.down || root.comboBox.hovered
+            ColorAnimation {
+                duration: Tessaro.Units.shortDuration
+                easing.type: Easing.OutCubic
+            }
+        }
+        color: accent ? Tessaro.Theme.focusColor : Impl.Theme.separatorColor()
+    }
+
+    // The arrow's area, from the line to the outer edge; rounded on its two outer corners.
+    Impl.StandardRectangle {
+        id: pressedBg
+
+        property real leftRadius: root.comboBox.mirrored ? radius : 0
+        property real rightRadius: root.comboBox.mirrored ? 0 : radius
+
+        x: root.comboBox.mirrored ? 0 : separator.x
+        width: root.comboBox.mirrored ? separator.x + separator.width : root.width - separator.x
+        height: root.height
+
+        Tessaro.Theme.colorSet: Tessaro.Theme.Button
+        Tessaro.Theme.inherit: false
+
+        radius: Impl.Units.smallRadius
+        topLeftRadius: leftRadius
+        bottomLeftRadius: leftRadius
+        topRightRadius: rightRadius
+        bottomRightRadius: rightRadius
+        color: Tessaro.Theme.alternateBackgroundColor
+        border.color: Tessaro.Theme.focusColor
+        border.width: Impl.Units.smallBorder
+        visible: false
+        opacity: 0
+
+        states: State {
+            name: "pressed"
+            when: root.comboBox.down
+            PropertyChanges {
+                target: pressedBg
+                opacity: 1
+                visible: true
+            }
+        }
+        // Shows at once; fades out on release and hides once faded.
+        transitions: Transition {
+            from: "pressed"
+            to: ""
+            SequentialAnimation {
+                OpacityAnimator {
+                    duration: Tessaro.Units.shortDuration
+                    easing.type: Easing.OutCubic
+                }
+                PropertyAction {
+                    target: pressedBg
+                    property: "visible"
+                    value: false
+                }
+            }
+        }
+    }
+}
