@@ -131,8 +131,9 @@ void IconItem::itemChange(ItemChange change, const ItemChangeData &value)
 {
     if (change == ItemDevicePixelRatioHasChanged || (change == ItemSceneChange && value.window))
         invalidate();
-    // Another parent may put the item under another colour set.
-    if (change == ItemParentHasChanged && m_theme)
+    // Another parent may put the item under another colour set (none while it is taken
+    // off the scene, which it usually leaves for good).
+    if (change == ItemParentHasChanged && value.item && m_theme)
         resolve();
     QQuickItem::itemChange(change, value);
 }
