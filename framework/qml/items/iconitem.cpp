@@ -190,10 +190,9 @@ void IconItem::followTheme(Platform::PlatformTheme *theme)
     if (m_theme)
         disconnect(m_theme, nullptr, this, nullptr);
     m_theme = theme;
-    if (theme) {
+    // Whether a theme colours icons is fixed when it is made: only its colours are followed.
+    if (theme)
         connect(theme, &Platform::PlatformTheme::colorsChanged, this, &IconItem::updateTextColor);
-        connect(theme, &Platform::PlatformTheme::supportsIconColoringChanged, this, &IconItem::updateTextColor);
-    }
 }
 
 // As a desktop draws its symbolic icons: in the text colour of the colour set in force, and
