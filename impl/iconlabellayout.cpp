@@ -139,14 +139,12 @@ QQuickItem *createItem(IconLabelLayout *layout, QQmlComponent *component, const 
     return item;
 }
 
-void destroyItem(QPointer<QQuickItem> &reference, QObject *watcher = nullptr)
+void destroyItem(QPointer<QQuickItem> &reference)
 {
     QQuickItem *item = reference;
     reference.clear();
     if (!item)
         return;
-    if (watcher)
-        QObject::disconnect(item, nullptr, watcher, nullptr);
     // Deletion is deferred; take the item off the scene now so no frame shows it.
     item->setVisible(false);
     item->setParentItem(nullptr);
@@ -246,18 +244,12 @@ void IconLabelLayoutPrivate::createIconItem()
     placedIconRect = QRectF();
     iconItem = createItem(q, iconComponent, QStringLiteral("iconItem"),
                           [this](QQuickItem *item, HandMode mode) { handIconProperties(item, int(mode)); });
-    if (!iconItem)
-        return;
-    const QMetaObject *metaObject = iconItem->metaObject();
-    const int index = metaObject->indexOfProperty("valid");
-    if (index >= 0 && metaObject->property(index).hasNotifySignal()) {
-        static const QMetaMethod slot = staticMetaObject.method(staticMetaObject.indexOfSlot("iconValidityChanged()"));
-        connect(iconItem, metaObject->property(index).notifySignal(), this, slot);
-    }
-    iconValidityChanged();
+    checkIconValidity();
 }
 
-void IconLabelLayoutPrivate::iconValidityChanged()
+// The icon item resolves what it is handed at once, so whether it has an icon is known
+// right after it is made or handed a source.
+void IconLabelLayoutPrivate::checkIconValidity()
 {
     const bool wasWideLeft = q->wideLeftPadding();
     const bool had = hasIcon;
@@ -271,13 +263,15 @@ void IconLabelLayoutPrivate::iconValidityChanged()
 
 void IconLabelLayoutPrivate::destroyIconItem()
 {
-    destroyItem(iconItem, this);
+    destroyItem(iconItem);
 }
 
 void IconLabelLayoutPrivate::syncIconItem()
 {
-    if (iconItem)
-        handIconProperties(iconItem, int(HandMode::Always));
+    if (!iconItem)
+        return;
+    handIconProperties(iconItem, int(HandMode::Always));
+    checkIconValidity();
 }
 
 void IconLabelLayoutPrivate::handIconProperties(QQuickItem *item, int mode) const

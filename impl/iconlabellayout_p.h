@@ -8,7 +8,6 @@
 
 class IconLabelLayoutPrivate : public QObject
 {
-    Q_OBJECT
 public:
     explicit IconLabelLayoutPrivate(IconLabelLayout *layout);
 
@@ -30,8 +29,8 @@ public:
     void destroyLabelItem();
     void syncLabelItem();
 
-    // Follows an icon item that reports whether its icon resolved (a `valid` property).
-    Q_SLOT void iconValidityChanged();
+    // Takes in whether an icon item that reports it (a `valid` property) has an icon.
+    void checkIconValidity();
 
     void updateImplicitSize();
     void updateAvailableSize();

@@ -195,6 +195,12 @@ TestCase {
             SolvaneTest.notifyPaletteChange()
         }
         expectPixel(stage, 16, 14, windowText, "light again")
+        // Moved under another colour set, it takes that set's text colour.
+        const other = createTemporaryObject(stageComponent, testCase)
+        other.Tessaro.Theme.colorSet = Tessaro.Theme.Selection
+        other.icon.visible = false
+        stage.icon.parent = other
+        expectPixel(other, 16, 14, "#ffffff", "moved to a selection")
     }
 
     // Only a monochrome theme icon takes the text colour: a theme icon with colours of its

@@ -131,8 +131,9 @@ void IconItem::itemChange(ItemChange change, const ItemChangeData &value)
 {
     if (change == ItemDevicePixelRatioHasChanged || (change == ItemSceneChange && value.window))
         invalidate();
-    // Another parent may put the item under another colour set.
-    if (change == ItemParentHasChanged && m_theme)
+    // Another parent may put the item under another colour set (none while it is taken
+    // off the scene, which it usually leaves for good).
+    if (change == ItemParentHasChanged && value.item && m_theme)
         resolve();
     QQuickItem::itemChange(change, value);
 }
@@ -189,10 +190,9 @@ void IconItem::followTheme(Platform::PlatformTheme *theme)
     if (m_theme)
         disconnect(m_theme, nullptr, this, nullptr);
     m_theme = theme;
-    if (theme) {
+    // Whether a theme colours icons is fixed when it is made: only its colours are followed.
+    if (theme)
         connect(theme, &Platform::PlatformTheme::colorsChanged, this, &IconItem::updateTextColor);
-        connect(theme, &Platform::PlatformTheme::supportsIconColoringChanged, this, &IconItem::updateTextColor);
-    }
 }
 
 // As a desktop draws its symbolic icons: in the text colour of the colour set in force, and
