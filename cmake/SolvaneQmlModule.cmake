@@ -5,10 +5,26 @@
 #     DOCUMENTS <Name.qml...>      # in qmldir order; each must exist
 #     [SINGLETONS <Name.qml...>]
 #     [SOURCES <file...>]          # C++ sources
-#     [DEPENDENCIES <uri...>] [DESIGNER_SUPPORTED])
+#     [DEPENDENCIES <uri...>]      # "depends" lines after the module's identity
+#     [CLOSING_DEPENDENCIES <uri...>]  # "depends" lines after the types
+#     [DESIGNER_SUPPORTED])
+#
+# The qmldir is written here rather than by Qt (NO_GENERATE_QMLDIR), because Qt 6.4's
+# writer puts every "depends" line before the types.
+
+# The module target of each QML module built here, by URI: a module whose documents import
+# another one built here is built after it (qmlcachegen reads the other's qmldir and
+# qmltypes). Modules found installed have no entry.
+function(solvane_register_qml_module target uri)
+    set_property(GLOBAL PROPERTY SOLVANE_QML_MODULE_TARGET_${uri} ${target})
+endfunction()
+
 function(solvane_add_qml_module target)
-    cmake_parse_arguments(arg "DESIGNER_SUPPORTED" "URI;OUTPUT_NAME;QML_DIR"
-        "DOCUMENTS;SINGLETONS;SOURCES;DEPENDENCIES" ${ARGN})
+    cmake_parse_arguments(arg "DESIGNER_SUPPORTED" "URI;OUTPUT_NAME"
+        "DOCUMENTS;SINGLETONS;SOURCES;DEPENDENCIES;CLOSING_DEPENDENCIES" ${ARGN})
+    if(arg_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "solvane_add_qml_module(${target}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
+    endif()
 
     set(qml_files)
     foreach(doc IN LISTS arg_DOCUMENTS arg_SINGLETONS)
@@ -31,10 +47,6 @@ function(solvane_add_qml_module target)
     qt_add_library(${target} MODULE)
     set_target_properties(${target} PROPERTIES OUTPUT_NAME ${arg_OUTPUT_NAME})
 
-    set(extra)
-    if(arg_DESIGNER_SUPPORTED)
-        list(APPEND extra DESIGNER_SUPPORTED)
-    endif()
     string(REPLACE "." "/" module_path ${arg_URI})
     qt_add_qml_module(${target}
         URI ${arg_URI}
@@ -42,22 +54,54 @@ function(solvane_add_qml_module target)
         RESOURCE_PREFIX /qt/qml
         PLUGIN_TARGET ${target}
         IMPORT_PATH ${SOLVANE_QML_IMPORT_PATH}
-        DEPENDENCIES ${arg_DEPENDENCIES}
-        ${extra}
+        NO_GENERATE_QMLDIR
         QML_FILES ${qml_files}
         SOURCES ${arg_SOURCES}
     )
+    solvane_register_qml_module(${target} ${arg_URI})
 
-    # qmlcachegen reads the qmldir and qmltypes of the modules these documents import.
-    foreach(dep IN ITEMS TessaroQml GuiAddonsQml SolvaneImpl)
-        if(TARGET ${dep} AND NOT dep STREQUAL target)
+    # The qmldir, as Qt would write it, with the closing dependencies after the types.
+    get_target_property(class_name ${target} QT_PLUGIN_CLASS_NAME)
+    if(NOT class_name)
+        message(FATAL_ERROR "${arg_URI}: Qt gave the plug-in target ${target} no class name")
+    endif()
+    set(qmldir "module ${arg_URI}\nlinktarget ${target}\noptional plugin ${arg_OUTPUT_NAME}\nclassname ${class_name}\n")
+    if(arg_DESIGNER_SUPPORTED)
+        string(APPEND qmldir "designersupported\n")
+    endif()
+    string(APPEND qmldir "typeinfo ${target}.qmltypes\n")
+    foreach(dep IN LISTS arg_DEPENDENCIES)
+        string(APPEND qmldir "depends ${dep}\n")
+    endforeach()
+    string(APPEND qmldir "prefer :/qt/qml/${module_path}/\n")
+    foreach(doc IN LISTS arg_DOCUMENTS)
+        get_filename_component(type ${doc} NAME_WE)
+        string(APPEND qmldir "${type} 254.0 ${doc}\n")
+    endforeach()
+    foreach(doc IN LISTS arg_SINGLETONS)
+        get_filename_component(type ${doc} NAME_WE)
+        string(APPEND qmldir "singleton ${type} 254.0 ${doc}\n")
+    endforeach()
+    foreach(dep IN LISTS arg_CLOSING_DEPENDENCIES)
+        string(APPEND qmldir "depends ${dep}\n")
+    endforeach()
+    set(qmldir_file ${QT_QML_OUTPUT_DIRECTORY}/${module_path}/qmldir)
+    file(CONFIGURE OUTPUT ${qmldir_file} CONTENT "${qmldir}" @ONLY)
+    qt_add_resources(${target} ${target}_qmldir
+        PREFIX /qt/qml/${module_path}
+        BASE ${QT_QML_OUTPUT_DIRECTORY}/${module_path}
+        FILES ${qmldir_file})
+
+    foreach(uri IN LISTS arg_DEPENDENCIES arg_CLOSING_DEPENDENCIES)
+        get_property(dep GLOBAL PROPERTY SOLVANE_QML_MODULE_TARGET_${uri})
+        if(dep)
             add_dependencies(${target} ${dep})
         endif()
     endforeach()
 
     set(dest ${SOLVANE_INSTALL_QMLDIR}/${module_path})
     install(TARGETS ${target} LIBRARY DESTINATION ${dest})
-    install(FILES ${QT_QML_OUTPUT_DIRECTORY}/${module_path}/qmldir
+    install(FILES ${qmldir_file}
                   ${QT_QML_OUTPUT_DIRECTORY}/${module_path}/${target}.qmltypes
             DESTINATION ${dest})
 endfunction()

@@ -52,7 +52,6 @@ CorvelDesktopTheme::~CorvelDesktopTheme()
 
 void CorvelDesktopTheme::updateFonts()
 {
-    PlatformThemeChangeTracker tracker(this);
     if (StyleSingleton *singleton = StyleSingleton::existing()) {
         setDefaultFont(singleton->applicationFont());
         setSmallFont(singleton->smallFont());

@@ -837,14 +837,16 @@ void PlatformThemePrivate::adoptColors(std::shared_ptr<const Colors> block)
     }                                                                                               \
     void PlatformTheme::setter(const QFont &font)                                                  \
     {                                                                                               \
-        if (d->member.resolveMask() == font.resolveMask() && d->member == font) {                  \
-            if (!d->member.isCopyOf(font)) {                                                        \
+        if (d->member.resolveMask() == font.resolveMask()) {                                       \
+            if (d->member.isCopyOf(font))                                                           \
+                return;                                                                             \
+            if (d->member == font) {                                                                \
                 Shared &s = shared();                                                               \
                 if (s.fonts && s.fonts->startMember.isCopyOf(d->member))                            \
                     s.fonts->startMember = font;                                                    \
                 d->member = font;                                                                   \
+                return;                                                                             \
             }                                                                                       \
-            return;                                                                                 \
         }                                                                                           \
         d->member = font;                                                                           \
         d->notify(PlatformThemePrivate::pending);                                                   \
