@@ -3,13 +3,15 @@ import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
 
 // The translucent sheet behind a pop-up that dims the rest of the window. The pop-up
-// drives its opacity; every change fades linearly.
+// drives its opacity; it fades as the modal sheet does (see OverlayModalBackground): in
+// over the long duration, out over the short one, before Qt removes it.
 Impl.StandardRectangle {
     color: Qt.rgba(0, 0, 0, 0.2)
 
     Behavior on opacity {
-        OpacityAnimator {
-            duration: Tessaro.Units.longDuration
+        id: fade
+        NumberAnimation {
+            duration: fade.targetValue > 0 ? Tessaro.Units.longDuration : Tessaro.Units.shortDuration
         }
     }
 }

@@ -3,13 +3,17 @@ import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
 
 // The translucent sheet behind a pop-up that blocks the rest of the window. The pop-up
-// drives its opacity; every change fades linearly.
+// drives its opacity; every change fades linearly: in over the long duration, out over
+// the short one, the shortest exit of the style's pop-ups. Qt removes the sheet when the
+// pop-up's exit ends, so a longer fade would be cut off half way; and the fade runs on
+// the same clock as the pop-up's exit, not in the scene graph, to be done by then.
 Impl.StandardRectangle {
     color: Qt.rgba(0, 0, 0, 0.4)
 
     Behavior on opacity {
-        OpacityAnimator {
-            duration: Tessaro.Units.longDuration
+        id: fade
+        NumberAnimation {
+            duration: fade.targetValue > 0 ? Tessaro.Units.longDuration : Tessaro.Units.shortDuration
         }
     }
 }

@@ -14,10 +14,12 @@ T.ScrollView {
     // background claims nothing. Nothing is claimed before the view knows its content size
     // (-1): until then the bars report a size that does not hold yet, and room taken then
     // would resize the view while it lays itself out.
-    readonly property bool __verticalBarRoom: contentHeight >= 0 && !!T.ScrollBar.vertical
-        && !!T.ScrollBar.vertical.background && T.ScrollBar.vertical.background.visible
-    leftPadding: __verticalBarRoom && mirrored ? T.ScrollBar.vertical.background.width : horizontalPadding
-    rightPadding: __verticalBarRoom && !mirrored ? T.ScrollBar.vertical.background.width : horizontalPadding
+    leftPadding: mirrored && contentHeight >= 0 && T.ScrollBar.vertical && T.ScrollBar.vertical.background
+        && T.ScrollBar.vertical.background.visible
+        ? T.ScrollBar.vertical.background.width : horizontalPadding
+    rightPadding: !mirrored && contentHeight >= 0 && T.ScrollBar.vertical && T.ScrollBar.vertical.background
+        && T.ScrollBar.vertical.background.visible
+        ? T.ScrollBar.vertical.background.width : horizontalPadding
     bottomPadding: contentWidth >= 0 && T.ScrollBar.horizontal && T.ScrollBar.horizontal.background
         && T.ScrollBar.horizontal.background.visible
         ? T.ScrollBar.horizontal.background.height : verticalPadding

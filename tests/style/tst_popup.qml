@@ -193,4 +193,74 @@ TestCase {
         compare(popup.exit.animations[0].from, 1)
         compare(popup.exit.animations[0].to, 0)
     }
+    // The dimming sheet behind a pop-up: Qt removes it when the pop-up's exit ends, so its
+    // fade out must have reached 0 by then. Its last opacity before removal is recorded
+    // as it changes, not sampled after a wait.
+    Component {
+        id: dialogComponent
+        Dialog { x: 20; y: 20; width: 120; height: 80 }
+    }
+    Component {
+        id: drawerComponent
+        Drawer { width: 120; height: 400 }
+    }
+    function sheetIn(overlay, alpha) {
+        for (let i = 0; i < overlay.children.length; ++i) {
+            const child = overlay.children[i]
+            if (child.color !== undefined && Math.abs(child.color.a - alpha) < 0.01 && child.width === overlay.width)
+                return child
+        }
+        return null
+    }
+    function recordOpacity(sheet) {
+        const record = { last: sheet.opacity, destroyed: false }
+        sheet.opacityChanged.connect(() => { record.last = sheet.opacity })
+        sheet.Component.destruction.connect(() => { record.destroyed = true })
+        return record
+    }
+    function test_overlayFadesOut_data() {
+        return [
+            { tag: "Popup, modal", component: popupComponent, modal: true, alpha: 0.4 },
+            { tag: "Popup, dimming", component: popupComponent, modal: false, alpha: 0.2 },
+            { tag: "Dialog, modal", component: dialogComponent, modal: true, alpha: 0.4 },
+            { tag: "Dialog, dimming", component: dialogComponent, modal: false, alpha: 0.2 },
+            { tag: "Drawer, modal", component: drawerComponent, modal: true, alpha: 0.4 },
+        ]
+    }
+    function test_overlayFadesOut(data) {
+        const popup = createTemporaryObject(data.component, testCase, { modal: data.modal, dim: true })
+        popup.open()
+        tryCompare(popup, "opened", true)
+        const sheet = sheetIn(T.Overlay.overlay, data.alpha)
+        verify(sheet, "a dimming sheet")
+        tryCompare(sheet, "opacity", 1)
+        const record = recordOpacity(sheet)
+        popup.close()
+        verify(popup.visible)
+        tryCompare(popup, "visible", false)
+        tryVerify(() => record.destroyed, 5000, "removed with the pop-up")
+        compare(record.last, 0)
+    }
+
+    // In over the long duration, out over the short one: with a long duration far beyond
+    // the pop-up's short fade in, the sheet is still faint when the pop-up has opened, and
+    // still at 0 when it is gone.
+    function test_overlayDurations() {
+        verify(SolvaneTest.setFrameworkDurations(25, 50, 100000, 200000))
+        try {
+            const popup = createTemporaryObject(popupComponent, testCase, { modal: true })
+            popup.open()
+            tryCompare(popup, "opened", true)
+            const sheet = sheetIn(T.Overlay.overlay, 0.4)
+            verify(sheet, "a dimming sheet")
+            verify(sheet.opacity > 0 && sheet.opacity < 0.5, "fading in over the long duration: " + sheet.opacity)
+            const record = recordOpacity(sheet)
+            popup.close()
+            tryCompare(popup, "visible", false)
+            tryVerify(() => record.destroyed, 5000, "removed with the pop-up")
+            compare(record.last, 0)
+        } finally {
+            verify(SolvaneTest.setFrameworkDurations(50, 100, 200, 400))
+        }
+    }
 }
