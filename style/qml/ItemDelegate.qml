@@ -27,9 +27,10 @@ T.ItemDelegate {
     topInset: TableView.view ? 0 : Math.ceil(verticalPadding / 2)
     bottomInset: TableView.view ? 0 : Math.floor(verticalPadding / 2)
 
-    // Only a content item that reports its text as cut off gets the whole text as a tip.
+    // Only a content item that reports its text as cut off (a Text, a Label) gets the whole
+    // text as a tip.
     T.ToolTip.visible: (Tessaro.Settings.tabletMode ? down : hovered)
-                       && !!contentItem && contentItem.truncated === true
+                       && !!(contentItem as Text) && (contentItem as Text).truncated
     T.ToolTip.text: text
     T.ToolTip.delay: Tessaro.Units.toolTipDelay
 
@@ -42,7 +43,7 @@ T.ItemDelegate {
 
     contentItem: Impl.IconLabelContent {
         control: control
-        alignment: Qt.AlignLeft | Qt.AlignVCenter
+        alignment: Qt.AlignLeft + Qt.AlignVCenter
         color: control.highlighted || control.down ? Tessaro.Theme.highlightedTextColor
                                                    : Tessaro.Theme.textColor
         icon.color: color
