@@ -124,3 +124,8 @@ void TestSupport::setClipboardText(const QString &text) const
     else
         QGuiApplication::clipboard()->setText(text);
 }
+
+int TestSupport::objectCount(QObject *object) const
+{
+    return object ? 1 + int(object->findChildren<QObject *>().size()) : 0;
+}
