@@ -79,4 +79,13 @@ QtObject {
         var whole = size - size % 6
         return whole - whole / 3
     }
+
+    // Milliseconds for an animation: truncated toward zero; not-a-number and infinite
+    // values give 0, and values beyond the int range saturate instead of wrapping round
+    // into a negative duration, which an animation would refuse.
+    function duration(ms: real): int {
+        if (!(ms > 0) || ms === Infinity)
+            return 0
+        return ms >= 2147483647 ? 2147483647 : Math.floor(ms)
+    }
 }

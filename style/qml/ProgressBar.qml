@@ -16,78 +16,8 @@ T.ProgressBar {
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              implicitContentHeight + topPadding + bottomPadding)
 
-    contentItem: Item {
-        id: content
-
-        implicitWidth: 200
-        implicitHeight: Impl.Units.grooveHeight
-        clip: true
-
-        Impl.StandardRectangle {
-            id: progressFill
-
-            anchors.left: parent.left
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
-            width: control.position * content.width
-            visible: !control.indeterminate && width > 0
-            radius: Impl.Units.grooveHeight / 2
-            color: Tessaro.Theme.alternateBackgroundColor
-            border.width: Impl.Units.smallBorder
-            border.color: Tessaro.Theme.focusColor
-        }
-
-        // One stripe period wider than the content and moved by one period over and over:
-        // the stripes seem to travel without end while none is ever created or destroyed.
-        Item {
-            id: indeterminateFill
-
-            readonly property real __backgroundBorderWidth: control.background?.border?.width ?? 0
-            readonly property real __segmentLength: 14
-
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
-            anchors.topMargin: __backgroundBorderWidth
-            anchors.bottomMargin: __backgroundBorderWidth
-            width: content.width + 2 * __segmentLength
-            x: -2 * __segmentLength
-            clip: true
-            visible: control.indeterminate && width > 0
-
-            Row {
-                id: stripes
-                anchors.fill: parent
-                spacing: indeterminateFill.__segmentLength
-
-                Repeater {
-                    // No stripes while they cannot be seen (determinate or hidden bar).
-                    model: indeterminateFill.visible
-                           ? Math.round(stripes.width / (2 * indeterminateFill.__segmentLength)) : 0
-
-                    Impl.StandardRectangle {
-                        height: stripes.height
-                        implicitWidth: indeterminateFill.__segmentLength
-                        radius: Impl.Units.grooveHeight / 2
-                        color: Tessaro.Theme.alternateBackgroundColor
-                    }
-                }
-            }
-
-            NumberAnimation {
-                target: indeterminateFill
-                property: "x"
-                from: -2 * indeterminateFill.__segmentLength
-                to: 0
-                // Saturates rather than wrapping past the largest duration.
-                duration: Math.min(3 * Tessaro.Units.veryLongDuration, 2147483647)
-                loops: Animation.Infinite
-                // Only while the stripes show in a shown window, and not while the user has
-                // switched animations off (the very long duration is then 2 ms or less).
-                running: indeterminateFill.visible
-                         && indeterminateFill.Window.visibility !== Window.Hidden
-                         && Tessaro.Units.veryLongDuration > 2
-            }
-        }
+    contentItem: Impl.ProgressBarContent {
+        control: control
     }
 
     background: Impl.StandardRectangle {

@@ -19,7 +19,8 @@ T.ScrollBar {
     padding: interactive ? Tessaro.Units.mediumSpacing : Impl.Units.verySmallSpacing
     // The always-on separator's room, on the left in both orientations. Without the
     // style's background (an application's own in its place) there is no separator.
-    leftPadding: horizontalPadding + (separator ? separator.thickness : 0)
+    leftPadding: horizontalPadding + (!!(background as Impl.ScrollBarBackground)
+                                      ? (background as Impl.ScrollBarBackground).thickness : 0)
 
     // After the paddings that they read.
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
@@ -33,29 +34,7 @@ T.ScrollBar {
         pressed: control.pressed
     }
 
-    background: Impl.StandardRectangle {
-        id: separatorBackground
-        color: "transparent"
-        visible: control.policy === T.ScrollBar.AlwaysOn
-
-        // A light line along the left edge of a vertical bar, the top edge of a
-        // horizontal one, over the bar's whole length. At x 0 rather than anchored, so
-        // that it keeps to the left edge in a mirrored layout too.
-        Tessaro.Separator {
-            id: separator
-
-            // The line's width while an always-on bar shows, else nothing. Read from the
-            // policy, the size and the line's own thickness, not from laid-out sizes or
-            // the window's visibility: in a scroll view the room that this width reserves
-            // sizes the bar and the view, which would feed back into it. A background that
-            // an application's own replaced has no parent and no line.
-            readonly property int thickness: control.policy === T.ScrollBar.AlwaysOn && control.size < 1
-                && !!separatorBackground.parent
-                ? (control.horizontal ? implicitHeight : implicitWidth) : 0
-
-            weight: Tessaro.Separator.Weight.Light
-            width: control.horizontal ? separatorBackground.width : implicitWidth
-            height: control.horizontal ? implicitHeight : separatorBackground.height
-        }
+    background: Impl.ScrollBarBackground {
+        control: control
     }
 }

@@ -27,21 +27,8 @@ T.ToolBar {
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              contentHeight + topPadding + bottomPadding)
 
-    background: Impl.StandardRectangle {
-        id: barBackground
-
-        // The line along the edge that faces the content: under a header, above a footer.
-        property Item separator: Tessaro.Separator {
-            parent: barBackground
-            visible: control.__isHeader || control.__isFooter
-            width: parent.width
-            y: control.__isFooter ? 0 : parent.height - height
-        }
-
-        implicitHeight: Impl.Units.mediumControlHeight + 2 * Tessaro.Units.smallSpacing
-                        + (separator.visible ? separator.height : 0)
-        // The bar's own colours: the background follows the bar's set and shares its
-        // window and enabled state, so it needs no theme of its own.
-        color: control.Tessaro.Theme.backgroundColor
+    background: Impl.BarBackground {
+        control: control
+        position: control.position
     }
 }

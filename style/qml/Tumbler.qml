@@ -1,8 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls.impl
 import QtQuick.Templates as T
+import org.quarn.solvane.impl as Impl
 
 T.Tumbler {
     id: control
@@ -32,25 +32,7 @@ T.Tumbler {
         verticalAlignment: Text.AlignVCenter
     }
 
-    contentItem: TumblerView {
-        id: view
-
-        property real delegateHeight: control.availableHeight / control.visibleItemCount
-
-        implicitWidth: 60
-        implicitHeight: 200
-        model: control.model
-        delegate: control.delegate
-        // A vertical line through the middle, half a slot beyond each end of the visible
-        // slots, so the items at both ends enter and leave the view half shown.
-        path: Path {
-            startX: view.width / 2
-            startY: -view.delegateHeight / 2
-
-            PathLine {
-                x: view.width / 2
-                y: (control.visibleItemCount + 1) * view.delegateHeight - view.delegateHeight / 2
-            }
-        }
+    contentItem: Impl.TumblerContent {
+        control: control
     }
 }

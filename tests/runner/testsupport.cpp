@@ -136,3 +136,8 @@ void TestSupport::setIconThemeName(const QString &name) const
 {
     QIcon::setThemeName(name);
 }
+
+int TestSupport::objectCount(QObject *object) const
+{
+    return object ? 1 + int(object->findChildren<QObject *>().size()) : 0;
+}

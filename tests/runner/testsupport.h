@@ -35,4 +35,7 @@ public:
     // The application clipboard's plain text; an empty text clears it.
     Q_INVOKABLE QString clipboardText() const;
     Q_INVOKABLE void setClipboardText(const QString &text) const;
+    // `object` and all its QObject descendants: what a document built, attached objects and
+    // pieces it set aside included.
+    Q_INVOKABLE int objectCount(QObject *object) const;
 };

@@ -151,8 +151,10 @@ void ShadowedRectangle::updatePolish()
 
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     const QSize pixels = (area.size() * dpr).toSize();
-    const qreal radius = qBound<qreal>(0.0, m_radius, qMin(rect.width(), rect.height()) / 2);
-    const qreal borderWidth = qBound<qreal>(0.0, m_border->width(), qMin(rect.width(), rect.height()) / 2);
+    // An item of negative size (sized by a formula that went below zero) keeps both at 0.
+    const qreal halfSide = qMax<qreal>(0.0, qMin(rect.width(), rect.height()) / 2);
+    const qreal radius = qBound<qreal>(0.0, m_radius, halfSide);
+    const qreal borderWidth = qBound<qreal>(0.0, m_border->width(), halfSide);
     const bool hasBorder = borderWidth > 0 && m_border->color().alpha() > 0;
 
     m_imageRect = area;

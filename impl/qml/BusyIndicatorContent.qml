@@ -1,0 +1,75 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.quarn.tessaro as Tessaro
+
+// Content of the busy indicator: the framework's turning "process-working" icon, shown while
+// the indicator runs and fading in and out with it.
+Item {
+    id: content
+
+    property T.BusyIndicator control
+
+    // Effective visibility: also false while the control or an ancestor is hidden.
+    readonly property bool animationShouldBeRunning: visible
+        && Window.visibility !== Window.Hidden
+        && Tessaro.Units.longDuration > 1
+
+    // Every indicator takes its phase from the wall clock, so all of them turn in step
+    // however far apart they were started. An animator that runs ignores new `from`
+    // and `to` values: they are set before it starts, and `running` is never bound.
+    function startOrStopAnimation(): void {
+        if (rotationAnimator.running === animationShouldBeRunning)
+            return
+        if (animationShouldBeRunning) {
+            var startAngle = (Date.now() % rotationAnimator.duration)
+                               / rotationAnimator.duration * 360
+            rotationAnimator.from = startAngle
+            rotationAnimator.to = startAngle + 360
+        }
+        rotationAnimator.running = animationShouldBeRunning
+    }
+
+    implicitWidth: Tessaro.Units.gridUnit * 2
+    implicitHeight: Tessaro.Units.gridUnit * 2
+
+    Behavior on opacity {
+        enabled: Tessaro.Units.shortDuration > 0
+        OpacityAnimator {
+            id: opacityAnimator
+            duration: Tessaro.Units.shortDuration
+            easing.type: Easing.OutCubic
+        }
+    }
+    opacity: content.control.running ? 1 : 0
+    // The animator writes the opacity only when it stops: whether the fade still runs
+    // is read from the animator itself.
+    visible: content.control.running || opacityAnimator.running
+
+    // A stop is judged once the change has settled: when `running` turns false the
+    // content may read as hidden for a moment, until the fade-out has started.
+    onAnimationShouldBeRunningChanged: {
+        if (animationShouldBeRunning)
+            startOrStopAnimation()
+        else
+            Qt.callLater(startOrStopAnimation)
+    }
+
+    Component.onCompleted: startOrStopAnimation()
+
+    Tessaro.Icon {
+        id: icon
+
+        anchors.centerIn: parent
+        width: Math.min(content.width, content.height)
+        height: width
+        source: "process-working-symbolic"
+    }
+
+    RotationAnimator {
+        id: rotationAnimator
+        target: icon
+        to: 360
+        duration: 2000
+        loops: Animation.Infinite
+    }
+}

@@ -1,0 +1,116 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.quarn.tessaro as Tessaro
+import org.quarn.solvane.impl as Impl
+
+// Handle of the dial: a round knob centred in the dial's background, inside the groove's
+// ring, with a disc that turns with the value and carries a dot pointing at the angle.
+Tessaro.ShadowedRectangle {
+    id: handle
+
+    property T.Dial control
+
+    readonly property bool __highlighted: control.hovered || control.pressed || control.visualFocus
+    property real grooveOffset: Units.grooveHeight * 4
+    // The background's smaller side. Up to twelve groove heights the knob reaches
+    // over the groove's inner edge; beyond that it keeps clear of it. Laid out on the
+    // background: a dial whose background the application removed gets no handle geometry
+    // (0 x 0 at the origin, drawing nothing).
+    readonly property real __extent: !!control.background
+        ? Math.min(control.background.width, control.background.height) : 0
+
+    implicitHeight: 100 - grooveOffset + 2
+    implicitWidth: implicitHeight
+    height: !control.background ? 0
+          : __extent - grooveOffset <= 2 * grooveOffset ? __extent - (grooveOffset / 2 - 2)
+          : __extent - (grooveOffset - 2)
+    width: height
+    x: !!control.background ? control.background.x + (control.background.width - width) / 2 : 0
+    y: !!control.background ? control.background.y + (control.background.height - height) / 2 : 0
+    radius: height / 2
+
+    // Declared before the colours that they animate, so the change that sets a
+    // condition is judged by it: the fades run into the highlight, not out of it.
+    Behavior on border.color {
+        enabled: handle.__highlighted
+        ColorAnimation {
+            duration: Tessaro.Units.shortDuration
+            easing.type: Easing.OutCubic
+        }
+    }
+    Behavior on shadow.color {
+        enabled: handle.control.pressed
+        ColorAnimation {
+            duration: Tessaro.Units.shortDuration
+            easing.type: Easing.OutCubic
+        }
+    }
+
+    color: Tessaro.Theme.backgroundColor
+    border.width: Units.smallBorder
+    border.color: __highlighted ? Tessaro.Theme.focusColor : Theme.separatorColor()
+    shadow.color: handle.control.pressed ? "transparent" : Qt.rgba(0, 0, 0, 0.2)
+    // The handle's own `enabled` is the dial's: as the dial's child it inherits it (and
+    // reading it here compiles, where the dial's might be shadowed).
+    shadow.size: handle.enabled ? Math.round(height / 10 + 1) : 0
+    shadow.yOffset: Math.round(Math.round(height / 10 + 1) / 4)
+
+    // Turns with the value; the dot on it points at the current angle.
+    Tessaro.ShadowedRectangle {
+        id: disc
+
+        Behavior on rotation {
+            enabled: !Tessaro.Settings.hasTransientTouchInput
+            SmoothedAnimation {
+                duration: Tessaro.Units.longDuration
+                velocity: Units.smoothedVelocity
+            }
+        }
+
+        anchors.fill: parent
+        anchors.margins: handle.border.width
+        color: handle.color
+        radius: height / 2
+        rotation: handle.control.angle
+
+        Impl.StandardRectangle {
+            id: handleDot
+            width: 4
+            height: 4
+            radius: width / 2
+            x: (disc.width - width) / 2
+            // Centred four pixels inside the disc's top edge.
+            y: height / 2
+            color: handle.enabled ? Tessaro.Theme.focusColor : Theme.separatorColor()
+        }
+    }
+
+    Impl.FocusRect {
+        z: -1
+        baseRadius: handle.radius
+        visible: handle.control.visualFocus
+    }
+
+    // A faint light-from-above shading that gives way on hover and press.
+    Impl.StandardRectangle {
+        // Qt 6.4's animator of no duration never writes its value: with animations
+        // off, the opacity is set directly.
+        Behavior on opacity {
+            enabled: Tessaro.Units.shortDuration > 0
+            OpacityAnimator {
+                duration: Tessaro.Units.shortDuration
+                easing.type: Easing.OutCubic
+            }
+        }
+
+        anchors.fill: parent
+        anchors.margins: handle.border.width
+        radius: handle.radius
+        opacity: handle.control.pressed || handle.control.hovered ? 0 : 1
+        visible: handle.enabled
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.rgba(1, 1, 1, 0.03125) }
+            GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.0625) }
+        }
+    }
+}

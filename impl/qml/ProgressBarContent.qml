@@ -1,0 +1,82 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.quarn.tessaro as Tessaro
+import org.quarn.solvane.impl as Impl
+
+// Content of the progress bar: the fill up to the position, or travelling stripes while the
+// progress is indeterminate.
+Item {
+    id: content
+
+    property T.ProgressBar control
+
+    implicitWidth: 200
+    implicitHeight: Units.grooveHeight
+    clip: true
+
+    Impl.StandardRectangle {
+        id: progressFill
+
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: content.control.position * content.width
+        visible: !content.control.indeterminate && width > 0
+        radius: Units.grooveHeight / 2
+        color: Tessaro.Theme.alternateBackgroundColor
+        border.width: Units.smallBorder
+        border.color: Tessaro.Theme.focusColor
+    }
+
+    // One stripe period wider than the content and moved by one period over and over:
+    // the stripes seem to travel without end while none is ever created or destroyed.
+    Item {
+        id: indeterminateFill
+
+        readonly property real __backgroundBorderWidth: content.control.background?.border?.width ?? 0
+        readonly property real __segmentLength: 14
+
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.topMargin: __backgroundBorderWidth
+        anchors.bottomMargin: __backgroundBorderWidth
+        width: content.width + 2 * __segmentLength
+        x: -2 * __segmentLength
+        clip: true
+        visible: content.control.indeterminate && width > 0
+
+        Row {
+            id: stripes
+            anchors.fill: parent
+            spacing: indeterminateFill.__segmentLength
+
+            Repeater {
+                // No stripes while they cannot be seen (determinate or hidden bar).
+                model: indeterminateFill.visible
+                       ? Math.round(stripes.width / (2 * indeterminateFill.__segmentLength)) : 0
+
+                Impl.StandardRectangle {
+                    height: stripes.height
+                    implicitWidth: indeterminateFill.__segmentLength
+                    radius: Units.grooveHeight / 2
+                    color: Tessaro.Theme.alternateBackgroundColor
+                }
+            }
+        }
+
+        NumberAnimation {
+            target: indeterminateFill
+            property: "x"
+            from: -2 * indeterminateFill.__segmentLength
+            to: 0
+            // Saturates rather than wrapping past the largest duration.
+            duration: Math.min(3 * Tessaro.Units.veryLongDuration, 2147483647)
+            loops: Animation.Infinite
+            // Only while the stripes show in a shown window, and not while the user has
+            // switched animations off (the very long duration is then 2 ms or less).
+            running: indeterminateFill.visible
+                     && indeterminateFill.Window.visibility !== Window.Hidden
+                     && Tessaro.Units.veryLongDuration > 2
+        }
+    }
+}

@@ -1,0 +1,112 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.quarn.tessaro as Tessaro
+import org.quarn.solvane.impl as Impl
+
+// Background of tab buttons: the checked fill, the separator lines toward the neighbouring
+// tabs (each in a one-pixel inset that the tab button keeps for it) and the highlight line
+// along the bar's outer edge.
+Impl.StandardRectangle {
+    id: root
+
+    property T.TabButton control
+
+    property Rectangle leftSeparatorLine: Impl.StandardRectangle {
+        id: leftLine
+        parent: root
+        // The line towards the previous tab, in the inset strip that the line reserves:
+        // at the tab button's own left edge, or its right edge when mirrored. Placed by
+        // coordinates, so inherited layout mirroring cannot move it a second time.
+        x: root.control.mirrored ? root.width + root.control.rightInset - width
+                                 : -root.control.leftInset
+        y: (root.height - height) / 2
+        width: 1
+        // Only a change toward the checked look is animated: an unchecked tab hides
+        // its lines at once, so shrinking them would run unseen.
+        Behavior on height {
+            enabled: root.control.checked
+            NumberAnimation {
+                duration: Tessaro.Units.longDuration
+                easing.type: Easing.InOutQuad
+            }
+        }
+        height: root.control.checked ? root.height
+                                     : Math.min(root.height, Tessaro.Units.gridUnit)
+        visible: root.control.T.TabBar.index !== 0 && root.control.checked
+        // The button set's separator colour, also the thick highlight line's hover colour.
+        // Read from that line's theme: the line is in the button set too and is shown
+        // whenever a separator line can be, with the same parent, so its colours are
+        // this line's.
+        color: Theme.separatorColorHelper(thickHighlightLine.Tessaro.Theme.backgroundColor,
+                                          thickHighlightLine.Tessaro.Theme.textColor,
+                                          Theme.buttonSeparatorRatio)
+    }
+
+    property Rectangle rightSeparatorLine: Impl.StandardRectangle {
+        parent: root
+        // The line towards the next tab: at the right edge, or the left one when mirrored.
+        x: root.control.mirrored ? -root.control.leftInset
+                                 : root.width + root.control.rightInset - width
+        y: (root.height - height) / 2
+        width: 1
+        // Follows the left line's growth even while that one is hidden.
+        height: leftLine.height
+        visible: !!root.control.T.TabBar.tabBar
+                 && root.control.T.TabBar.index !== root.control.T.TabBar.tabBar.count - 1
+                 && root.control.checked
+        color: leftLine.color
+    }
+
+    implicitHeight: Units.mediumControlHeight + 2 * Tessaro.Units.smallSpacing
+    implicitWidth: implicitHeight
+    color: root.control.checked ? Tessaro.Theme.backgroundColor : "transparent"
+
+    // Along the bar's outer edge: shows hover, press, the checked tab and keyboard
+    // focus.
+    Impl.StandardRectangle {
+        id: thickHighlightLine
+        // Across the whole tab button, insets included.
+        x: -root.control.leftInset
+        width: root.width + root.control.leftInset + root.control.rightInset
+        height: Units.highlightLineThickness
+        y: root.control.T.TabBar.position === T.TabBar.Header ? 0 : root.height - height
+        Tessaro.Theme.colorSet: Tessaro.Theme.Button
+        Tessaro.Theme.inherit: false
+        opacity: root.control.visualFocus || root.control.checked || root.control.hovered
+                 || root.control.down ? 1 : 0
+        Behavior on opacity {
+            OpacityAnimator {
+                duration: Tessaro.Units.shortDuration
+                easing.type: Easing.OutCubic
+            }
+        }
+        color: root.control.visualFocus ? Tessaro.Theme.alternateBackgroundColor
+             : root.control.checked || root.control.down ? Tessaro.Theme.focusColor
+             : leftLine.color
+        Behavior on color {
+            ColorAnimation {
+                duration: Tessaro.Units.longDuration
+                easing.type: Easing.InOutQuad
+            }
+        }
+    }
+
+    // The focus edge on the outer side of the thick line.
+    Impl.StandardRectangle {
+        id: thinHighlightLine
+        // Across the whole tab button, as the thick line.
+        x: thickHighlightLine.x
+        width: thickHighlightLine.width
+        height: 1
+        y: root.control.T.TabBar.position === T.TabBar.Header ? 0 : root.height - 1
+        // In the button set, as the thick line beside it.
+        color: thickHighlightLine.Tessaro.Theme.focusColor
+        opacity: root.control.visualFocus ? 1 : 0
+        Behavior on opacity {
+            OpacityAnimator {
+                duration: Tessaro.Units.shortDuration
+                easing.type: Easing.OutCubic
+            }
+        }
+    }
+}
