@@ -53,8 +53,8 @@ public:
 
     // The system's smallest readable and fixed fonts. Asking the font database costs a
     // font-configuration lookup each time, so they are looked up once per font change.
-    QFont smallFont() const { return m_smallFont; }
-    QFont fixedFont() const { return m_fixedFont; }
+    const QFont &smallFont() const { return m_smallFont; }
+    const QFont &fixedFont() const { return m_fixedFont; }
     // The application font, kept here for the same reason (reading it takes a lock).
     const QFont &applicationFont() const { return m_applicationFont; }
 
