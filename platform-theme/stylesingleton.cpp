@@ -188,6 +188,15 @@ void StyleSingleton::joinWindow(WindowList list, QWindow *window, CorvelDesktopT
     if (!window)
         return;
 
+    // Themes join their window in runs (a window's items are made together): the entry of
+    // the window last joined is kept at hand until the list gains or loses a window.
+    LastWindow &last = m_lastWindow[list];
+    if (last.window == window) {
+        slot.window = window;
+        slot.index = last.entry->themes.size();
+        last.entry->themes.append(theme);
+        return;
+    }
     auto it = windows.find(window);
     if (it == windows.end()) {
         it = windows.insert(window, WindowThemes());
@@ -199,6 +208,7 @@ void StyleSingleton::joinWindow(WindowList list, QWindow *window, CorvelDesktopT
         }
         it->destroyed = connect(window, &QObject::destroyed, this, [this, list, window] { dropWindow(list, window); });
     }
+    last = {window, &it.value()};
     slot.window = window;
     slot.index = it->themes.size();
     it->themes.append(theme);
@@ -240,6 +250,7 @@ void StyleSingleton::compactWindow(WindowList list, QWindow *window)
         disconnect(it->signal);
         disconnect(it->destroyed);
         windows.erase(it);
+        m_lastWindow[list] = {};
         return;
     }
     if (it->holes * 2 < it->themes.size())
@@ -262,6 +273,7 @@ void StyleSingleton::dropWindow(WindowList list, QWindow *window)
     }
     disconnect(it->signal);
     windows.erase(it);
+    m_lastWindow[list] = {};
 }
 
 void StyleSingleton::reloadSchemes()

@@ -100,6 +100,12 @@ private:
     void compactWindow(WindowList list, QWindow *window);
     void dropWindow(WindowList list, QWindow *window);
     QHash<QWindow *, WindowThemes> m_windowThemes[2];
+    // Valid until the list gains or loses a window.
+    struct LastWindow {
+        QWindow *window = nullptr;
+        WindowThemes *entry = nullptr;
+    };
+    LastWindow m_lastWindow[2];
 
     // Themes in order of construction. One that leaves becomes a hole (found through the
     // index the theme keeps, so tearing down a large tree stays linear); holes are
