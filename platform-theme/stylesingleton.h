@@ -10,6 +10,7 @@
 #include <vxl/vcolorscheme.h>
 
 #include <array>
+#include <vector>
 
 class CorvelDesktopTheme;
 class QWindow;
@@ -90,7 +91,8 @@ private:
     // The themes of one window in one list, in order of joining. One that leaves becomes a
     // hole (its index is kept in the theme); holes are squeezed out as for m_watchers.
     struct WindowThemes {
-        QList<CorvelDesktopTheme *> themes;
+        // Vectors, here and below: every new theme appends, and a QList append detaches first.
+        std::vector<CorvelDesktopTheme *> themes;
         qsizetype holes = 0;
         int walking = 0;
         QMetaObject::Connection signal;
@@ -110,7 +112,7 @@ private:
     // Themes in order of construction. One that leaves becomes a hole (found through the
     // index the theme keeps, so tearing down a large tree stays linear); holes are
     // squeezed out once they are half of the list and no walk is under way.
-    QList<CorvelDesktopTheme *> m_watchers;
+    std::vector<CorvelDesktopTheme *> m_watchers;
     qsizetype m_holes = 0;
     int m_walking = 0;
     QFont m_smallFont;
