@@ -20,7 +20,7 @@ CorvelDesktopTheme::CorvelDesktopTheme(QObject *parent)
 {
     setSupportsIconColoring(true);
 
-    if (auto *item = qobject_cast<QQuickItem *>(parent)) {
+    if (QQuickItem *item = attachedItem()) {
         watchedItem = item;
         QQuickItemPrivate::get(item)->addItemChangeListener(&itemWatch, QQuickItemPrivate::Enabled | QQuickItemPrivate::Visibility);
         connect(item, &QQuickItem::windowChanged, this, &CorvelDesktopTheme::followWindow);
@@ -50,6 +50,16 @@ CorvelDesktopTheme::~CorvelDesktopTheme()
     trackedWindow.clear();
 }
 
+QQuickItem *CorvelDesktopTheme::attachedItem() const
+{
+    // What qobject_cast answers (no item once the item's QObject part is being destroyed),
+    // read from a flag: a meta-object walk per call was a good part of a theme's set-up.
+    QObject *object = parent();
+    if (!object || !object->isQuickItemType() || QObjectPrivate::get(object)->wasDeleted)
+        return nullptr;
+    return static_cast<QQuickItem *>(object);
+}
+
 void CorvelDesktopTheme::updateFonts()
 {
     if (StyleSingleton *singleton = StyleSingleton::existing()) {
@@ -67,7 +77,7 @@ void CorvelDesktopTheme::followWindow()
 {
     StyleSingleton *singleton = StyleSingleton::existing();
     QWindow *target = nullptr;
-    if (auto *item = qobject_cast<QQuickItem *>(parent())) {
+    if (QQuickItem *item = attachedItem()) {
         QQuickWindow *window = item->window();
         // An off-screen rendered window is active only as much as the real window showing it.
         QWindow *renderWindow = QQuickRenderControl::renderWindowFor(window);
@@ -95,7 +105,7 @@ void CorvelDesktopTheme::applySchemeColors()
         return;
 
     int group = colorGroup();
-    if (auto *item = qobject_cast<QQuickItem *>(parent())) {
+    if (QQuickItem *item = attachedItem()) {
         // Hidden items are recoloured when they show again.
         if (!item->isVisible())
             return;

@@ -40,6 +40,8 @@ private:
 
     // Tracks the window whose activity decides the Inactive group.
     void followWindow();
+    // The item the theme is attached to, if it is one.
+    QQuickItem *attachedItem() const;
 
     ItemWatch itemWatch{this};
     QQuickItem *watchedItem = nullptr;

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 
+#include <algorithm>
 #include <utility>
 
 #include <vxl/vcolorutils.h>
@@ -117,14 +118,21 @@ const SchemeColors &StyleSingleton::entryFor(int colorSet, int colorGroup)
     return *it;
 }
 
+namespace {
+void removeHoles(std::vector<CorvelDesktopTheme *> &themes)
+{
+    themes.erase(std::remove(themes.begin(), themes.end(), nullptr), themes.end());
+}
+} // namespace
+
 template<typename F>
 void StyleSingleton::forEachWatcher(F f)
 {
     // A theme may be destroyed, or another made, while one recolours (bindings react to
     // the change): the walk sees holes for the ones that left and reaches the new ones.
     ++m_walking;
-    for (qsizetype i = 0; i < m_watchers.size(); ++i) {
-        if (CorvelDesktopTheme *theme = m_watchers.at(i))
+    for (size_t i = 0; i < m_watchers.size(); ++i) {
+        if (CorvelDesktopTheme *theme = m_watchers[i])
             f(theme);
     }
     --m_walking;
@@ -134,7 +142,7 @@ void StyleSingleton::forEachWatcher(F f)
 QList<CorvelDesktopTheme *> StyleSingleton::watchers() const
 {
     QList<CorvelDesktopTheme *> live;
-    live.reserve(m_watchers.size() - m_holes);
+    live.reserve(qsizetype(m_watchers.size()) - m_holes);
     for (CorvelDesktopTheme *theme : m_watchers) {
         if (theme)
             live.append(theme);
@@ -146,28 +154,28 @@ void StyleSingleton::addWatcher(CorvelDesktopTheme *theme)
 {
     if (theme->watcherIndex >= 0)
         return;
-    theme->watcherIndex = m_watchers.size();
-    m_watchers.append(theme);
+    theme->watcherIndex = qsizetype(m_watchers.size());
+    m_watchers.push_back(theme);
 }
 
 void StyleSingleton::removeWatcher(CorvelDesktopTheme *theme)
 {
     const qsizetype index = std::exchange(theme->watcherIndex, -1);
-    if (index < 0 || index >= m_watchers.size() || m_watchers.at(index) != theme)
+    if (index < 0 || size_t(index) >= m_watchers.size() || m_watchers[size_t(index)] != theme)
         return;
-    m_watchers[index] = nullptr;
+    m_watchers[size_t(index)] = nullptr;
     ++m_holes;
     compactWatchers();
 }
 
 void StyleSingleton::compactWatchers()
 {
-    if (m_walking || m_holes * 2 < m_watchers.size())
+    if (m_walking || size_t(m_holes) * 2 < m_watchers.size())
         return;
-    m_watchers.removeAll(nullptr);
+    removeHoles(m_watchers);
     m_holes = 0;
-    for (qsizetype i = 0; i < m_watchers.size(); ++i)
-        m_watchers.at(i)->watcherIndex = i;
+    for (size_t i = 0; i < m_watchers.size(); ++i)
+        m_watchers[i]->watcherIndex = qsizetype(i);
 }
 
 void StyleSingleton::joinWindow(WindowList list, QWindow *window, CorvelDesktopTheme *theme)
@@ -178,8 +186,9 @@ void StyleSingleton::joinWindow(WindowList list, QWindow *window, CorvelDesktopT
     auto &windows = m_windowThemes[list];
     if (QWindow *previous = std::exchange(slot.window, nullptr)) {
         const auto it = windows.find(previous);
-        if (it != windows.end() && slot.index >= 0 && slot.index < it->themes.size() && it->themes.at(slot.index) == theme) {
-            it->themes[slot.index] = nullptr;
+        if (it != windows.end() && slot.index >= 0 && size_t(slot.index) < it->themes.size()
+            && it->themes[size_t(slot.index)] == theme) {
+            it->themes[size_t(slot.index)] = nullptr;
             ++it->holes;
             compactWindow(list, previous);
         }
@@ -188,6 +197,15 @@ void StyleSingleton::joinWindow(WindowList list, QWindow *window, CorvelDesktopT
     if (!window)
         return;
 
+    // Themes join their window in runs (a window's items are made together): the entry of
+    // the window last joined is kept at hand until the list gains or loses a window.
+    LastWindow &last = m_lastWindow[list];
+    if (last.window == window) {
+        slot.window = window;
+        slot.index = qsizetype(last.entry->themes.size());
+        last.entry->themes.push_back(theme);
+        return;
+    }
     auto it = windows.find(window);
     if (it == windows.end()) {
         it = windows.insert(window, WindowThemes());
@@ -199,9 +217,10 @@ void StyleSingleton::joinWindow(WindowList list, QWindow *window, CorvelDesktopT
         }
         it->destroyed = connect(window, &QObject::destroyed, this, [this, list, window] { dropWindow(list, window); });
     }
+    last = {window, &it.value()};
     slot.window = window;
-    slot.index = it->themes.size();
-    it->themes.append(theme);
+    slot.index = qsizetype(it->themes.size());
+    it->themes.push_back(theme);
 }
 
 void StyleSingleton::walkWindow(WindowList list, QWindow *window)
@@ -217,9 +236,9 @@ void StyleSingleton::walkWindow(WindowList list, QWindow *window)
         it = windows.find(window);
         if (it == windows.end())
             return;
-        if (i >= it->themes.size())
+        if (size_t(i) >= it->themes.size())
             break;
-        if (CorvelDesktopTheme *theme = it->themes.at(i)) {
+        if (CorvelDesktopTheme *theme = it->themes[size_t(i)]) {
             if (list == ActivityList)
                 theme->applySchemeColors();
             else
@@ -236,18 +255,19 @@ void StyleSingleton::compactWindow(WindowList list, QWindow *window)
     const auto it = windows.find(window);
     if (it == windows.end() || it->walking)
         return;
-    if (it->holes == it->themes.size()) {
+    if (size_t(it->holes) == it->themes.size()) {
         disconnect(it->signal);
         disconnect(it->destroyed);
         windows.erase(it);
+        m_lastWindow[list] = {};
         return;
     }
-    if (it->holes * 2 < it->themes.size())
+    if (size_t(it->holes) * 2 < it->themes.size())
         return;
-    it->themes.removeAll(nullptr);
+    removeHoles(it->themes);
     it->holes = 0;
-    for (qsizetype i = 0; i < it->themes.size(); ++i)
-        it->themes.at(i)->windowSlots[list].index = i;
+    for (size_t i = 0; i < it->themes.size(); ++i)
+        it->themes[i]->windowSlots[list].index = qsizetype(i);
 }
 
 void StyleSingleton::dropWindow(WindowList list, QWindow *window)
@@ -262,6 +282,7 @@ void StyleSingleton::dropWindow(WindowList list, QWindow *window)
     }
     disconnect(it->signal);
     windows.erase(it);
+    m_lastWindow[list] = {};
 }
 
 void StyleSingleton::reloadSchemes()

@@ -10,6 +10,7 @@
 #include <vxl/vcolorscheme.h>
 
 #include <array>
+#include <vector>
 
 class CorvelDesktopTheme;
 class QWindow;
@@ -53,8 +54,8 @@ public:
 
     // The system's smallest readable and fixed fonts. Asking the font database costs a
     // font-configuration lookup each time, so they are looked up once per font change.
-    QFont smallFont() const { return m_smallFont; }
-    QFont fixedFont() const { return m_fixedFont; }
+    const QFont &smallFont() const { return m_smallFont; }
+    const QFont &fixedFont() const { return m_fixedFont; }
     // The application font, kept here for the same reason (reading it takes a lock).
     const QFont &applicationFont() const { return m_applicationFont; }
 
@@ -90,7 +91,8 @@ private:
     // The themes of one window in one list, in order of joining. One that leaves becomes a
     // hole (its index is kept in the theme); holes are squeezed out as for m_watchers.
     struct WindowThemes {
-        QList<CorvelDesktopTheme *> themes;
+        // Vectors, here and below: every new theme appends, and a QList append detaches first.
+        std::vector<CorvelDesktopTheme *> themes;
         qsizetype holes = 0;
         int walking = 0;
         QMetaObject::Connection signal;
@@ -100,11 +102,17 @@ private:
     void compactWindow(WindowList list, QWindow *window);
     void dropWindow(WindowList list, QWindow *window);
     QHash<QWindow *, WindowThemes> m_windowThemes[2];
+    // Valid until the list gains or loses a window.
+    struct LastWindow {
+        QWindow *window = nullptr;
+        WindowThemes *entry = nullptr;
+    };
+    LastWindow m_lastWindow[2];
 
     // Themes in order of construction. One that leaves becomes a hole (found through the
     // index the theme keeps, so tearing down a large tree stays linear); holes are
     // squeezed out once they are half of the list and no walk is under way.
-    QList<CorvelDesktopTheme *> m_watchers;
+    std::vector<CorvelDesktopTheme *> m_watchers;
     qsizetype m_holes = 0;
     int m_walking = 0;
     QFont m_smallFont;

@@ -362,7 +362,9 @@ std::shared_ptr<const Palette> sharedBlock(const Palette &values)
     auto &blocks = s.colorBlocks;
     if (s.lastColorBlock < blocks.size()) {
         const Shared::ColorBlock &last = blocks[s.lastColorBlock];
-        if (!last.owner.expired() && sameBlock(*last.colors, values))
+        // Usually a copy of that very block, padding and all: one memcmp settles it.
+        if (!last.owner.expired()
+            && (std::memcmp(last.colors, &values, sizeof(Palette)) == 0 || sameBlock(*last.colors, values)))
             return last.owner.lock();
     }
     for (size_t i = 0; i < blocks.size();) {
@@ -418,7 +420,9 @@ QObject *PlatformThemePrivate::chainParent(QObject *object)
     // type, but the type's own data is gone: treat it as the plain object it now is.
     if (isDying(object))
         return object->parent();
-    if (auto item = qobject_cast<QQuickItem *>(object)) {
+    // A flag instead of a cast: most objects on a chain are items, and every theme walks one.
+    if (object->isQuickItemType()) {
+        auto item = static_cast<QQuickItem *>(object);
         // A popup's own item hangs below the overlay (or nowhere while closed): its
         // contents belong to the popup, and through it to the item holding the popup.
         if (auto popupItem = qobject_cast<QQuickPopupItem *>(item)) {
@@ -444,10 +448,12 @@ void PlatformThemePrivate::init()
         return;
     }
     Shared &s = shared();
-    if (!s.themes.contains(owner))
-        s.themes.insert(owner, q);
+    // An object keeps the theme it had first.
+    if (PlatformTheme *&slot = s.themes[owner]; !slot)
+        slot = q;
 
-    if (auto item = qobject_cast<QQuickItem *>(owner)) {
+    if (owner->isQuickItemType()) {
+        auto item = static_cast<QQuickItem *>(owner);
         listenedItem = item;
         QQuickItemPrivate::get(item)->addItemChangeListener(this, QQuickItemPrivate::Parent | QQuickItemPrivate::Enabled);
         group = item->isEnabled() ? PlatformTheme::Active : PlatformTheme::Disabled;
@@ -533,7 +539,8 @@ void PlatformThemePrivate::resolve()
         if (passing.themes.isEmpty() && !passing.item && !passing.connection) {
             // An object that is going away has nothing left to watch.
             if (!isDying(object)) {
-                if (auto item = qobject_cast<QQuickItem *>(object)) {
+                if (object->isQuickItemType()) {
+                    auto item = static_cast<QQuickItem *>(object);
                     QQuickItemPrivate::get(item)->addItemChangeListener(&s.chainListener, ChainListener::types);
                     passing.item = item;
                 } else if (auto popup = qobject_cast<QQuickPopup *>(object)) {
