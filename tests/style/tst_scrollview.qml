@@ -116,10 +116,18 @@ TestCase {
             compare(view.rightPadding, view.horizontalPadding)
             compare(vBar.height, view.height - hBar.height)
         }
-        // Once the content fits, the bar hides and gives its room back.
+        // Once the content fits, the bar hides and its room stays: the room follows the
+        // policy alone, so the content does not reflow as it grows past the view.
+        const room = data.bar === "vertical" ? vBar.width : hBar.height
         view.content.implicitWidth = 100
         view.content.implicitHeight = 100
         verify(!bar.visible)
+        compare(data.bar === "vertical" ? vBar.width : hBar.height, room)
+        compare(view.leftPadding, data.bar === "vertical" && data.mirrored ? room : view.horizontalPadding)
+        compare(view.rightPadding, data.bar === "vertical" && !data.mirrored ? room : view.horizontalPadding)
+        compare(view.bottomPadding, data.bar === "horizontal" ? room : view.verticalPadding)
+        // Another policy gives the room back.
+        bar.policy = T.ScrollBar.AsNeeded
         compare(view.leftPadding, view.horizontalPadding)
         compare(view.rightPadding, view.horizontalPadding)
         compare(view.bottomPadding, view.verticalPadding)
@@ -237,9 +245,7 @@ TestCase {
     function test_alwaysOnListSettles_data() {
         const cases = []
         for (const sizing of ["layout", "anchors"]) {
-            // Both bars always on still report a loop on the horizontal bar's visibility
-            // (each bar's room decides whether the other shows): vertical bar only here.
-            for (const both of [false]) {
+            for (const both of [false, true]) {
                 for (const mirrored of [false, true]) {
                     cases.push({ tag: sizing + (both ? ", both bars" : ", vertical bar") + (mirrored ? ", mirrored" : ""),
                                  component: sizing === "layout" ? "listInLayoutComponent" : "listAnchoredComponent",
