@@ -11,13 +11,11 @@ Impl.StandardRectangle {
     id: root
 
     property T.ScrollBar control
-    // The line's width while an always-on bar shows, else nothing. Read from the policy, the
-    // size and the line's own thickness, not from laid-out sizes or the window's visibility:
-    // in a scroll view the room that this width reserves sizes the bar and the view, which
-    // would feed back into it. A background that an application's own replaced has no parent
-    // and no line.
-    readonly property int thickness: control.policy === T.ScrollBar.AlwaysOn && control.size < 1
-        && !!parent
+    // The line's width for an always-on bar, from the policy and the line's own thickness
+    // alone, shown or not: in a scroll view the room that this width reserves sizes the view's
+    // content and so the bars' sizes and showing, which would feed back into it. A background
+    // that an application's own replaced has no parent and no line.
+    readonly property int thickness: control.policy === T.ScrollBar.AlwaysOn && !!parent
         ? (control.horizontal ? separator.implicitHeight : separator.implicitWidth) : 0
 
     color: "transparent"

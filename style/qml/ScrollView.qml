@@ -9,20 +9,21 @@ T.ScrollView {
     Tessaro.Theme.colorSet: Tessaro.Theme.View
     Tessaro.Theme.inherit: !background || !background.visible
 
-    // Room beside the content for a bar that is always on while it shows, on the side
-    // where the bar stands; any other bar lies over the content. A replaced bar without a
-    // background claims nothing. Nothing is claimed before the view knows its content size
-    // (-1): until then the bars report a size that does not hold yet, and room taken then
-    // would resize the view while it lays itself out.
-    leftPadding: mirrored && contentHeight >= 0 && T.ScrollBar.vertical && T.ScrollBar.vertical.background
-        && T.ScrollBar.vertical.background.visible
-        ? T.ScrollBar.vertical.background.width : horizontalPadding
-    rightPadding: !mirrored && contentHeight >= 0 && T.ScrollBar.vertical && T.ScrollBar.vertical.background
-        && T.ScrollBar.vertical.background.visible
-        ? T.ScrollBar.vertical.background.width : horizontalPadding
-    bottomPadding: contentWidth >= 0 && T.ScrollBar.horizontal && T.ScrollBar.horizontal.background
-        && T.ScrollBar.horizontal.background.visible
-        ? T.ScrollBar.horizontal.background.height : verticalPadding
+    // Room beside the content for a bar that is always on, on the side where the bar
+    // stands; any other bar lies over the content. Known from the policy and the bar's
+    // width alone, shown or not: the room sizes the content and the other bar, whose size
+    // decides whether a bar shows, so room that followed a bar's showing would feed back
+    // into itself (with both bars always on, each bar's room decides whether the other
+    // shows). A replaced bar without a background claims nothing.
+    leftPadding: mirrored && T.ScrollBar.vertical && T.ScrollBar.vertical.background
+        && T.ScrollBar.vertical.policy === T.ScrollBar.AlwaysOn
+        ? T.ScrollBar.vertical.width : horizontalPadding
+    rightPadding: !mirrored && T.ScrollBar.vertical && T.ScrollBar.vertical.background
+        && T.ScrollBar.vertical.policy === T.ScrollBar.AlwaysOn
+        ? T.ScrollBar.vertical.width : horizontalPadding
+    bottomPadding: T.ScrollBar.horizontal && T.ScrollBar.horizontal.background
+        && T.ScrollBar.horizontal.policy === T.ScrollBar.AlwaysOn
+        ? T.ScrollBar.horizontal.height : verticalPadding
 
     // After the paddings that they read.
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,

@@ -116,10 +116,18 @@ TestCase {
             compare(view.rightPadding, view.horizontalPadding)
             compare(vBar.height, view.height - hBar.height)
         }
-        // Once the content fits, the bar hides and gives its room back.
+        // Once the content fits, the bar hides and its room stays: the room follows the
+        // policy alone, so the content does not reflow as it grows past the view.
+        const room = data.bar === "vertical" ? vBar.width : hBar.height
         view.content.implicitWidth = 100
         view.content.implicitHeight = 100
         verify(!bar.visible)
+        compare(data.bar === "vertical" ? vBar.width : hBar.height, room)
+        compare(view.leftPadding, data.bar === "vertical" && data.mirrored ? room : view.horizontalPadding)
+        compare(view.rightPadding, data.bar === "vertical" && !data.mirrored ? room : view.horizontalPadding)
+        compare(view.bottomPadding, data.bar === "horizontal" ? room : view.verticalPadding)
+        // Another policy gives the room back.
+        bar.policy = T.ScrollBar.AsNeeded
         compare(view.leftPadding, view.horizontalPadding)
         compare(view.rightPadding, view.horizontalPadding)
         compare(view.bottomPadding, view.verticalPadding)
@@ -193,7 +201,9 @@ TestCase {
             id: holder
             property alias view: view
             property bool both
+            property bool wide: both
             property bool mirrored
+            property bool inherit
             width: 300
             height: 240
             ScrollView {
@@ -201,10 +211,11 @@ TestCase {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 LayoutMirroring.enabled: holder.mirrored
+                LayoutMirroring.childrenInherit: holder.inherit
                 ScrollBar.vertical.policy: ScrollBar.AlwaysOn
                 ScrollBar.horizontal.policy: holder.both ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
                 ListView {
-                    contentWidth: holder.both ? 600 : -1
+                    contentWidth: holder.wide ? 600 : -1
                     model: 40
                     delegate: ItemDelegate { required property int index; text: "Row " + index }
                 }
@@ -217,33 +228,38 @@ TestCase {
             id: holder
             property alias view: view
             property bool both
+            property bool wide: both
             property bool mirrored
+            property bool inherit
             width: 300
             height: 240
             ScrollView {
                 id: view
                 anchors.fill: parent
                 LayoutMirroring.enabled: holder.mirrored
+                LayoutMirroring.childrenInherit: holder.inherit
                 ScrollBar.vertical.policy: ScrollBar.AlwaysOn
                 ScrollBar.horizontal.policy: holder.both ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
                 ListView {
-                    contentWidth: holder.both ? 600 : -1
+                    contentWidth: holder.wide ? 600 : -1
                     model: 40
                     delegate: ItemDelegate { required property int index; text: "Row " + index }
                 }
             }
         }
     }
+    // bars: "vertical" always on alone, "both" always on over a wide list, "both, narrow":
+    // both always on over a list as wide as the view, whose horizontal bar hides and
+    // keeps its room.
     function test_alwaysOnListSettles_data() {
         const cases = []
         for (const sizing of ["layout", "anchors"]) {
-            // Both bars always on still report a loop on the horizontal bar's visibility
-            // (each bar's room decides whether the other shows): vertical bar only here.
-            for (const both of [false]) {
-                for (const mirrored of [false, true]) {
-                    cases.push({ tag: sizing + (both ? ", both bars" : ", vertical bar") + (mirrored ? ", mirrored" : ""),
+            for (const bars of ["vertical", "both", "both, narrow"]) {
+                for (const mirroring of ["", "mirrored", "mirrored, inherited"]) {
+                    cases.push({ tag: `${sizing}, ${bars}${mirroring ? ", " + mirroring : ""}`,
                                  component: sizing === "layout" ? "listInLayoutComponent" : "listAnchoredComponent",
-                                 both: both, mirrored: mirrored })
+                                 both: bars !== "vertical", wide: bars === "both",
+                                 mirrored: mirroring !== "", inherit: mirroring === "mirrored, inherited" })
                 }
             }
         }
@@ -252,27 +268,33 @@ TestCase {
     function test_alwaysOnListSettles(data) {
         // The policies as an application declares them: in force before the view completes.
         const component = data.component === "listInLayoutComponent" ? listInLayoutComponent : listAnchoredComponent
-        const holder = createTemporaryObject(component, testCase, { both: data.both, mirrored: data.mirrored })
+        const holder = createTemporaryObject(component, testCase,
+                                             { both: data.both, wide: data.wide, mirrored: data.mirrored, inherit: data.inherit })
         verify(holder)
         const view = holder.view
         const vBar = view.T.ScrollBar.vertical, hBar = view.T.ScrollBar.horizontal
         compare(view.width, 300)
         compare(view.height, 240)
         verify(vBar.visible)
-        compare(hBar.visible, data.both)
+        compare(hBar.visible, data.wide)
         const t = vBar.width
         compare(t, vBar.implicitWidth)
         compare(vBar.x, data.mirrored ? 0 : 300 - t)
         compare(data.mirrored ? view.leftPadding : view.rightPadding, t)
         compare(data.mirrored ? view.rightPadding : view.leftPadding, 0)
+        // The horizontal room follows its policy, shown or not.
         const b = data.both ? hBar.height : 0
         compare(view.bottomPadding, b)
         compare(vBar.y, 0)
         compare(vBar.height, 240 - b)
-        compare(view.contentItem.width, 300 - t)
-        compare(view.contentItem.height, 240 - b)
+        const content = view.contentItem.mapToItem(view, 0, 0, view.contentItem.width, view.contentItem.height)
+        compare(content.x, data.mirrored ? t : 0)
+        compare(content.y, 0)
+        compare(content.width, 300 - t)
+        compare(content.height, 240 - b)
         if (data.both) {
             compare(hBar.height, hBar.implicitHeight)
+            verify(b > 0)
             compare(hBar.x, data.mirrored ? t : 0)
             compare(hBar.y, 240 - b)
             compare(hBar.width, 300 - t)
