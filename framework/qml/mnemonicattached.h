@@ -96,4 +96,10 @@ private:
     QString m_sequence;
     // The letter m_sequence was last made for.
     QChar m_sequenceLetter;
+    // The label that an item shows is kept while the item is not shown (see updateOutputs):
+    // whether it is being kept, the text it was made from, and whether the item left a
+    // window that still exists (a closed pop-up) rather than one that went away.
+    bool m_richTextLabelHeld = false;
+    QString m_richTextLabelText;
+    bool m_leftLiveWindow = false;
 };
