@@ -119,10 +119,6 @@ MnemonicAttached::MnemonicAttached(QObject *parent)
             m_leftLiveWindow = !window && m_window && !QQuickWindowPrivate::get(m_window)->inDestructor;
             setWindow(window);
         });
-        connect(item, &QQuickItem::visibleChanged, this, [this] {
-            if (m_richTextLabelHeld)
-                updateOutputs();
-        });
         m_window = item->window();
     }
     if (m_window) {
@@ -395,6 +391,13 @@ void MnemonicAttached::assign()
     }
 }
 
+void MnemonicAttached::updateHeldLabel()
+{
+    disconnect(qobject_cast<QQuickItem *>(parent()), &QQuickItem::visibleChanged, this,
+               &MnemonicAttached::updateHeldLabel);
+    updateOutputs();
+}
+
 void MnemonicAttached::updateOutputs()
 {
     // The label shows exactly its characters however it is read (automatic format, styled
@@ -437,9 +440,12 @@ void MnemonicAttached::updateOutputs()
     // take the letter off their labels, and mark it again at the next open, for a label
     // that nobody saw. (Shown again, the item gets its enabled state first, from its
     // bindings.)
-    const auto *item = qobject_cast<QQuickItem *>(parent());
-    m_richTextLabelHeld = rich != m_richTextLabel && m_text == m_richTextLabelText && item
+    QQuickItem *item = nullptr;
+    m_richTextLabelHeld = rich != m_richTextLabel && m_text == m_richTextLabelText
+        && (item = qobject_cast<QQuickItem *>(parent()))
         && (!item->isVisible() || (!item->window() && m_leftLiveWindow));
+    if (m_richTextLabelHeld && !item->isVisible())
+        connect(item, &QQuickItem::visibleChanged, this, &MnemonicAttached::updateHeldLabel, Qt::UniqueConnection);
     if (rich != m_richTextLabel && !m_richTextLabelHeld) {
         m_richTextLabel = rich;
         m_richTextLabelText = m_text;

@@ -80,6 +80,8 @@ private:
     // Picks a letter when enabled, labelled and in a window; may take one from a weaker holder.
     void assign();
     void updateOutputs();
+    // Shown again after keeping its label: the label it should show now.
+    void updateHeldLabel();
 
     QPointer<QQuickWindow> m_window;
     QQuickWindow *m_poolKey = nullptr;

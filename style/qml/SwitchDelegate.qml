@@ -39,7 +39,7 @@ T.SwitchDelegate {
         // and the delegate's centre move one after the other, the side found from them
         // flips for a moment, and the implicit width would be computed in a loop.
         oppositeSideIndicator: true
-        alignment: Qt.AlignLeft + Qt.AlignVCenter
+        alignment: Qt.AlignLeft | Qt.AlignVCenter
     }
 
     background: Impl.DelegateBackground {
