@@ -23,16 +23,7 @@ styles=${STYLES:-"org.quarn.solvane Basic Fusion Material Universal"}
 # Every type the style has a document for, unless narrowed.
 types=${TYPES:-$(cd "$here/../../style/qml" && ls *.qml | sed 's/\.qml$//' | tr '\n' ' ')}
 
-export QT_QPA_PLATFORM=offscreen
-export QML_IMPORT_PATH=$build/qml
-export QML2_IMPORT_PATH=$build/qml
-export QT_PLUGIN_PATH=$build/plugins
-# Same hashing in every run, and no configuration of the developer's own.
-export QT_HASH_SEED=0
-cfg=$(mktemp -d)
-out=$(mktemp -d)
-trap 'rm -rf "$cfg" "$out"' EXIT
-export XDG_CONFIG_HOME=$cfg XDG_CONFIG_DIRS=$cfg/system
+source "$here/../run-env.sh"
 export BIN=$bin N=$n OUT=$out
 
 one() {

@@ -30,15 +30,7 @@ table                     table              scroll    100  step'
 styles=${STYLES:-"org.quarn.solvane Basic Fusion Material Universal"}
 scenarios=${SCENARIOS:-$(echo "$list" | awk '{print $1}' | tr '\n' ' ')}
 
-export QT_QPA_PLATFORM=offscreen
-export QML_IMPORT_PATH=$build/qml
-export QML2_IMPORT_PATH=$build/qml
-export QT_PLUGIN_PATH=$build/plugins
-export QT_HASH_SEED=0
-cfg=$(mktemp -d)
-out=$(mktemp -d)
-trap 'rm -rf "$cfg" "$out"' EXIT
-export XDG_CONFIG_HOME=$cfg XDG_CONFIG_DIRS=$cfg/system
+source "$here/../run-env.sh"
 export BIN=$bin OUT=$out
 
 one() {

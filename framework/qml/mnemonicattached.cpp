@@ -5,6 +5,7 @@
 #include <QList>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QtQuick/private/qquickwindow_p.h>
 
 struct MnemonicAttached::Pool {
     QHash<QChar, MnemonicAttached *> holders;
@@ -114,7 +115,10 @@ MnemonicAttached::MnemonicAttached(QObject *parent)
     : QObject(parent)
 {
     if (auto item = qobject_cast<QQuickItem *>(parent)) {
-        connect(item, &QQuickItem::windowChanged, this, [this](QQuickWindow *window) { setWindow(window); });
+        connect(item, &QQuickItem::windowChanged, this, [this](QQuickWindow *window) {
+            m_leftLiveWindow = !window && m_window && !QQuickWindowPrivate::get(m_window)->inDestructor;
+            setWindow(window);
+        });
         m_window = item->window();
     }
     if (m_window) {
@@ -158,7 +162,9 @@ MnemonicAttached::Pool *MnemonicAttached::poolFor(QQuickWindow *window, bool cre
         // Every member leaves; the last one takes the pool with it.
         Pool *pool = poolFor(window, false);
         while (pool && !pool->members.isEmpty()) {
-            pool->members.constFirst()->setWindow(nullptr);
+            MnemonicAttached *member = pool->members.constFirst();
+            member->m_leftLiveWindow = false;
+            member->setWindow(nullptr);
             pool = poolFor(window, false);
         }
     });
@@ -385,6 +391,13 @@ void MnemonicAttached::assign()
     }
 }
 
+void MnemonicAttached::updateHeldLabel()
+{
+    disconnect(qobject_cast<QQuickItem *>(parent()), &QQuickItem::visibleChanged, this,
+               &MnemonicAttached::updateHeldLabel);
+    updateOutputs();
+}
+
 void MnemonicAttached::updateOutputs()
 {
     // The label shows exactly its characters however it is read (automatic format, styled
@@ -422,8 +435,20 @@ void MnemonicAttached::updateOutputs()
         // Usually: nothing to escape, the label is shared rather than copied.
         rich = m_text;
     }
-    if (rich != m_richTextLabel) {
+    // A hidden item keeps showing its label, only the marking changed, until it is shown
+    // again: a pop-up's items leave the window and hide at every close, and would otherwise
+    // take the letter off their labels, and mark it again at the next open, for a label
+    // that nobody saw. (Shown again, the item gets its enabled state first, from its
+    // bindings.)
+    QQuickItem *item = nullptr;
+    m_richTextLabelHeld = rich != m_richTextLabel && m_text == m_richTextLabelText
+        && (item = qobject_cast<QQuickItem *>(parent()))
+        && (!item->isVisible() || (!item->window() && m_leftLiveWindow));
+    if (m_richTextLabelHeld && !item->isVisible())
+        connect(item, &QQuickItem::visibleChanged, this, &MnemonicAttached::updateHeldLabel, Qt::UniqueConnection);
+    if (rich != m_richTextLabel && !m_richTextLabelHeld) {
         m_richTextLabel = rich;
+        m_richTextLabelText = m_text;
         Q_EMIT richTextLabelChanged();
     }
     if (sequence != m_sequence) {

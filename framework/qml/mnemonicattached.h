@@ -80,6 +80,8 @@ private:
     // Picks a letter when enabled, labelled and in a window; may take one from a weaker holder.
     void assign();
     void updateOutputs();
+    // Shown again after keeping its label: the label it should show now.
+    void updateHeldLabel();
 
     QPointer<QQuickWindow> m_window;
     QQuickWindow *m_poolKey = nullptr;
@@ -96,4 +98,10 @@ private:
     QString m_sequence;
     // The letter m_sequence was last made for.
     QChar m_sequenceLetter;
+    // The label that an item shows is kept while the item is not shown (see updateOutputs):
+    // whether it is being kept, the text it was made from, and whether the item left a
+    // window that still exists (a closed pop-up) rather than one that went away.
+    bool m_richTextLabelHeld = false;
+    QString m_richTextLabelText;
+    bool m_leftLiveWindow = false;
 };
