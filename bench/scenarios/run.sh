@@ -50,8 +50,8 @@ done | xargs -P "$jobs" -n 5 bash -c 'one "$0" "$1" "$2" "$3" "$4"'
 
 python3 - "$out" "$styles" "$scenarios" "$list" <<'PY'
 import math, re, sys
-out, styles, scenarios, spec = sys.argv[1], sys.argv[2].split(), sys.argv[3].split(), sys.argv[4]
-rows = {f[0]: f for f in (line.split() for line in spec.splitlines())}
+out, styles, scenarios, listing = sys.argv[1], sys.argv[2].split(), sys.argv[3].split(), sys.argv[4]
+rows = {f[0]: f for f in (line.split() for line in listing.splitlines())}
 
 def collected(s, sc):
     try:

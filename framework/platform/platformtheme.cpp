@@ -315,7 +315,7 @@ const std::shared_ptr<const Palette> &invalidColors()
 
 namespace {
 
-// A colour is its spec and five 16-bit fields, the first 14 of its 16 bytes (the rest is
+// A colour is its colour model and five 16-bit fields, the first 14 of its 16 bytes (the rest is
 // padding). Equal bytes are the same colour; a block shared between themes must hold
 // exactly the colours each of them was given.
 static_assert(sizeof(QColor) == 16 && std::is_trivially_copyable_v<QColor>);
