@@ -4,14 +4,15 @@
 # solvane_add_qml_module(<target> URI <uri> OUTPUT_NAME <name>
 #     DOCUMENTS <Name.qml...>      # in qmldir order; each must exist
 #     [SINGLETONS <Name.qml...>]
+#     [INTERNAL <dir/Name.qml...>] # building blocks of the module's own documents, not exported
 #     [SOURCES <file...>]          # C++ sources
 #     [DEPENDENCIES <uri...>] [DESIGNER_SUPPORTED])
 function(solvane_add_qml_module target)
     cmake_parse_arguments(arg "DESIGNER_SUPPORTED" "URI;OUTPUT_NAME;QML_DIR"
-        "DOCUMENTS;SINGLETONS;SOURCES;DEPENDENCIES" ${ARGN})
+        "DOCUMENTS;SINGLETONS;INTERNAL;SOURCES;DEPENDENCIES" ${ARGN})
 
     set(qml_files)
-    foreach(doc IN LISTS arg_DOCUMENTS arg_SINGLETONS)
+    foreach(doc IN LISTS arg_DOCUMENTS arg_SINGLETONS arg_INTERNAL)
         if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/qml/${doc})
             message(FATAL_ERROR "${arg_URI}: the listed document qml/${doc} is missing")
         endif()
@@ -26,6 +27,12 @@ function(solvane_add_qml_module target)
     endforeach()
     foreach(doc IN LISTS arg_SINGLETONS)
         set_source_files_properties(qml/${doc} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+    endforeach()
+    # Left out of the qmldir, so that no import offers them; the module's documents find them
+    # next to themselves in the resources. (Qt 6.4's QT_QML_INTERNAL_TYPE still writes a
+    # versioned, exported line besides the internal one.)
+    foreach(doc IN LISTS arg_INTERNAL)
+        set_source_files_properties(qml/${doc} PROPERTIES QT_QML_SKIP_QMLDIR_ENTRY TRUE)
     endforeach()
 
     qt_add_library(${target} MODULE)
