@@ -4,6 +4,8 @@
 # solvane_add_qml_module(<target> URI <uri> OUTPUT_NAME <name>
 #     DOCUMENTS <Name.qml...>      # in qmldir order; each must exist
 #     [SINGLETONS <Name.qml...>]
+#     [INTERNAL <dir/Name.qml...>] # building blocks of the module's own documents: not in the
+#                                  # qmldir, found next to the documents in the resources
 #     [SOURCES <file...>]          # C++ sources
 #     [DEPENDENCIES <uri...>]      # "depends" lines after the module's identity
 #     [CLOSING_DEPENDENCIES <uri...>]  # "depends" lines after the types
@@ -21,13 +23,13 @@ endfunction()
 
 function(solvane_add_qml_module target)
     cmake_parse_arguments(arg "DESIGNER_SUPPORTED" "URI;OUTPUT_NAME"
-        "DOCUMENTS;SINGLETONS;SOURCES;DEPENDENCIES;CLOSING_DEPENDENCIES" ${ARGN})
+        "DOCUMENTS;SINGLETONS;INTERNAL;SOURCES;DEPENDENCIES;CLOSING_DEPENDENCIES" ${ARGN})
     if(arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "solvane_add_qml_module(${target}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
     endif()
 
     set(qml_files)
-    foreach(doc IN LISTS arg_DOCUMENTS arg_SINGLETONS)
+    foreach(doc IN LISTS arg_DOCUMENTS arg_SINGLETONS arg_INTERNAL)
         if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/qml/${doc})
             message(FATAL_ERROR "${arg_URI}: the listed document qml/${doc} is missing")
         endif()
@@ -43,7 +45,6 @@ function(solvane_add_qml_module target)
     foreach(doc IN LISTS arg_SINGLETONS)
         set_source_files_properties(qml/${doc} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
     endforeach()
-
     qt_add_library(${target} MODULE)
     set_target_properties(${target} PROPERTIES OUTPUT_NAME ${arg_OUTPUT_NAME})
 

@@ -72,31 +72,13 @@ T.TextArea {
         renderType: control.renderType
     }
 
-    Impl.CursorHandle {
-        id: selectionStartHandle
-        target: control
-    }
-    Impl.CursorHandle {
-        id: selectionEndHandle
-        target: control
-        isSelectionEnd: true
-    }
-
-    MobileTextActionsToolBar {
-        id: mobileTextActionsToolBar
+    TextEditParts {
+        id: touchParts
         target: control
     }
 
-    onActiveFocusChanged: {
-        if (!activeFocus)
-            mobileTextActionsToolBar.visible = false
-        else if (Tessaro.Settings.tabletMode)
-            mobileTextActionsToolBar.visible = true
-    }
-    onSelectedTextChanged: {
-        if (Tessaro.Settings.tabletMode && selectedText.length > 0 && mobileTextActionsToolBar.item)
-            (mobileTextActionsToolBar.item as T.Popup).open()
-    }
+    onActiveFocusChanged: touchParts.targetFocusChanged(activeFocus)
+    onSelectedTextChanged: touchParts.targetSelectionChanged(selectedText)
     onPressAndHold: event => {
         if (!Tessaro.Settings.tabletMode || !selectByMouse)
             return
@@ -104,7 +86,6 @@ T.TextArea {
         forceActiveFocus()
         cursorPosition = positionAt(event.x, event.y)
         selectWord()
-        if (mobileTextActionsToolBar.item)
-            (mobileTextActionsToolBar.item as T.Popup).open()
+        touchParts.openPopup()
     }
 }

@@ -74,31 +74,13 @@ T.TextField {
         renderType: control.renderType
     }
 
-    Impl.CursorHandle {
-        id: selectionStartHandle
-        target: control
-    }
-    Impl.CursorHandle {
-        id: selectionEndHandle
-        target: control
-        isSelectionEnd: true
-    }
-
-    MobileTextActionsToolBar {
-        id: mobileTextActionsToolBar
+    TextEditParts {
+        id: touchParts
         target: control
     }
 
-    onActiveFocusChanged: {
-        if (!activeFocus)
-            mobileTextActionsToolBar.visible = false
-        else if (Tessaro.Settings.tabletMode)
-            mobileTextActionsToolBar.visible = true
-    }
-    onSelectedTextChanged: {
-        if (Tessaro.Settings.tabletMode && selectedText.length > 0 && mobileTextActionsToolBar.item)
-            (mobileTextActionsToolBar.item as T.Popup).open()
-    }
+    onActiveFocusChanged: touchParts.targetFocusChanged(activeFocus)
+    onSelectedTextChanged: touchParts.targetSelectionChanged(selectedText)
     onPressAndHold: event => {
         if (!Tessaro.Settings.tabletMode)
             return
@@ -106,7 +88,6 @@ T.TextField {
         forceActiveFocus()
         cursorPosition = positionAt(event.x, event.y)
         selectWord()
-        if (mobileTextActionsToolBar.item)
-            (mobileTextActionsToolBar.item as T.Popup).open()
+        touchParts.openPopup()
     }
 }

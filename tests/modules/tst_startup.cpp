@@ -231,6 +231,8 @@ void tst_Startup::qmldir_data()
     QTest::addColumn<QStringList>("head");
     QTest::addColumn<QStringList>("singletons");
     QTest::addColumn<QStringList>("tail");
+    // Building blocks of the module's own documents: in the resources, not in the qmldir.
+    QTest::addColumn<QStringList>("unlisted");
     QTest::newRow("impl") << impl.resourceDir
                           << QStringList{u"module org.quarn.solvane.impl"_s,
                                          u"linktarget SolvaneImpl"_s,
@@ -241,7 +243,7 @@ void tst_Startup::qmldir_data()
                                          u"depends QtQuick.Window"_s,
                                          u"depends org.quarn.tessaro"_s,
                                          u"prefer :/qt/qml/org/quarn/solvane/impl/"_s}
-                          << QStringList{u"Theme"_s, u"Units"_s} << QStringList{u"depends QtQuick"_s};
+                          << QStringList{u"Theme"_s, u"Units"_s} << QStringList{u"depends QtQuick"_s} << QStringList{};
     QTest::newRow("style") << style.resourceDir
                            << QStringList{u"module org.quarn.solvane"_s,
                                           u"linktarget SolvaneStyle"_s,
@@ -255,7 +257,7 @@ void tst_Startup::qmldir_data()
                                           u"depends org.quarn.solvane.impl"_s,
                                           u"depends org.quarn.guiaddons"_s,
                                           u"prefer :/qt/qml/org/quarn/solvane/"_s}
-                           << QStringList{} << QStringList{};
+                           << QStringList{} << QStringList{} << QStringList{u"TextEditParts"_s};
 }
 
 void tst_Startup::qmldir()
@@ -264,6 +266,7 @@ void tst_Startup::qmldir()
     QFETCH(QStringList, head);
     QFETCH(QStringList, singletons);
     QFETCH(QStringList, tail);
+    QFETCH(QStringList, unlisted);
     QFile file(resourceDir + u"/qmldir"_s);
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
@@ -272,12 +275,15 @@ void tst_Startup::qmldir()
     QCOMPARE(lines.mid(lines.size() - tail.size()), tail);
     lines = lines.mid(head.size(), lines.size() - head.size() - tail.size());
 
-    // Every document but the singletons is a type line, in alphabetical order, then the singletons.
+    // Every document but the singletons and the unlisted ones is a type line, in alphabetical
+    // order, then the singletons.
     QStringList expected;
     QStringList docs = QDir(resourceDir).entryList({u"*.qml"_s}, QDir::Files, QDir::Name);
+    for (const QString &name : std::as_const(unlisted))
+        QVERIFY2(docs.contains(name + u".qml"_s), qPrintable(name));
     for (const QString &doc : std::as_const(docs)) {
         const QString type = doc.chopped(4);
-        if (!singletons.contains(type))
+        if (!singletons.contains(type) && !unlisted.contains(type))
             expected << u"%1 254.0 %2"_s.arg(type, doc);
     }
     for (const QString &type : std::as_const(singletons))

@@ -138,6 +138,28 @@ TestCase {
         compare(bar.item, null)
     }
 
+    // Outside tablet mode the handles do not exist at all; switched on, both are the control's
+    // children, the end handle without an item until there is a selection.
+    function test_handlesExistOnlyInTabletMode_data() {
+        return [ { tag: "TextField", control: "field" }, { tag: "TextArea", control: "area" } ]
+    }
+    function test_handlesExistOnlyInTabletMode(data) {
+        const scene = createTemporaryObject(sceneComponent, testCase)
+        const control = scene[data.control]
+        compare(handlesOf(control).length, 0)
+        Tessaro.Settings.tabletMode = true
+        let handles = handlesOf(control)
+        compare(handles.length, 2)
+        compare(handles.filter(h => h.item !== null).length, 0)
+        mouseClick(control)
+        control.select(0, 3)
+        handles = handlesOf(control)
+        compare(handles.filter(h => h.target === control && h.item !== null).length, 2)
+        compare(handles.filter(h => h.isSelectionEnd).length, 1)
+        Tessaro.Settings.tabletMode = false
+        compare(handlesOf(control).length, 0)
+    }
+
     // The actions against the real clipboard; the control keeps focus and selection.
     function test_actions_data() {
         return [
