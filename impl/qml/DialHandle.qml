@@ -10,23 +10,25 @@ Tessaro.ShadowedRectangle {
 
     property T.Dial control
 
+    // The dial's background, read from its slot once for the geometry below.
+    readonly property Item __background: control.background
     readonly property bool __highlighted: control.hovered || control.pressed || control.visualFocus
     property real grooveOffset: Units.grooveHeight * 4
     // The background's smaller side. Up to twelve groove heights the knob reaches
     // over the groove's inner edge; beyond that it keeps clear of it. Laid out on the
     // background: a dial whose background the application removed gets no handle geometry
     // (0 x 0 at the origin, drawing nothing).
-    readonly property real __extent: !!control.background
-        ? Math.min(control.background.width, control.background.height) : 0
+    readonly property real __extent: !!__background
+        ? Math.min(__background.width, __background.height) : 0
 
     implicitHeight: 100 - grooveOffset + 2
     implicitWidth: implicitHeight
-    height: !control.background ? 0
+    height: !__background ? 0
           : __extent - grooveOffset <= 2 * grooveOffset ? __extent - (grooveOffset / 2 - 2)
           : __extent - (grooveOffset - 2)
     width: height
-    x: !!control.background ? control.background.x + (control.background.width - width) / 2 : 0
-    y: !!control.background ? control.background.y + (control.background.height - height) / 2 : 0
+    x: !!__background ? __background.x + (__background.width - width) / 2 : 0
+    y: !!__background ? __background.y + (__background.height - height) / 2 : 0
     radius: height / 2
 
     // Declared before the colours that they animate, so the change that sets a
