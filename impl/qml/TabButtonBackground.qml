@@ -11,6 +11,10 @@ Impl.StandardRectangle {
 
     property T.TabButton control
 
+    implicitHeight: Units.mediumControlHeight + 2 * Tessaro.Units.smallSpacing
+    implicitWidth: implicitHeight
+    color: root.control.checked ? Tessaro.Theme.backgroundColor : "transparent"
+
     property Rectangle leftSeparatorLine: Impl.StandardRectangle {
         id: leftLine
         parent: root
@@ -56,10 +60,6 @@ Impl.StandardRectangle {
                  && root.control.checked
         color: leftLine.color
     }
-
-    implicitHeight: Units.mediumControlHeight + 2 * Tessaro.Units.smallSpacing
-    implicitWidth: implicitHeight
-    color: root.control.checked ? Tessaro.Theme.backgroundColor : "transparent"
 
     // Along the bar's outer edge: shows hover, press, the checked tab and keyboard
     // focus.
