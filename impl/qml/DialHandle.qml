@@ -51,7 +51,7 @@ Tessaro.ShadowedRectangle {
     color: Tessaro.Theme.backgroundColor
     border.width: Units.smallBorder
     border.color: __highlighted ? Tessaro.Theme.focusColor : Theme.separatorColor()
-    shadow.color: handle.control.pressed ? "transparent" : Qt.rgba(0, 0, 0, 0.2)
+    shadow.color: control.pressed ? "transparent" : Qt.rgba(0, 0, 0, 0.2)
     // The handle's own `enabled` is the dial's: as the dial's child it inherits it (and
     // reading it here compiles, where the dial's might be shadowed).
     shadow.size: handle.enabled ? Math.round(height / 10 + 1) : 0

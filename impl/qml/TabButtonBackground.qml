@@ -13,7 +13,7 @@ Impl.StandardRectangle {
 
     implicitHeight: Units.mediumControlHeight + 2 * Tessaro.Units.smallSpacing
     implicitWidth: implicitHeight
-    color: root.control.checked ? Tessaro.Theme.backgroundColor : "transparent"
+    color: control.checked ? Tessaro.Theme.backgroundColor : "transparent"
 
     property Rectangle leftSeparatorLine: Impl.StandardRectangle {
         id: leftLine
