@@ -21,12 +21,15 @@ Item {
         if (rotationAnimator.running === animationShouldBeRunning)
             return
         if (animationShouldBeRunning) {
-            var startAngle = (Date.now() % rotationAnimator.duration)
-                               / rotationAnimator.duration * 360
+            var startAngle = clockPhase() * 360
             rotationAnimator.from = startAngle
             rotationAnimator.to = startAngle + 360
         }
         rotationAnimator.running = animationShouldBeRunning
+    }
+    // Apart, as the clock is read only interpreted: the rest of the above compiles.
+    function clockPhase(): real {
+        return (Date.now() % rotationAnimator.duration) / rotationAnimator.duration
     }
 
     implicitWidth: Tessaro.Units.gridUnit * 2
@@ -40,10 +43,10 @@ Item {
             easing.type: Easing.OutCubic
         }
     }
-    opacity: content.control.running ? 1 : 0
+    opacity: control.running ? 1 : 0
     // The animator writes the opacity only when it stops: whether the fade still runs
     // is read from the animator itself.
-    visible: content.control.running || opacityAnimator.running
+    visible: control.running || opacityAnimator.running
 
     // A stop is judged once the change has settled: when `running` turns false the
     // content may read as hidden for a moment, until the fade-out has started.

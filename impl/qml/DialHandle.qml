@@ -10,23 +10,25 @@ Tessaro.ShadowedRectangle {
 
     property T.Dial control
 
+    // The dial's background, read from its slot once for the geometry below.
+    readonly property Item __background: control.background
     readonly property bool __highlighted: control.hovered || control.pressed || control.visualFocus
     property real grooveOffset: Units.grooveHeight * 4
     // The background's smaller side. Up to twelve groove heights the knob reaches
     // over the groove's inner edge; beyond that it keeps clear of it. Laid out on the
     // background: a dial whose background the application removed gets no handle geometry
     // (0 x 0 at the origin, drawing nothing).
-    readonly property real __extent: !!control.background
-        ? Math.min(control.background.width, control.background.height) : 0
+    readonly property real __extent: !!__background
+        ? Math.min(__background.width, __background.height) : 0
 
     implicitHeight: 100 - grooveOffset + 2
     implicitWidth: implicitHeight
-    height: !control.background ? 0
+    height: !__background ? 0
           : __extent - grooveOffset <= 2 * grooveOffset ? __extent - (grooveOffset / 2 - 2)
           : __extent - (grooveOffset - 2)
     width: height
-    x: !!control.background ? control.background.x + (control.background.width - width) / 2 : 0
-    y: !!control.background ? control.background.y + (control.background.height - height) / 2 : 0
+    x: !!__background ? __background.x + (__background.width - width) / 2 : 0
+    y: !!__background ? __background.y + (__background.height - height) / 2 : 0
     radius: height / 2
 
     // Declared before the colours that they animate, so the change that sets a
@@ -49,7 +51,7 @@ Tessaro.ShadowedRectangle {
     color: Tessaro.Theme.backgroundColor
     border.width: Units.smallBorder
     border.color: __highlighted ? Tessaro.Theme.focusColor : Theme.separatorColor()
-    shadow.color: handle.control.pressed ? "transparent" : Qt.rgba(0, 0, 0, 0.2)
+    shadow.color: control.pressed ? "transparent" : Qt.rgba(0, 0, 0, 0.2)
     // The handle's own `enabled` is the dial's: as the dial's child it inherits it (and
     // reading it here compiles, where the dial's might be shadowed).
     shadow.size: handle.enabled ? Math.round(height / 10 + 1) : 0

@@ -9,7 +9,13 @@ import org.quarn.solvane.impl as Impl
 Impl.StandardRectangle {
     id: root
 
+    // Bindings that read the control more than once take it into a local first: each
+    // `root.control` is a look-up and a dependency of its own.
     property T.TabButton control
+
+    implicitHeight: Units.mediumControlHeight + 2 * Tessaro.Units.smallSpacing
+    implicitWidth: implicitHeight
+    color: control.checked ? Tessaro.Theme.backgroundColor : "transparent"
 
     property Rectangle leftSeparatorLine: Impl.StandardRectangle {
         id: leftLine
@@ -17,8 +23,10 @@ Impl.StandardRectangle {
         // The line towards the previous tab, in the inset strip that the line reserves:
         // at the tab button's own left edge, or its right edge when mirrored. Placed by
         // coordinates, so inherited layout mirroring cannot move it a second time.
-        x: root.control.mirrored ? root.width + root.control.rightInset - width
-                                 : -root.control.leftInset
+        x: {
+            var c = root.control
+            return c.mirrored ? root.width + c.rightInset - width : -c.leftInset
+        }
         y: (root.height - height) / 2
         width: 1
         // Only a change toward the checked look is animated: an unchecked tab hides
@@ -32,7 +40,10 @@ Impl.StandardRectangle {
         }
         height: root.control.checked ? root.height
                                      : Math.min(root.height, Tessaro.Units.gridUnit)
-        visible: root.control.T.TabBar.index !== 0 && root.control.checked
+        visible: {
+            var c = root.control
+            return c.T.TabBar.index !== 0 && c.checked
+        }
         // The button set's separator colour, also the thick highlight line's hover colour.
         // Read from that line's theme: the line is in the button set too and is shown
         // whenever a separator line can be, with the same parent, so its colours are
@@ -45,21 +56,21 @@ Impl.StandardRectangle {
     property Rectangle rightSeparatorLine: Impl.StandardRectangle {
         parent: root
         // The line towards the next tab: at the right edge, or the left one when mirrored.
-        x: root.control.mirrored ? -root.control.leftInset
-                                 : root.width + root.control.rightInset - width
+        x: {
+            var c = root.control
+            return c.mirrored ? -c.leftInset : root.width + c.rightInset - width
+        }
         y: (root.height - height) / 2
         width: 1
         // Follows the left line's growth even while that one is hidden.
         height: leftLine.height
-        visible: !!root.control.T.TabBar.tabBar
-                 && root.control.T.TabBar.index !== root.control.T.TabBar.tabBar.count - 1
-                 && root.control.checked
+        visible: {
+            var c = root.control
+            return !!c.T.TabBar.tabBar && c.T.TabBar.index !== c.T.TabBar.tabBar.count - 1
+                && c.checked
+        }
         color: leftLine.color
     }
-
-    implicitHeight: Units.mediumControlHeight + 2 * Tessaro.Units.smallSpacing
-    implicitWidth: implicitHeight
-    color: root.control.checked ? Tessaro.Theme.backgroundColor : "transparent"
 
     // Along the bar's outer edge: shows hover, press, the checked tab and keyboard
     // focus.
@@ -67,22 +78,30 @@ Impl.StandardRectangle {
         id: thickHighlightLine
         // Across the whole tab button, insets included.
         x: -root.control.leftInset
-        width: root.width + root.control.leftInset + root.control.rightInset
+        width: {
+            var c = root.control
+            return root.width + c.leftInset + c.rightInset
+        }
         height: Units.highlightLineThickness
         y: root.control.T.TabBar.position === T.TabBar.Header ? 0 : root.height - height
         Tessaro.Theme.colorSet: Tessaro.Theme.Button
         Tessaro.Theme.inherit: false
-        opacity: root.control.visualFocus || root.control.checked || root.control.hovered
-                 || root.control.down ? 1 : 0
+        opacity: {
+            var c = root.control
+            return c.visualFocus || c.checked || c.hovered || c.down ? 1 : 0
+        }
         Behavior on opacity {
             OpacityAnimator {
                 duration: Tessaro.Units.shortDuration
                 easing.type: Easing.OutCubic
             }
         }
-        color: root.control.visualFocus ? Tessaro.Theme.alternateBackgroundColor
-             : root.control.checked || root.control.down ? Tessaro.Theme.focusColor
-             : leftLine.color
+        color: {
+            var c = root.control
+            return c.visualFocus ? Tessaro.Theme.alternateBackgroundColor
+                 : c.checked || c.down ? Tessaro.Theme.focusColor
+                 : leftLine.color
+        }
         Behavior on color {
             ColorAnimation {
                 duration: Tessaro.Units.longDuration

@@ -7,13 +7,17 @@ T.TabButton {
     id: control
 
     readonly property bool __inTabBar: !!T.TabBar.tabBar
+    // The style's own background while it is shown, read from the slot once for the
+    // bindings below (its members are read through a cast, as the type can be derived from).
+    readonly property Impl.TabButtonBackground __ownBackground:
+        background && background.visible ? background as Impl.TabButtonBackground : null
     // A background that an application supplies keeps the inset rule working only if
     // it offers the two separator lines: the style's own background is read as such while
     // it is shown, any other one by name.
     readonly property bool __hasLeftSeparator: !!background
-        && (!!(background as Impl.TabButtonBackground) && background.visible || __backgroundOffers("leftSeparatorLine"))
+        && (!!__ownBackground || __backgroundOffers("leftSeparatorLine"))
     readonly property bool __hasRightSeparator: !!background
-        && (!!(background as Impl.TabButtonBackground) && background.visible || __backgroundOffers("rightSeparatorLine"))
+        && (!!__ownBackground || __backgroundOffers("rightSeparatorLine"))
     readonly property bool __inHeader: T.TabBar.position === T.TabBar.Header
     readonly property bool __inFooter: T.TabBar.position === T.TabBar.Footer
 
@@ -36,17 +40,17 @@ T.TabButton {
 
     // Each separator line occupies a one-pixel inset, so the checked fill stops short of
     // it. Mirrored, the line that ends up on a side decides that side's inset.
-    leftInset: !!(background as Impl.TabButtonBackground) && background.visible
-               ? (mirrored ? ((background as Impl.TabButtonBackground).rightSeparatorLine.visible
-                              ? (background as Impl.TabButtonBackground).rightSeparatorLine.width : 0)
-                           : ((background as Impl.TabButtonBackground).leftSeparatorLine.visible
-                              ? (background as Impl.TabButtonBackground).leftSeparatorLine.width : 0))
+    leftInset: __ownBackground
+               ? (mirrored ? ((__ownBackground as Impl.TabButtonBackground).rightSeparatorLine.visible
+                              ? (__ownBackground as Impl.TabButtonBackground).rightSeparatorLine.width : 0)
+                           : ((__ownBackground as Impl.TabButtonBackground).leftSeparatorLine.visible
+                              ? (__ownBackground as Impl.TabButtonBackground).leftSeparatorLine.width : 0))
                : !!background ? __foreignInset(mirrored ? "rightSeparatorLine" : "leftSeparatorLine") : 0
-    rightInset: !!(background as Impl.TabButtonBackground) && background.visible
-                ? (mirrored ? ((background as Impl.TabButtonBackground).leftSeparatorLine.visible
-                               ? (background as Impl.TabButtonBackground).leftSeparatorLine.width : 0)
-                            : ((background as Impl.TabButtonBackground).rightSeparatorLine.visible
-                               ? (background as Impl.TabButtonBackground).rightSeparatorLine.width : 0))
+    rightInset: __ownBackground
+                ? (mirrored ? ((__ownBackground as Impl.TabButtonBackground).leftSeparatorLine.visible
+                               ? (__ownBackground as Impl.TabButtonBackground).leftSeparatorLine.width : 0)
+                            : ((__ownBackground as Impl.TabButtonBackground).rightSeparatorLine.visible
+                               ? (__ownBackground as Impl.TabButtonBackground).rightSeparatorLine.width : 0))
                 : !!background ? __foreignInset(mirrored ? "leftSeparatorLine" : "rightSeparatorLine") : 0
 
     implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
