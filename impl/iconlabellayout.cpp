@@ -1,6 +1,7 @@
 #include "iconlabellayout.h"
 #include "iconlabellayout_p.h"
 
+#include <QHash>
 #include <QMetaProperty>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -30,12 +31,40 @@ bool isTornDown(const QObject *object)
 // The items come from user components: a property the item does not declare
 // is skipped rather than added as a dynamic property. Writing through the
 // meta-object (not setX() and friends) lets QML Behaviors on the item run.
+// The index of a property by name, remembered per meta-object: every item made from one
+// component shares its meta-object, and a search by name walks all of Text's properties.
+// `name` is a string literal, so its address names it. A meta-object freed with its type
+// may leave its address to another: a remembered index counts only while it still names
+// the property.
+int propertyIndex(const QMetaObject *metaObject, const char *name)
+{
+    static QHash<std::pair<const QMetaObject *, const char *>, int> indices;
+    const auto key = std::make_pair(metaObject, name);
+    const auto it = indices.constFind(key);
+    if (it != indices.cend() && *it < metaObject->propertyCount()
+        && qstrcmp(metaObject->property(*it).name(), name) == 0) {
+        return *it;
+    }
+    const int index = metaObject->indexOfProperty(name);
+    if (index >= 0)
+        indices.insert(key, index);
+    return index;
+}
+
+// The item's property by that name, or an invalid QVariant where it has none.
+QVariant readProperty(const QObject *item, const char *name)
+{
+    const QMetaObject *metaObject = item->metaObject();
+    const int index = propertyIndex(metaObject, name);
+    return index < 0 ? QVariant() : metaObject->property(index).read(item);
+}
+
 void handTo(QObject *item, const char *name, const QVariant &value, HandMode mode = HandMode::Always)
 {
     if (isTornDown(item))
         return;
     const QMetaObject *metaObject = item->metaObject();
-    const int index = metaObject->indexOfProperty(name);
+    const int index = propertyIndex(metaObject, name);
     if (index < 0)
         return;
     const QMetaProperty property = metaObject->property(index);
@@ -194,9 +223,8 @@ bool IconLabelLayoutPrivate::iconItemValid() const
 {
     if (!iconItem)
         return true;
-    const QMetaObject *metaObject = iconItem->metaObject();
-    const int index = metaObject->indexOfProperty("valid");
-    return index < 0 || metaObject->property(index).read(iconItem).toBool();
+    const QVariant valid = readProperty(iconItem, "valid");
+    return !valid.isValid() || valid.toBool();
 }
 
 void IconLabelLayoutPrivate::updateHasIcon()
@@ -513,6 +541,19 @@ void IconLabelLayoutPrivate::layout()
             handTo(iconItem, "firstLayoutCompleted", true);
         if (labelItem)
             handTo(labelItem, "firstLayoutCompleted", true);
+        // The first layout runs as the layout completes, before its control gives it its
+        // final size: the items animate only from the next turn of the event loop, so that
+        // a new control's content does not glide into place.
+        QMetaObject::invokeMethod(this, &IconLabelLayoutPrivate::settle, Qt::QueuedConnection);
+    }
+}
+
+void IconLabelLayoutPrivate::settle()
+{
+    // An item made after the first layout never animates: it was not told that layout.
+    for (QQuickItem *item : {iconItem.data(), labelItem.data()}) {
+        if (item && readProperty(item, "firstLayoutCompleted").toBool())
+            handTo(item, "__settled", true);
     }
 }
 
