@@ -1,7 +1,6 @@
 #include "iconlabellayout.h"
 #include "iconlabellayout_p.h"
 
-#include <QHash>
 #include <QMetaProperty>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -31,31 +30,11 @@ bool isTornDown(const QObject *object)
 // The items come from user components: a property the item does not declare
 // is skipped rather than added as a dynamic property. Writing through the
 // meta-object (not setX() and friends) lets QML Behaviors on the item run.
-// The index of a property by name, remembered per meta-object: every item made from one
-// component shares its meta-object, and a search by name walks all of Text's properties.
-// `name` is a string literal, so its address names it. A meta-object freed with its type
-// may leave its address to another: a remembered index counts only while it still names
-// the property.
-int propertyIndex(const QMetaObject *metaObject, const char *name)
-{
-    static QHash<std::pair<const QMetaObject *, const char *>, int> indices;
-    const auto key = std::make_pair(metaObject, name);
-    const auto it = indices.constFind(key);
-    if (it != indices.cend() && *it < metaObject->propertyCount()
-        && qstrcmp(metaObject->property(*it).name(), name) == 0) {
-        return *it;
-    }
-    const int index = metaObject->indexOfProperty(name);
-    if (index >= 0)
-        indices.insert(key, index);
-    return index;
-}
-
 // The item's property by that name, or an invalid QVariant where it has none.
 QVariant readProperty(const QObject *item, const char *name)
 {
     const QMetaObject *metaObject = item->metaObject();
-    const int index = propertyIndex(metaObject, name);
+    const int index = metaObject->indexOfProperty(name);
     return index < 0 ? QVariant() : metaObject->property(index).read(item);
 }
 
@@ -64,7 +43,7 @@ void handTo(QObject *item, const char *name, const QVariant &value, HandMode mod
     if (isTornDown(item))
         return;
     const QMetaObject *metaObject = item->metaObject();
-    const int index = propertyIndex(metaObject, name);
+    const int index = metaObject->indexOfProperty(name);
     if (index < 0)
         return;
     const QMetaProperty property = metaObject->property(index);
