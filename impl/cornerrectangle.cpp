@@ -81,8 +81,47 @@ void CornerRectangle::updateAntialiasing()
     QQuickItemPrivate::get(this)->setImplicitAntialiasing(rounded);
 }
 
+void CornerRectangle::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickRectangle::itemChange(change, value);
+    if (change != ItemParentHasChanged)
+        return;
+    disconnect(m_parentConnection);
+    if (auto *parent = qobject_cast<QQuickRectangle *>(value.item))
+        m_parentConnection = connect(parent, &QQuickRectangle::colorChanged, this, [this] { update(); });
+}
+
+// Painting a colour over an opaque fill of the same colour changes no pixel: a rectangle
+// without a visible border that lies inside a plain parent rectangle of its own colour (a
+// delegate's inner rectangle at rest) makes no node, and spares the renderer its rounded
+// corners. The parent's colour is followed; its opacity and that of its ancestors must be 1,
+// or the two fills would add up.
+bool CornerRectangle::coveredByParent() const
+{
+    auto *parent = qobject_cast<QQuickRectangle *>(parentItem());
+    if (!parent || parent->color() != color() || parent->color().alpha() != 255 || parent->radius() != 0)
+        return false;
+    const auto *d = static_cast<const QQuickRectanglePrivate *>(QQuickItemPrivate::get(this));
+    const auto *pd = static_cast<QQuickRectanglePrivate *>(QQuickItemPrivate::get(parent));
+    if ((d->pen && d->pen->isValid() && d->pen->color().alpha() != 0) || !d->gradient.isUndefined()
+        || !pd->gradient.isUndefined()) {
+        return false;
+    }
+    if (x() < 0 || y() < 0 || x() + width() > parent->width() || y() + height() > parent->height())
+        return false;
+    for (const QQuickItem *item = parent; item; item = item->parentItem()) {
+        if (item->opacity() != 1)
+            return false;
+    }
+    return true;
+}
+
 QSGNode *CornerRectangle::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
 {
+    if (coveredByParent()) {
+        delete oldNode;
+        return nullptr;
+    }
     const bool corners = hasDistinctCorners();
     if (corners != m_cornerNodes) {
         delete oldNode;

@@ -60,6 +60,7 @@ Q_SIGNALS:
 
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
     enum Corner { TopLeft, TopRight, BottomLeft, BottomRight, CornerCount };
@@ -71,6 +72,9 @@ private:
     bool hasDistinctCorners() const;
     void updateAntialiasing();
     QSGNode *updateCornerNodes(QSGNode *oldNode);
+    bool coveredByParent() const;
+
+    QMetaObject::Connection m_parentConnection;
 
     // A negative value means "not set": the corner follows `radius`.
     qreal m_radii[CornerCount] = {-1, -1, -1, -1};

@@ -30,6 +30,14 @@ bool isTornDown(const QObject *object)
 // The items come from user components: a property the item does not declare
 // is skipped rather than added as a dynamic property. Writing through the
 // meta-object (not setX() and friends) lets QML Behaviors on the item run.
+// The item's property by that name, or an invalid QVariant where it has none.
+QVariant readProperty(const QObject *item, const char *name)
+{
+    const QMetaObject *metaObject = item->metaObject();
+    const int index = metaObject->indexOfProperty(name);
+    return index < 0 ? QVariant() : metaObject->property(index).read(item);
+}
+
 void handTo(QObject *item, const char *name, const QVariant &value, HandMode mode = HandMode::Always)
 {
     if (isTornDown(item))
@@ -194,9 +202,8 @@ bool IconLabelLayoutPrivate::iconItemValid() const
 {
     if (!iconItem)
         return true;
-    const QMetaObject *metaObject = iconItem->metaObject();
-    const int index = metaObject->indexOfProperty("valid");
-    return index < 0 || metaObject->property(index).read(iconItem).toBool();
+    const QVariant valid = readProperty(iconItem, "valid");
+    return !valid.isValid() || valid.toBool();
 }
 
 void IconLabelLayoutPrivate::updateHasIcon()
@@ -513,6 +520,19 @@ void IconLabelLayoutPrivate::layout()
             handTo(iconItem, "firstLayoutCompleted", true);
         if (labelItem)
             handTo(labelItem, "firstLayoutCompleted", true);
+        // The first layout runs as the layout completes, before its control gives it its
+        // final size: the items animate only from the next turn of the event loop, so that
+        // a new control's content does not glide into place.
+        QMetaObject::invokeMethod(this, &IconLabelLayoutPrivate::settle, Qt::QueuedConnection);
+    }
+}
+
+void IconLabelLayoutPrivate::settle()
+{
+    // An item made after the first layout never animates: it was not told that layout.
+    for (QQuickItem *item : {iconItem.data(), labelItem.data()}) {
+        if (item && readProperty(item, "firstLayoutCompleted").toBool())
+            handTo(item, "__settled", true);
     }
 }
 

@@ -35,6 +35,8 @@ public:
     void updateImplicitSize();
     void updateAvailableSize();
     void layout();
+    // Tells the items that were there at the first layout that they may animate now.
+    void settle();
 
     QRectF alignedRect(const QSizeF &size, const QRectF &rect, Qt::Alignment alignment) const;
     void setIconRect(const QRectF &rect);

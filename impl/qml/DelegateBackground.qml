@@ -20,7 +20,7 @@ Impl.StandardRectangle {
     readonly property bool useAlternatingColors: (!!control.TableView.view
             && control.TableView.view.alternatingRows && __rowIsOdd())
         || (control.Tessaro.Theme.useAlternateBackgroundColor && __indexIsOdd())
-    readonly property color hoverColor: control.Tessaro.Theme.hoverColor.alpha(0.3)
+    readonly property color hoverColor: Qt.alpha(control.Tessaro.Theme.hoverColor, 0.3)
     readonly property color highlightColor: control.Tessaro.Theme.highlightColor
     readonly property color normalColor: useAlternatingColors
         ? control.Tessaro.Theme.alternateBackgroundColor : control.Tessaro.Theme.backgroundColor

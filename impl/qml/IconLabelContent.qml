@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Templates as T
 import org.quarn.tessaro as Tessaro
@@ -83,13 +85,9 @@ Impl.IconLabelLayout {
             // shows its content in place at once, and moves and fades only afterwards.
             property bool firstLayoutCompleted: false
             // The layout's first layout runs as the layout completes, before its control
-            // gives it its final size; movements are animated only from the next turn of
-            // the event loop, so that a new control's content does not glide into place.
+            // gives it its final size; the layout sets this one turn of the event loop
+            // later, so that a new control's content does not glide into place.
             property bool __settled: false
-            function __settle() {
-                __settled = true
-            }
-            onFirstLayoutCompletedChanged: Qt.callLater(__settle)
             // What the Behaviors follow: one value, so that the first layout, which
             // leaves it false, re-evaluates none of them.
             readonly property bool __animated: firstLayoutCompleted && __settled
@@ -111,10 +109,6 @@ Impl.IconLabelLayout {
             property bool firstLayoutCompleted: false
             // As for the icon: animated from the turn of the event loop after the first layout.
             property bool __settled: false
-            function __settle() {
-                __settled = true
-            }
-            onFirstLayoutCompletedChanged: Qt.callLater(__settle)
             readonly property bool __animated: firstLayoutCompleted && __settled
 
             visible: text.length > 0

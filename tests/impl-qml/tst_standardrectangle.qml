@@ -72,6 +72,25 @@ TestCase {
         near(colourAt(image, -1, 15), "white", "left of the rectangle")
     }
 
+    // A rectangle of its parent's colour, without a visible border, paints nothing of its own;
+    // it shows again as soon as the parent's colour, its own colour or its border differs.
+    function test_sameColourAsParent_data() {
+        return [
+            { tag: "parent colour changes", change: scene => scene.color = "blue", at: [20, 15], expected: "white" },
+            { tag: "own colour changes", change: scene => scene.rect.color = "red", at: [20, 15], expected: "red" },
+            { tag: "border shows", change: scene => scene.rect.border.color = "green", at: [20, 0], expected: "green" },
+        ]
+    }
+
+    function test_sameColourAsParent(data) {
+        const scene = createScene({ color: "white", radius: 8 })
+        scene.rect.border.width = 2
+        scene.rect.border.color = "transparent"
+        near(colourAt(grab(scene), 20, 15), "white", "centre at rest")
+        data.change(scene)
+        near(colourAt(grab(scene), data.at[0], data.at[1]), data.expected, "after the change")
+    }
+
     function test_unsetCornersFollowRadius() {
         const scene = createScene({})
         const rect = scene.rect
