@@ -68,17 +68,10 @@ T.Dialog {
         // asked, and announces it while being asked: asked first inside the dialog's size
         // binding, that is a binding loop. Read from the start, it stays current.
         readonly property real __naturalWidth: implicitWidth
-
-        // Drawn once into a layer that each step of the dialog's fades blends, instead of its
-        // text being drawn again at every step (the whole dialog in a layer would cut off its
-        // shadow).
-        layer.enabled: true
     }
 
     footer: DialogButtonBox {
         visible: count > 0
-        // (As the heading's.)
-        layer.enabled: true
 
         // No surface of its own: the dialog's shows through. The line above the buttons
         // marks content that continues below what the dialog shows.
