@@ -74,10 +74,6 @@ T.Menu {
             return width
         }
         implicitHeight: contentHeight
-        // Drawn once into a layer that each step of the menu's fades blends, instead of every
-        // item being drawn again at every step. (The whole pop-up in a layer would cut off
-        // its shadow; a layer reaching over the shadow is drawn again at every step.)
-        layer.enabled: true
 
         model: control.contentModel
         currentIndex: control.currentIndex
