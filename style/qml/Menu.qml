@@ -23,17 +23,17 @@ T.Menu {
     }
 
     // One pass over the shown items for all three flags, stopping once all are found;
-    // none while the menu is closed.
+    // none while the menu is closed. The shown items are read as the list's visible
+    // children, announced once when the menu opens, rather than item by item: every item
+    // reports its own visibility as the menu shows, and each report would scan again.
     readonly property int __itemScan: {
         const list = contentItem && contentItem.visible ? contentItem.contentItem : null
         if (!list)
             return 0
-        const items = list.children
+        const items = list.visibleChildren
         let found = 0
         for (let i = 0; i < items.length && found !== 7; ++i) {
             const item = items[i]
-            if (!item.visible)
-                continue
             if (item.indicator && item.indicator.visible)
                 found |= 1
             if (__itemHasIcon(item))
@@ -63,14 +63,14 @@ T.Menu {
     contentItem: ListView {
         // The widest shown item: the list's own contentWidth counts only the items made
         // for actions. Only while shown, like the items it counts.
+        // (Its visible children, for the reason the menu's item scan gives.)
         implicitWidth: {
             if (!visible)
                 return 0
-            var width = 0
-            for (var i = 0; i < contentItem.children.length; ++i) {
-                if (contentItem.children[i].visible && contentItem.children[i].implicitWidth > width)
-                    width = contentItem.children[i].implicitWidth
-            }
+            const items = contentItem.visibleChildren
+            let width = 0
+            for (let i = 0; i < items.length; ++i)
+                width = Math.max(width, items[i].implicitWidth)
             return width
         }
         implicitHeight: contentHeight

@@ -53,7 +53,9 @@ T.MenuItem {
     // A hidden item takes no room in its menu's list. Shown, it follows its implicit height:
     // resetting with undefined instead leaks on Qt 6.4, which never frees a binding that
     // resets a geometry property read by another geometry binding (the indicator's y).
-    height: visible ? implicitHeight : 0
+    // A closing menu (or pop-up list) hides its items with it; they keep their height, or
+    // every open and close would lay each one out twice.
+    height: visible || (menu ? !menu.visible : !parent || !parent.visible) ? implicitHeight : 0
 
     Tessaro.MnemonicData.enabled: enabled && visible
     Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.MenuItem

@@ -76,7 +76,7 @@ IconItem::IconItem(QQuickItem *parent)
 {
     setFlag(ItemHasContents);
     setImplicitSize(32, 32);
-    connect(this, &QQuickItem::smoothChanged, this, [this] { polish(); });
+    connect(this, &QQuickItem::smoothChanged, this, [this] { invalidate(); });
 }
 
 void IconItem::setSource(const QVariant &source)
@@ -116,8 +116,10 @@ void IconItem::setValid(bool valid)
 void IconItem::invalidate()
 {
     // The picture is drawn on the GUI thread (QIcon and QPixmap live there), in the polish
-    // step before the next frame; nothing runs while nothing changes.
+    // step before the next frame; nothing runs while nothing changes. The item is marked for
+    // that frame now: an update asked for while polishing asks for one more frame.
     polish();
+    update();
 }
 
 void IconItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
@@ -129,7 +131,11 @@ void IconItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeomet
 
 void IconItem::itemChange(ItemChange change, const ItemChangeData &value)
 {
-    if (change == ItemDevicePixelRatioHasChanged || (change == ItemSceneChange && value.window))
+    // A pop-up's items leave the scene at every close and come back at the next open: the
+    // picture drawn before still holds unless the new window has another pixel ratio (a
+    // change still pending is polished when the item arrives).
+    if (change == ItemDevicePixelRatioHasChanged
+        || (change == ItemSceneChange && value.window && value.window->effectiveDevicePixelRatio() != m_imageDpr))
         invalidate();
     // Another parent may put the item under another colour set (none while it is taken
     // off the scene, which it usually leaves for good).
@@ -251,8 +257,8 @@ void IconItem::updatePolish()
         image.setDevicePixelRatio(dpr);
     }
     m_image = image;
+    m_imageDpr = dpr;
     m_imageChanged = true;
-    update();
 }
 
 QSGNode *IconItem::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)

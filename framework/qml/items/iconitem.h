@@ -72,6 +72,8 @@ private:
     // invalid while icons are drawn as they are.
     QColor m_textColor;
     QImage m_image;
+    // The pixel ratio the picture was last drawn for (0: never drawn).
+    qreal m_imageDpr = 0;
 };
 
 } // namespace Tessaro

@@ -102,8 +102,8 @@ ShadowedRectangle::ShadowedRectangle(QQuickItem *parent)
     , m_shadow(new ShadowedRectangleShadowGroup(this))
 {
     setFlag(ItemHasContents);
-    connect(m_border, &ShadowedRectangleBorderGroup::changed, this, [this] { polish(); });
-    connect(m_shadow, &ShadowedRectangleShadowGroup::changed, this, [this] { polish(); });
+    connect(m_border, &ShadowedRectangleBorderGroup::changed, this, [this] { invalidate(); });
+    connect(m_shadow, &ShadowedRectangleShadowGroup::changed, this, [this] { invalidate(); });
 }
 
 void ShadowedRectangle::setRadius(qreal radius)
@@ -111,7 +111,7 @@ void ShadowedRectangle::setRadius(qreal radius)
     if (qFuzzyCompare(m_radius, radius))
         return;
     m_radius = radius;
-    polish();
+    invalidate();
     Q_EMIT radiusChanged();
 }
 
@@ -120,7 +120,7 @@ void ShadowedRectangle::setColor(const QColor &color)
     if (m_color == color)
         return;
     m_color = color;
-    polish();
+    invalidate();
     Q_EMIT colorChanged();
 }
 
@@ -128,14 +128,22 @@ void ShadowedRectangle::geometryChange(const QRectF &newGeometry, const QRectF &
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size())
-        polish();
+        invalidate();
 }
 
 void ShadowedRectangle::itemChange(ItemChange change, const ItemChangeData &value)
 {
     if (change == ItemDevicePixelRatioHasChanged || (change == ItemSceneChange && value.window))
-        polish();
+        invalidate();
     QQuickItem::itemChange(change, value);
+}
+
+// The picture is made in the polish step; the item is marked for the frame now, not from
+// there: an update asked for while polishing asks for one more frame that draws nothing new.
+void ShadowedRectangle::invalidate()
+{
+    polish();
+    update();
 }
 
 void ShadowedRectangle::updatePolish()
@@ -161,7 +169,6 @@ void ShadowedRectangle::updatePolish()
     m_imageChanged = true;
     if (rect.isEmpty() || pixels.isEmpty() || (!hasShadow && !hasBorder && m_color.alpha() == 0)) {
         m_image = {};
-        update();
         return;
     }
 
@@ -172,7 +179,6 @@ void ShadowedRectangle::updatePolish()
                             .arg(m_shadow->xOffset()).arg(m_shadow->yOffset());
     if (const QImage *hit = imageCache().object(key)) {
         m_image = *hit;
-        update();
         return;
     }
 
@@ -239,7 +245,6 @@ void ShadowedRectangle::updatePolish()
     }
     imageCache().insert(key, new QImage(image), int(image.sizeInBytes()));
     m_image = std::move(image);
-    update();
 }
 
 QSGNode *ShadowedRectangle::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)

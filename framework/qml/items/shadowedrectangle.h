@@ -87,6 +87,7 @@ protected:
     QSGNode *updatePaintNode(QSGNode *node, UpdatePaintNodeData *data) override;
 
 private:
+    void invalidate();
     ShadowedRectangleBorderGroup *m_border;
     ShadowedRectangleShadowGroup *m_shadow;
     qreal m_radius = 0;
