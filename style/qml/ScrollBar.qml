@@ -19,8 +19,14 @@ T.ScrollBar {
     padding: interactive ? Tessaro.Units.mediumSpacing : Impl.Units.verySmallSpacing
     // The always-on separator's room, on the left in both orientations. Without the
     // style's background (an application's own in its place) there is no separator.
-    leftPadding: horizontalPadding + (!!(background as Impl.ScrollBarBackground)
-                                      ? (background as Impl.ScrollBarBackground).thickness : 0)
+    // The line's width for an always-on bar, from the policy and the line's own thickness
+    // alone, shown or not: in a scroll view the room that this width reserves sizes the view's
+    // content and so the bars' sizes and showing, which would feed back into it.
+    leftPadding: horizontalPadding
+                 + (policy === T.ScrollBar.AlwaysOn && background
+                    && background.hasOwnProperty("separator")
+                    ? (horizontal ? background.separator.implicitHeight
+                                  : background.separator.implicitWidth) : 0)
 
     // After the paddings that they read.
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
@@ -34,7 +40,18 @@ T.ScrollBar {
         pressed: control.pressed
     }
 
-    background: Impl.ScrollBarBackground {
-        control: control
+    // Shown only while the bar is always on: a light line along the left edge of a vertical
+    // bar, the top edge of a horizontal one, over the bar's whole length. At x 0 rather than
+    // anchored, so that it keeps to the left edge in a mirrored layout too.
+    background: Impl.StandardRectangle {
+        property Item separator: Tessaro.Separator {
+            weight: Tessaro.Separator.Weight.Light
+            width: control.horizontal && parent ? parent.width : implicitWidth
+            height: control.horizontal || !parent ? implicitHeight : parent.height
+        }
+
+        data: [separator]
+        color: "transparent"
+        visible: control.policy === T.ScrollBar.AlwaysOn
     }
 }
