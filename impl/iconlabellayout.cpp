@@ -206,13 +206,18 @@ bool IconLabelLayoutPrivate::iconItemValid() const
     return !valid.isValid() || valid.toBool();
 }
 
-void IconLabelLayoutPrivate::updateHasIcon()
+bool IconLabelLayoutPrivate::updateHasIcon(bool wasWideLeft)
 {
     const bool newHasIcon = display != IconLabelLayout::TextOnly && !icon.isEmpty() && iconItemValid();
-    if (newHasIcon == hasIcon)
-        return;
-    hasIcon = newHasIcon;
-    Q_EMIT q->hasIconChanged();
+    const bool changed = newHasIcon != hasIcon;
+    if (changed) {
+        hasIcon = newHasIcon;
+        Q_EMIT q->hasIconChanged();
+    }
+    // The wide left padding follows the display and whether there is an icon.
+    if (wasWideLeft != q->wideLeftPadding())
+        Q_EMIT q->wideLeftPaddingChanged();
+    return changed;
 }
 
 void IconLabelLayoutPrivate::updateHasLabel()
@@ -258,14 +263,8 @@ void IconLabelLayoutPrivate::createIconItem()
 // right after it is made or handed a source.
 void IconLabelLayoutPrivate::checkIconValidity()
 {
-    const bool wasWideLeft = q->wideLeftPadding();
-    const bool had = hasIcon;
-    updateHasIcon();
-    if (had == hasIcon)
-        return;
-    if (wasWideLeft != q->wideLeftPadding())
-        Q_EMIT q->wideLeftPaddingChanged();
-    q->relayout();
+    if (updateHasIcon(q->wideLeftPadding()))
+        q->relayout();
 }
 
 void IconLabelLayoutPrivate::destroyIconItem()
@@ -596,9 +595,7 @@ void IconLabelLayout::setIcon(const Solvane::QQuickIcon &icon)
     SetterScope scope(d.get());
     const bool wasWideLeft = wideLeftPadding();
     d->icon = icon;
-    d->updateHasIcon();
-    if (wasWideLeft != wideLeftPadding())
-        Q_EMIT wideLeftPaddingChanged();
+    d->updateHasIcon(wasWideLeft);
     d->refreshIcon();
     Q_EMIT iconChanged();
 }
@@ -808,9 +805,7 @@ void IconLabelLayout::setDisplay(Display display)
         Q_EMIT textBesideIconChanged();
     if (wasTextUnderIcon != textUnderIcon())
         Q_EMIT textUnderIconChanged();
-    d->updateHasIcon();
-    if (wasWideLeft != wideLeftPadding())
-        Q_EMIT wideLeftPaddingChanged();
+    d->updateHasIcon(wasWideLeft);
     d->updateHasLabel();
     d->updateIconItem();
     d->updateLabelItem();

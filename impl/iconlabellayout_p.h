@@ -11,7 +11,8 @@ class IconLabelLayoutPrivate : public QObject
 public:
     explicit IconLabelLayoutPrivate(IconLabelLayout *layout);
 
-    void updateHasIcon();
+    // Announces hasIcon and, against `wasWideLeft`, the wide left padding; true when hasIcon changed.
+    bool updateHasIcon(bool wasWideLeft);
     void updateHasLabel();
     bool iconItemValid() const;
 
