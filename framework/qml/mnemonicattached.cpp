@@ -7,9 +7,14 @@
 #include <QQuickWindow>
 #include <QtQuick/private/qquickwindow_p.h>
 
+#include <utility>
+
 struct MnemonicAttached::Pool {
     QHash<QChar, MnemonicAttached *> holders;
     QList<MnemonicAttached *> members;
+    // Letters given up by disabled, hidden or departed members, offered to the members
+    // without one once the change that freed them is over (see release()).
+    QList<QChar> freed;
     // One watch on the window for all its members.
     QMetaObject::Connection windowDestroyed;
 };
@@ -323,7 +328,11 @@ QChar MnemonicAttached::drop()
 
 void MnemonicAttached::retry(QChar letter)
 {
-    Pool *pool = poolFor(m_poolKey, false);
+    offer(poolFor(m_poolKey, false), letter, this);
+}
+
+void MnemonicAttached::offer(Pool *pool, QChar letter, const MnemonicAttached *except)
+{
     if (!pool || letter.isNull())
         return;
     // Only members without a letter can want it: every other letter they could take
@@ -332,7 +341,7 @@ void MnemonicAttached::retry(QChar letter)
     for (MnemonicAttached *member : members) {
         if (pool->holders.contains(letter))
             break;
-        if (member != this && member->m_letterIndex < 0 && member->m_enabled && !member->m_text.isEmpty()) {
+        if (member != except && member->m_letterIndex < 0 && member->m_enabled && !member->m_text.isEmpty()) {
             member->assign();
             member->updateOutputs();
         }
@@ -341,7 +350,32 @@ void MnemonicAttached::retry(QChar letter)
 
 void MnemonicAttached::release()
 {
-    retry(drop());
+    // Offered again only once the change that freed it is over: a closing pop-up hides its
+    // items one after another, and each letter would otherwise go to a sibling that is
+    // about to hide too, which would mark it on a label nobody sees and give it back at
+    // the next opening (every opening and closing would relabel such items).
+    const QChar letter = drop();
+    Pool *pool = poolFor(m_poolKey, false);
+    if (letter.isNull() || !pool)
+        return;
+    if (pool->freed.isEmpty()) {
+        QQuickWindow *window = m_poolKey;
+        QMetaObject::invokeMethod(
+            window,
+            [window] {
+                Pool *pool = poolFor(window, false);
+                if (!pool)
+                    return;
+                const QList<QChar> letters = std::exchange(pool->freed, {});
+                for (QChar letter : letters) {
+                    // A member may take the last one away with it.
+                    offer(poolFor(window, false), letter, nullptr);
+                }
+            },
+            Qt::QueuedConnection);
+    }
+    if (!pool->freed.contains(letter))
+        pool->freed.append(letter);
 }
 
 void MnemonicAttached::assign()

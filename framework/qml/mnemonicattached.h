@@ -75,7 +75,8 @@ private:
     QChar drop();
     // Lets letterless members of the window try for `letter`, freed just now.
     void retry(QChar letter);
-    // Drops the held letter and lets letterless members of the window try again.
+    static void offer(Pool *pool, QChar letter, const MnemonicAttached *except);
+    // Drops the held letter; letterless members of the window try for it soon after.
     void release();
     // Picks a letter when enabled, labelled and in a window; may take one from a weaker holder.
     void assign();

@@ -29,6 +29,11 @@ TestCase {
     }
 
     Component {
+        id: groupComponent
+        Item {}
+    }
+
+    Component {
         id: windowComponent
         Window {
             width: 100
@@ -178,6 +183,35 @@ TestCase {
         second.text = "Stop"
         compare(second.Tessaro.MnemonicData.sequence, "Alt+S")
         compare(third.Tessaro.MnemonicData.sequence, "Alt+G")
+    }
+
+    // Items that hide one after another, as a closing pop-up's do, pass no letters among
+    // themselves on the way: each would be marked on a label nobody sees and taken back at
+    // the next showing, so every opening and closing would relabel them.
+    function test_hidingTogetherPassesNoLetters() {
+        const group = createTemporaryObject(groupComponent, testCase)
+        const items = ["&Go", "&Go", "&Go"].map(text => {
+            const item = labelled.createObject(group, {text: text})
+            item.Tessaro.MnemonicData.enabled = Qt.binding(() => item.visible)
+            return item
+        })
+        const labels = () => items.map(item => item.Tessaro.MnemonicData.richTextLabel)
+        const shown = labels()
+        compare(shown, ["<u>G</u>o", "G<u>o</u>", "Go"])
+        let changes = 0
+        for (const item of items)
+            item.Tessaro.MnemonicData.richTextLabelChanged.connect(() => ++changes)
+        for (let round = 0; round < 2; ++round) {
+            group.visible = false
+            compare(items.map(item => item.Tessaro.MnemonicData.sequence), ["", "", ""])
+            wait(0)
+            group.visible = true
+            compare(labels(), shown)
+        }
+        compare(changes, 0)
+        // A letter given up for good still goes to an item without one.
+        items[0].visible = false
+        tryCompare(items[2].Tessaro.MnemonicData, "richTextLabel", "<u>G</u>o")
     }
 
     function test_labelChangeReleasesTheOldLetter() {
