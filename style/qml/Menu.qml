@@ -74,6 +74,14 @@ T.Menu {
             return width
         }
         implicitHeight: contentHeight
+        // The items are drawn once into a layer that each step of the fades blends, instead
+        // of each item being drawn again at every step. On while the menu is shown: switched
+        // on and off around the fades alone, it costs more than it saves.
+        layer.enabled: control.visible
+        // Qt's software renderer gives a layer holding an opaque node an opaque picture:
+        // what the items leave free would show black. Just short of 1, no node is opaque
+        // (a difference of less than one colour step).
+        contentItem.opacity: layer.enabled ? 0.999 : 1
 
         model: control.contentModel
         currentIndex: control.currentIndex

@@ -139,6 +139,45 @@ TestCase {
         }
     }
 
+    // The list shows the menu's background wherever its items leave it free, while the menu
+    // fades and once it is open, whatever the items draw (opaque lines, underlined letters).
+    Component {
+        id: markedMenu
+        Menu {
+            x: 20
+            y: 20
+            MenuItem { text: "&Open" }
+            MenuSeparator {}
+            MenuItem { text: "&Quit" }
+        }
+    }
+    function test_listShowsTheBackground_data() {
+        return [{ tag: "fading", fading: true }, { tag: "open", fading: false }]
+    }
+    function test_listShowsTheBackground(data) {
+        verify(SolvaneTest.setFrameworkDurations(100, data.fading ? 4000 : 1, 1, 1))
+        const menu = createTemporaryObject(markedMenu, testCase)
+        menu.open()
+        if (data.fading)
+            tryVerify(() => menu.opacity > 0.3 && menu.opacity < 0.8)
+        else
+            tryCompare(menu, "opened", true)
+        const item = menu.itemAt(0)
+        waitForRendering(menu.contentItem)
+        const image = grabImage(testCase)
+        // Right of the label, inside the row, and in the menu's padding just beside it (the
+        // shadow under a fading background differs towards the edges).
+        const free = item.mapToItem(testCase, item.width - 2, item.height / 2)
+        const padding = menu.background.mapToItem(testCase, menu.background.width - 2, item.y + menu.topPadding + item.height / 2)
+        const seen = image.pixel(Math.round(free.x), Math.round(free.y))
+        const expected = image.pixel(Math.round(padding.x), Math.round(padding.y))
+        for (const channel of ["r", "g", "b"])
+            fuzzyCompare(seen[channel], expected[channel], 3 / 255, channel + ` of ${seen} against ${expected}`)
+        if (!data.fading)
+            verify(Qt.colorEqual(expected, menu.background.color), `${expected}`)
+        menu.close()
+    }
+
     // A short menu is eight grid units wide, never lower than a control; otherwise it takes
     // its widest shown item, separators and plain items included.
     function test_size() {
