@@ -50,28 +50,8 @@ T.TextField {
         visualFocus: control.visualFocus
     }
 
-    Label {
+    Impl.TextPlaceholder {
         id: placeholder
-
-        anchors {
-            fill: parent
-            leftMargin: control.leftPadding
-            rightMargin: control.rightPadding
-            topMargin: control.topPadding
-            bottomMargin: control.bottomPadding
-        }
-        // A placeholder is shown as given, never as markup.
-        textFormat: Text.PlainText
-        text: control.placeholderText
-        font: control.font
-        color: control.placeholderTextColor
-        horizontalAlignment: control.horizontalAlignment
-        verticalAlignment: control.verticalAlignment
-        // A centred placeholder would sit under the cursor, so it gives way to focus.
-        visible: control.length === 0 && control.preeditText.length === 0
-            && (!control.activeFocus || control.horizontalAlignment !== Qt.AlignHCenter)
-        elide: Text.ElideRight
-        renderType: control.renderType
     }
 
     TextEditParts {

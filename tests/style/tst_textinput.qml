@@ -61,7 +61,7 @@ TestCase {
     }
     function placeholderOf(control) {
         for (let i = 0; i < control.children.length; ++i) {
-            if (control.children[i] instanceof Label)
+            if (control.children[i] instanceof Impl.TextPlaceholder)
                 return control.children[i]
         }
         return null
@@ -284,6 +284,53 @@ TestCase {
         // Focus loss shows it again where empty.
         control.focus = false
         compare(placeholder.visible, data.text === "")
+    }
+
+    // Set after creation, each value reaches the placeholder.
+    function test_placeholderFollows_data() {
+        const cases = []
+        for (const type of ["TextField", "TextArea"]) {
+            cases.push({ tag: type + " text", type: type, prop: "placeholderText", value: "Later", read: "text" })
+            cases.push({ tag: type + " colour", type: type, prop: "placeholderTextColor", value: "#ff0000", read: "color" })
+            cases.push({ tag: type + " font", type: type, prop: "font.pixelSize", value: 31, read: "font.pixelSize" })
+            cases.push({ tag: type + " bottom align", type: type, prop: "verticalAlignment", value: Text.AlignBottom, read: "verticalAlignment" })
+            cases.push({ tag: type + " right align", type: type, prop: "horizontalAlignment", value: Text.AlignRight, read: "horizontalAlignment" })
+            cases.push({ tag: type + " native render", type: type, prop: "renderType", value: Text.NativeRendering, read: "renderType" })
+        }
+        return cases
+    }
+    function test_placeholderFollows(data) {
+        const control = make(data.type, { placeholderText: "Early", width: 250, height: 90 })
+        const placeholder = placeholderOf(control)
+        const path = data.prop.split(".")
+        if (path.length === 2)
+            control[path[0]][path[1]] = data.value
+        else
+            control[data.prop] = data.value
+        const readPath = data.read.split(".")
+        const shown = readPath.length === 2 ? placeholder[readPath[0]][readPath[1]] : placeholder[data.read]
+        if (data.prop === "placeholderTextColor")
+            verify(Qt.colorEqual(shown, data.value))
+        else
+            compare(shown, data.value)
+
+        // Paddings and size: the placeholder keeps to the padded area.
+        control.leftPadding = 11
+        control.rightPadding = 13
+        control.topPadding = 5
+        control.bottomPadding = 7
+        control.width = 180
+        control.height = 70
+        compare(placeholder.x, 11)
+        compare(placeholder.y, 5)
+        compare(placeholder.width, 180 - 11 - 13)
+        compare(placeholder.height, 70 - 5 - 7)
+
+        // Text set by the application hides it; cleared, it shows again.
+        control.text = "typed"
+        verify(!placeholder.visible)
+        control.text = ""
+        verify(placeholder.visible)
     }
 
     function test_longPlaceholderElided() {

@@ -1,0 +1,143 @@
+#include "textplaceholder.h"
+
+#include <QtQuickTemplates2/private/qquicktextarea_p.h>
+#include <QtQuickTemplates2/private/qquicktextfield_p.h>
+
+TextPlaceholder::TextPlaceholder(QQuickItem *parent)
+    : QQuickText(parent)
+{
+    setTextFormat(QQuickText::PlainText);
+    setElideMode(QQuickText::ElideRight);
+}
+
+template <typename F>
+void TextPlaceholder::withControl(F f)
+{
+    if (!m_control)
+        return;
+    if (m_isArea)
+        f(static_cast<QQuickTextArea *>(m_control));
+    else
+        f(static_cast<QQuickTextField *>(m_control));
+}
+
+template <typename Control>
+void TextPlaceholder::connectTo(Control *control)
+{
+    connect(control, &Control::placeholderTextChanged, this, &TextPlaceholder::updateText);
+    connect(control, &Control::fontChanged, this, &TextPlaceholder::updateFont);
+    connect(control, &Control::placeholderTextColorChanged, this, &TextPlaceholder::updateColor);
+    connect(control, &Control::horizontalAlignmentChanged, this, &TextPlaceholder::updateAlignment);
+    connect(control, &Control::verticalAlignmentChanged, this, &TextPlaceholder::updateAlignment);
+    connect(control, &Control::renderTypeChanged, this, &TextPlaceholder::updateRenderType);
+    connect(control, &Control::textChanged, this, &TextPlaceholder::updateVisible);
+    connect(control, &Control::preeditTextChanged, this, &TextPlaceholder::updateVisible);
+    connect(control, &QQuickItem::activeFocusChanged, this, &TextPlaceholder::updateVisible);
+    connect(control, &Control::topPaddingChanged, this, &TextPlaceholder::updateGeometry);
+    connect(control, &Control::leftPaddingChanged, this, &TextPlaceholder::updateGeometry);
+    connect(control, &Control::rightPaddingChanged, this, &TextPlaceholder::updateGeometry);
+    connect(control, &Control::bottomPaddingChanged, this, &TextPlaceholder::updateGeometry);
+    connect(control, &QQuickItem::widthChanged, this, &TextPlaceholder::updateGeometry);
+    connect(control, &QQuickItem::heightChanged, this, &TextPlaceholder::updateGeometry);
+}
+
+void TextPlaceholder::follow(QQuickItem *item)
+{
+    if (m_control)
+        disconnect(m_control, nullptr, this, nullptr);
+    m_control = nullptr;
+    if (auto *field = qobject_cast<QQuickTextField *>(item)) {
+        m_control = field;
+        m_isArea = false;
+        connectTo(field);
+    } else if (auto *area = qobject_cast<QQuickTextArea *>(item)) {
+        m_control = area;
+        m_isArea = true;
+        connectTo(area);
+    }
+}
+
+void TextPlaceholder::componentComplete()
+{
+    QQuickText::componentComplete();
+    updateAll();
+}
+
+void TextPlaceholder::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickText::itemChange(change, value);
+    if (change == ItemParentHasChanged) {
+        follow(value.item);
+        updateAll();
+    }
+}
+
+void TextPlaceholder::updateAll()
+{
+    // While the control is being built its values arrive one by one: taken once, at the end.
+    if (!isComponentComplete() || !m_control)
+        return;
+    updateText();
+    updateFont();
+    updateColor();
+    updateAlignment();
+    updateRenderType();
+    updateVisible();
+    updateGeometry();
+}
+
+void TextPlaceholder::updateText()
+{
+    if (isComponentComplete())
+        withControl([this](auto *control) { setText(control->placeholderText()); });
+}
+
+void TextPlaceholder::updateFont()
+{
+    if (isComponentComplete())
+        withControl([this](auto *control) { setFont(control->font()); });
+}
+
+void TextPlaceholder::updateColor()
+{
+    if (isComponentComplete())
+        withControl([this](auto *control) { setColor(control->placeholderTextColor()); });
+}
+
+void TextPlaceholder::updateAlignment()
+{
+    if (!isComponentComplete())
+        return;
+    withControl([this](auto *control) {
+        setHAlign(QQuickText::HAlignment(control->hAlign()));
+        setVAlign(QQuickText::VAlignment(control->vAlign()));
+    });
+    updateVisible();
+}
+
+void TextPlaceholder::updateRenderType()
+{
+    if (isComponentComplete())
+        withControl([this](auto *control) { setRenderType(QQuickText::RenderType(control->renderType())); });
+}
+
+void TextPlaceholder::updateVisible()
+{
+    if (!isComponentComplete())
+        return;
+    withControl([this](auto *control) {
+        setVisible(control->length() == 0 && control->preeditText().isEmpty()
+                   && (!control->hasActiveFocus() || int(control->hAlign()) != Qt::AlignHCenter));
+    });
+}
+
+void TextPlaceholder::updateGeometry()
+{
+    if (!isComponentComplete())
+        return;
+    withControl([this](auto *control) {
+        setPosition(QPointF(control->leftPadding(), control->topPadding()));
+        setSize(QSizeF(control->width() - control->leftPadding() - control->rightPadding(),
+                       control->height() - control->topPadding() - control->bottomPadding()));
+    });
+}
