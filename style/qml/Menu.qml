@@ -56,6 +56,22 @@ T.Menu {
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              contentHeight + topPadding + bottomPadding)
 
+    // The items are drawn once into a layer that each step of the fades blends, instead of
+    // each item being drawn again at every step. On while the menu is shown: switched on
+    // and off around the fades alone, it costs more than it saves. Set as the menu shows
+    // and hides rather than bound: a binding would make every menu build its layer's
+    // settings at creation, shown or not.
+    // Qt's software renderer gives a layer holding an opaque node an opaque picture: what
+    // the items leave free would show black. Just short of 1, no node is opaque (a
+    // difference of less than one colour step).
+    onVisibleChanged: {
+        const list = contentItem as ListView
+        if (list) {
+            list.layer.enabled = visible
+            list.contentItem.opacity = visible ? 0.999 : 1
+        }
+    }
+
     delegate: MenuItem {}
 
     // No ids inside the deferred slots: an id makes the engine create the slot's item
@@ -74,14 +90,6 @@ T.Menu {
             return width
         }
         implicitHeight: contentHeight
-        // The items are drawn once into a layer that each step of the fades blends, instead
-        // of each item being drawn again at every step. On while the menu is shown: switched
-        // on and off around the fades alone, it costs more than it saves.
-        layer.enabled: control.visible
-        // Qt's software renderer gives a layer holding an opaque node an opaque picture:
-        // what the items leave free would show black. Just short of 1, no node is opaque
-        // (a difference of less than one colour step).
-        contentItem.opacity: layer.enabled ? 0.999 : 1
 
         model: control.contentModel
         currentIndex: control.currentIndex
