@@ -31,9 +31,11 @@ T.DialogButtonBox {
     delegate: Button {
         // Each standard button takes at most its equal share of the row. While the box
         // counts no button (the first not yet added, the last taken out) there is no share
-        // to divide. (The box is reached by its id: on Qt 6.4 a compiled read of the
-        // attached button box misses its change and keeps the first, empty answer.)
-        width: Math.floor(control.count > 0
+        // to divide, and while the box is hidden none to keep: a closed dialog of bars
+        // alone shrinks, and buttons squeezed with it would glide back into shape under
+        // every opening fade. (The box is reached by its id: on Qt 6.4 a compiled read of
+        // the attached button box misses its change and keeps the first, empty answer.)
+        width: Math.floor(control.count > 0 && control.visible
                           ? Math.min(implicitWidth, (control.availableWidth
                                                      - control.spacing * (control.count - 1)) / control.count)
                           : implicitWidth)

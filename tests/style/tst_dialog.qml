@@ -242,6 +242,34 @@ TestCase {
         }
     }
 
+    // A dialog of a title and buttons alone is only as wide as its bars, which count only
+    // while it shows: closed, it is narrow. Its buttons keep their size meanwhile, so that
+    // opening it again neither squeezes nor moves their content (which would glide into
+    // place under the fade).
+    Component {
+        id: barsOnly
+        Dialog {
+            title: "Apply changes"
+            standardButtons: T.Dialog.Ok | T.Dialog.Cancel
+        }
+    }
+    function test_barsOnlyKeepButtons() {
+        const dialog = createTemporaryObject(barsOnly, testCase)
+        openAndWait(dialog)
+        const buttons = [dialog.footer.itemAt(0), dialog.footer.itemAt(1)]
+        const widths = buttons.map(b => b.width)
+        for (const button of buttons)
+            compare(button.width, Math.floor(button.implicitWidth), button.text)
+        const spies = buttons.map(b => spy(b, "widthChanged"))
+        closeAndWait(dialog)
+        openAndWait(dialog)
+        for (let i = 0; i < buttons.length; ++i) {
+            compare(spies[i].count, 0, buttons[i].text)
+            compare(buttons[i].width, widths[i])
+        }
+        closeAndWait(dialog)
+    }
+
     // A step of the fades shows the dialog as it is at rest, faded in place: the heading's
     // text neither moves nor blurs on a dialog placed between pixels (as a centred one is).
     readonly property string darkScheme: [
