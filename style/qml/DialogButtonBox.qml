@@ -28,15 +28,20 @@ T.DialogButtonBox {
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              implicitContentHeight + topPadding + bottomPadding)
 
+    // Each standard button's share of the row: the available width less the spacings,
+    // divided among the buttons. While the box counts no button (the first not yet added,
+    // the last taken out) there is no share to divide, and while it is hidden none to keep:
+    // a closed dialog of bars alone shrinks, and buttons squeezed with it would glide back
+    // into shape under every opening fade. Worked out once for all buttons.
+    readonly property real __buttonShare: visible && count > 0
+                                          ? (availableWidth - spacing * (count - 1)) / count
+                                          : Infinity
+
     delegate: Button {
-        // Each standard button takes at most its equal share of the row. While the box
-        // counts no button (the first not yet added, the last taken out) there is no share
-        // to divide. (The box is reached by its id: on Qt 6.4 a compiled read of the
-        // attached button box misses its change and keeps the first, empty answer.)
-        width: Math.floor(control.count > 0
-                          ? Math.min(implicitWidth, (control.availableWidth
-                                                     - control.spacing * (control.count - 1)) / control.count)
-                          : implicitWidth)
+        // At most its equal share of the row. (The box is reached by its id: on Qt 6.4 a
+        // compiled read of the attached button box misses its change and keeps the first,
+        // empty answer.)
+        width: Math.floor(Math.min(implicitWidth, control.__buttonShare))
         Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.DialogButton
     }
 

@@ -242,6 +242,106 @@ TestCase {
         }
     }
 
+    // A dialog of a title and buttons alone is only as wide as its bars, which count only
+    // while it shows: closed, it is narrow. Its buttons keep their size meanwhile, so that
+    // opening it again neither squeezes nor moves their content (which would glide into
+    // place under the fade).
+    Component {
+        id: barsOnly
+        Dialog {
+            title: "Apply changes"
+            standardButtons: T.Dialog.Ok | T.Dialog.Cancel
+        }
+    }
+    function test_barsOnlyKeepButtons() {
+        const dialog = createTemporaryObject(barsOnly, testCase)
+        openAndWait(dialog)
+        const buttons = [dialog.footer.itemAt(0), dialog.footer.itemAt(1)]
+        const widths = buttons.map(b => b.width)
+        for (const button of buttons)
+            compare(button.width, Math.floor(button.implicitWidth), button.text)
+        const spies = buttons.map(b => spy(b, "widthChanged"))
+        closeAndWait(dialog)
+        openAndWait(dialog)
+        for (let i = 0; i < buttons.length; ++i) {
+            compare(spies[i].count, 0, buttons[i].text)
+            compare(buttons[i].width, widths[i])
+        }
+        closeAndWait(dialog)
+    }
+
+    // A step of the fades shows the dialog as it is at rest, faded in place: the heading's
+    // text neither moves nor blurs on a dialog placed between pixels (as a centred one is).
+    readonly property string darkScheme: [
+        ["Window", "#2a2d31"], ["View", "#1d1f22"], ["Button", "#353a3f"]
+    ].map(s => "[Colors:" + s[0] + "]\nBackgroundNormal=" + s[1] + "\nForegroundNormal=#e8eaed\n").join("\n")
+    Component {
+        id: fadingDialog
+        Dialog {
+            x: 40.5
+            y: 30.25
+            dim: false
+            title: "Apply changes"
+            standardButtons: T.Dialog.Ok | T.Dialog.Cancel
+            Label { text: "The settings have changed." }
+        }
+    }
+    function test_fadeStep_data() {
+        return [ { tag: "light", dark: false }, { tag: "dark", dark: true } ]
+    }
+    function test_fadeStep(data) {
+        if (data.dark) {
+            verify(SolvaneTest.writeConfigFile("quarnglobals", darkScheme))
+            SolvaneTest.notifyPaletteChange()
+        }
+        try {
+            const dialog = createTemporaryObject(fadingDialog, testCase)
+            openAndWait(dialog)
+            waitForRendering(dialog.header)
+            const rest = grabImage(testCase)
+            // Held half-way, as a step of the fade.
+            dialog.opacity = 0.5
+            waitForRendering(dialog.header)
+            const faded = grabImage(testCase)
+
+            const window = rest.pixel(testCase.width - 1, testCase.height - 1)
+            const panel = Qt.color(dialog.background.color.toString())
+            const ink = Qt.color(dialog.header.color.toString())
+            const channels = ["r", "g", "b"]
+            let k = "r"
+            for (const c of channels) {
+                if (Math.abs(ink[c] - panel[c]) > Math.abs(ink[k] - panel[k]))
+                    k = c
+            }
+            // Inside the frame's border and rounded corners.
+            const origin = dialog.header.mapToItem(testCase, 0, 0)
+            const edge = Tessaro.Units.cornerRadius + 2
+            let inked = 0
+            for (let y = Math.ceil(origin.y) + 2; y < Math.floor(origin.y + dialog.header.height); ++y) {
+                for (let x = Math.ceil(origin.x) + edge; x < Math.floor(origin.x + dialog.header.width) - edge; ++x) {
+                    const a = rest.pixel(x, y)
+                    // The text's coverage of this pixel at rest.
+                    const t = Math.max(0, Math.min(1, (a[k] - panel[k]) / (ink[k] - panel[k])))
+                    if (t > 0.2)
+                        ++inked
+                    const b = faded.pixel(x, y)
+                    for (const c of channels) {
+                        const expected = 0.5 * t * ink[c] + (1 - 0.5 * t) * (0.5 * panel[c] + 0.5 * window[c])
+                        if (Math.abs(b[c] - expected) > 4 / 255)
+                            fail(`heading at ${x},${y}: faded ${b}, at rest ${a}, expected ${c} ${expected}`)
+                    }
+                }
+            }
+            verify(inked > 20, "the heading's text is in the compared area")
+            dialog.opacity = 1
+        } finally {
+            if (data.dark) {
+                SolvaneTest.removeConfigFile("quarnglobals")
+                SolvaneTest.notifyPaletteChange()
+            }
+        }
+    }
+
     // The line above the buttons shows while a pane or flickable content overflows.
     Component {
         id: listDialog
