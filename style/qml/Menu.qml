@@ -7,14 +7,6 @@ import org.quarn.solvane.impl as Impl
 T.Menu {
     id: control
 
-    // Whether some shown item has an indicator, an icon or a submenu arrow: every item
-    // then keeps room of that size, so that the items line up. Anything in the list
-    // without these members (separators, the highlight) counts as having none.
-    // (Bits read with arithmetic, which compiles.)
-    readonly property bool __hasIndicators: __itemScan % 2 === 1
-    readonly property bool __hasIcons: Math.floor(__itemScan / 2) % 2 === 1
-    readonly property bool __hasArrows: __itemScan >= 4
-
     function __itemHasIcon(item): bool {
         if (!item || !item.icon)
             return false
@@ -22,8 +14,11 @@ T.Menu {
         return (typeof name === "string" && name !== "") || String(item.icon.source) !== ""
     }
 
-    // One pass over the shown items for all three flags, stopping once all are found;
-    // none while the menu is closed. The shown items are read as the list's visible
+    // Whether some shown item has an indicator (1), an icon (2) or a submenu arrow (4): every
+    // item then keeps room of that size, so that the items line up. Anything in the list
+    // without these members (separators, the highlight) counts as having none.
+    // One pass over the shown items for all three, stopping once all are found; none while
+    // the menu is closed. The shown items are read as the list's visible
     // children, announced once when the menu opens, rather than item by item: every item
     // reports its own visibility as the menu shows, and each report would scan again.
     readonly property int __itemScan: {

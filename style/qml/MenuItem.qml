@@ -11,10 +11,12 @@ T.MenuItem {
     property alias __controlRoot: control
     // Whether the menu keeps room for an indicator, icon or arrow that this item lacks,
     // so that its items line up. An item outside a menu, or in a menu of another style,
-    // keeps none. (Cast, not optional chaining: Qt 6.4 compiles the cast.)
-    property bool __reserveSpaceForIndicator: !!(control.menu as Menu) && (control.menu as Menu).__hasIndicators
-    property bool __reserveSpaceForIcon: !!(control.menu as Menu) && (control.menu as Menu).__hasIcons
-    property bool __reserveSpaceForArrow: !!(control.menu as Menu) && (control.menu as Menu).__hasArrows
+    // keeps none. (Cast, not optional chaining: Qt 6.4 compiles the cast. Bits read with
+    // arithmetic, which compiles.)
+    property bool __reserveSpaceForIndicator: __menuItemScan % 2 === 1
+    property bool __reserveSpaceForIcon: Math.floor(__menuItemScan / 2) % 2 === 1
+    property bool __reserveSpaceForArrow: __menuItemScan >= 4
+    readonly property int __menuItemScan: (control.menu as Menu) ? (control.menu as Menu).__itemScan : 0
 
     // Highlighted rows take the button colours; at rest the item follows its menu.
     Tessaro.Theme.colorSet: down || highlighted ? Tessaro.Theme.Button : -1
