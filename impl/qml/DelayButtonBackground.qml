@@ -11,62 +11,68 @@ Impl.ButtonBackground {
     // The control as a delay button, for its progress and delay.
     readonly property T.DelayButton delayButton: control as T.DelayButton
 
-    Impl.StandardRectangle {
-        id: progressFillRect
+    // The fill and its states exist only while there is progress to show.
+    Loader {
+        active: root.delayButton.progress > 0
+        sourceComponent: Component {
+            Impl.StandardRectangle {
+                id: progressFillRect
 
-        property real leftRadius: Units.smallRadius
-        property real radiusThreshold: root.width - leftRadius
-        // The trailing corners round off only as the fill closes in on the far edge.
-        property real rightRadius: width > radiusThreshold ? width - radiusThreshold : 0
+                property real leftRadius: Units.smallRadius
+                property real radiusThreshold: root.width - leftRadius
+                // The trailing corners round off only as the fill closes in on the far edge.
+                property real rightRadius: width > radiusThreshold ? width - radiusThreshold : 0
 
-        topLeftRadius: root.delayButton.mirrored ? rightRadius : leftRadius
-        bottomLeftRadius: root.delayButton.mirrored ? rightRadius : leftRadius
-        topRightRadius: root.delayButton.mirrored ? leftRadius : rightRadius
-        bottomRightRadius: root.delayButton.mirrored ? leftRadius : rightRadius
+                topLeftRadius: root.delayButton.mirrored ? rightRadius : leftRadius
+                bottomLeftRadius: root.delayButton.mirrored ? rightRadius : leftRadius
+                topRightRadius: root.delayButton.mirrored ? leftRadius : rightRadius
+                bottomRightRadius: root.delayButton.mirrored ? leftRadius : rightRadius
 
-        width: root.delayButton.progress * root.width
-        x: root.delayButton.mirrored ? (1 - root.delayButton.progress) * root.width : 0
-        y: 0
-        height: root.height
-        visible: width > 0
+                width: root.delayButton.progress * root.width
+                x: root.delayButton.mirrored ? (1 - root.delayButton.progress) * root.width : 0
+                y: 0
+                height: root.height
+                visible: width > 0
 
-        color: Tessaro.Theme.alternateBackgroundColor
-        border.color: Tessaro.Theme.focusColor
-        border.width: root.border.width
+                color: Tessaro.Theme.alternateBackgroundColor
+                border.color: Tessaro.Theme.focusColor
+                border.width: root.border.width
 
-        // A fill narrower than its corner radius is kept clear of the face's
-        // rounded corners by drawing it shorter.
-        states: [
-            State {
-                name: "normalHeight"
-                when: progressFillRect.width >= progressFillRect.leftRadius
-                PropertyChanges {
-                    target: progressFillRect
-                    y: 0
-                    height: root.height
+                // A fill narrower than its corner radius is kept clear of the face's
+                // rounded corners by drawing it shorter.
+                states: [
+                    State {
+                        name: "normalHeight"
+                        when: progressFillRect.width >= progressFillRect.leftRadius
+                        PropertyChanges {
+                            target: progressFillRect
+                            y: 0
+                            height: root.height
+                        }
+                    },
+                    State {
+                        name: "reducedHeight"
+                        when: progressFillRect.width < progressFillRect.leftRadius
+                        PropertyChanges {
+                            target: progressFillRect
+                            y: progressFillRect.leftRadius / 2
+                            height: root.height - progressFillRect.leftRadius
+                        }
+                    }
+                ]
+
+                transitions: Transition {
+                    to: "normalHeight"
+                    // The time the fill takes, at the pressing rate, to advance by one radius.
+                    NumberAnimation {
+                        property: "height"
+                        duration: Units.duration(root.delayButton.delay * (progressFillRect.leftRadius / root.width))
+                    }
+                    YAnimator {
+                        target: progressFillRect
+                        duration: Units.duration(root.delayButton.delay * (progressFillRect.leftRadius / root.width))
+                    }
                 }
-            },
-            State {
-                name: "reducedHeight"
-                when: progressFillRect.width < progressFillRect.leftRadius
-                PropertyChanges {
-                    target: progressFillRect
-                    y: progressFillRect.leftRadius / 2
-                    height: root.height - progressFillRect.leftRadius
-                }
-            }
-        ]
-
-        transitions: Transition {
-            to: "normalHeight"
-            // The time the fill takes, at the pressing rate, to advance by one radius.
-            NumberAnimation {
-                property: "height"
-                duration: Units.duration(root.delayButton.delay * (progressFillRect.leftRadius / root.width))
-            }
-            YAnimator {
-                target: progressFillRect
-                duration: Units.duration(root.delayButton.delay * (progressFillRect.leftRadius / root.width))
             }
         }
     }
