@@ -18,25 +18,30 @@ Impl.ButtonBackground {
             Impl.StandardRectangle {
                 id: progressFillRect
 
+                // The face and its button, reached through the loader: a component of
+                // this document cannot read the document's id compiled.
+                readonly property Impl.ButtonBackground face: parent ? parent.parent as Impl.ButtonBackground : null
+                readonly property T.DelayButton delayButton: face ? face.control as T.DelayButton : null
+
                 property real leftRadius: Units.smallRadius
-                property real radiusThreshold: root.width - leftRadius
+                property real radiusThreshold: progressFillRect.face.width - leftRadius
                 // The trailing corners round off only as the fill closes in on the far edge.
                 property real rightRadius: width > radiusThreshold ? width - radiusThreshold : 0
 
-                topLeftRadius: root.delayButton.mirrored ? rightRadius : leftRadius
-                bottomLeftRadius: root.delayButton.mirrored ? rightRadius : leftRadius
-                topRightRadius: root.delayButton.mirrored ? leftRadius : rightRadius
-                bottomRightRadius: root.delayButton.mirrored ? leftRadius : rightRadius
+                topLeftRadius: progressFillRect.delayButton.mirrored ? rightRadius : leftRadius
+                bottomLeftRadius: progressFillRect.delayButton.mirrored ? rightRadius : leftRadius
+                topRightRadius: progressFillRect.delayButton.mirrored ? leftRadius : rightRadius
+                bottomRightRadius: progressFillRect.delayButton.mirrored ? leftRadius : rightRadius
 
-                width: root.delayButton.progress * root.width
-                x: root.delayButton.mirrored ? (1 - root.delayButton.progress) * root.width : 0
+                width: progressFillRect.delayButton.progress * progressFillRect.face.width
+                x: progressFillRect.delayButton.mirrored ? (1 - progressFillRect.delayButton.progress) * progressFillRect.face.width : 0
                 y: 0
-                height: root.height
+                height: progressFillRect.face.height
                 visible: width > 0
 
                 color: Tessaro.Theme.alternateBackgroundColor
                 border.color: Tessaro.Theme.focusColor
-                border.width: root.border.width
+                border.width: progressFillRect.face.border.width
 
                 // A fill narrower than its corner radius is kept clear of the face's
                 // rounded corners by drawing it shorter.
@@ -47,7 +52,7 @@ Impl.ButtonBackground {
                         PropertyChanges {
                             target: progressFillRect
                             y: 0
-                            height: root.height
+                            height: progressFillRect.face.height
                         }
                     },
                     State {
@@ -56,7 +61,7 @@ Impl.ButtonBackground {
                         PropertyChanges {
                             target: progressFillRect
                             y: progressFillRect.leftRadius / 2
-                            height: root.height - progressFillRect.leftRadius
+                            height: progressFillRect.face.height - progressFillRect.leftRadius
                         }
                     }
                 ]
@@ -66,11 +71,11 @@ Impl.ButtonBackground {
                     // The time the fill takes, at the pressing rate, to advance by one radius.
                     NumberAnimation {
                         property: "height"
-                        duration: Units.duration(root.delayButton.delay * (progressFillRect.leftRadius / root.width))
+                        duration: Units.duration(progressFillRect.delayButton.delay * (progressFillRect.leftRadius / progressFillRect.face.width))
                     }
                     YAnimator {
                         target: progressFillRect
-                        duration: Units.duration(root.delayButton.delay * (progressFillRect.leftRadius / root.width))
+                        duration: Units.duration(progressFillRect.delayButton.delay * (progressFillRect.leftRadius / progressFillRect.face.width))
                     }
                 }
             }
