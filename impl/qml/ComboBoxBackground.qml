@@ -10,7 +10,7 @@ Impl.StandardRectangle {
 
     required property T.ComboBox control
 
-    readonly property color flatColor: Qt.rgba(Tessaro.Theme.backgroundColor.r, Tessaro.Theme.backgroundColor.g, Tessaro.Theme.backgroundColor.b, 0)
+    readonly property color flatColor: Qt.alpha(Tessaro.Theme.backgroundColor, 0)
     readonly property bool highlightBackground: control.down
     readonly property bool highlightBorder: control.down || control.visualFocus || control.hovered
 

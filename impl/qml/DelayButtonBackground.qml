@@ -11,62 +11,73 @@ Impl.ButtonBackground {
     // The control as a delay button, for its progress and delay.
     readonly property T.DelayButton delayButton: control as T.DelayButton
 
-    Impl.StandardRectangle {
-        id: progressFillRect
+    // The fill and its states exist only while there is progress to show.
+    Loader {
+        active: root.delayButton.progress > 0
+        sourceComponent: Component {
+            Impl.StandardRectangle {
+                id: progressFillRect
 
-        property real leftRadius: Units.smallRadius
-        property real radiusThreshold: root.width - leftRadius
-        // The trailing corners round off only as the fill closes in on the far edge.
-        property real rightRadius: width > radiusThreshold ? width - radiusThreshold : 0
+                // The face and its button, reached through the loader: a component of
+                // this document cannot read the document's id compiled.
+                readonly property Impl.ButtonBackground face: parent ? parent.parent as Impl.ButtonBackground : null
+                readonly property T.DelayButton delayButton: face ? face.control as T.DelayButton : null
 
-        topLeftRadius: root.delayButton.mirrored ? rightRadius : leftRadius
-        bottomLeftRadius: root.delayButton.mirrored ? rightRadius : leftRadius
-        topRightRadius: root.delayButton.mirrored ? leftRadius : rightRadius
-        bottomRightRadius: root.delayButton.mirrored ? leftRadius : rightRadius
+                property real leftRadius: Units.smallRadius
+                property real radiusThreshold: progressFillRect.face.width - leftRadius
+                // The trailing corners round off only as the fill closes in on the far edge.
+                property real rightRadius: width > radiusThreshold ? width - radiusThreshold : 0
 
-        width: root.delayButton.progress * root.width
-        x: root.delayButton.mirrored ? (1 - root.delayButton.progress) * root.width : 0
-        y: 0
-        height: root.height
-        visible: width > 0
+                topLeftRadius: progressFillRect.delayButton.mirrored ? rightRadius : leftRadius
+                bottomLeftRadius: progressFillRect.delayButton.mirrored ? rightRadius : leftRadius
+                topRightRadius: progressFillRect.delayButton.mirrored ? leftRadius : rightRadius
+                bottomRightRadius: progressFillRect.delayButton.mirrored ? leftRadius : rightRadius
 
-        color: Tessaro.Theme.alternateBackgroundColor
-        border.color: Tessaro.Theme.focusColor
-        border.width: root.border.width
+                width: progressFillRect.delayButton.progress * progressFillRect.face.width
+                x: progressFillRect.delayButton.mirrored ? (1 - progressFillRect.delayButton.progress) * progressFillRect.face.width : 0
+                y: 0
+                height: progressFillRect.face.height
+                visible: width > 0
 
-        // A fill narrower than its corner radius is kept clear of the face's
-        // rounded corners by drawing it shorter.
-        states: [
-            State {
-                name: "normalHeight"
-                when: progressFillRect.width >= progressFillRect.leftRadius
-                PropertyChanges {
-                    target: progressFillRect
-                    y: 0
-                    height: root.height
+                color: Tessaro.Theme.alternateBackgroundColor
+                border.color: Tessaro.Theme.focusColor
+                border.width: progressFillRect.face.border.width
+
+                // A fill narrower than its corner radius is kept clear of the face's
+                // rounded corners by drawing it shorter.
+                states: [
+                    State {
+                        name: "normalHeight"
+                        when: progressFillRect.width >= progressFillRect.leftRadius
+                        PropertyChanges {
+                            target: progressFillRect
+                            y: 0
+                            height: progressFillRect.face.height
+                        }
+                    },
+                    State {
+                        name: "reducedHeight"
+                        when: progressFillRect.width < progressFillRect.leftRadius
+                        PropertyChanges {
+                            target: progressFillRect
+                            y: progressFillRect.leftRadius / 2
+                            height: progressFillRect.face.height - progressFillRect.leftRadius
+                        }
+                    }
+                ]
+
+                transitions: Transition {
+                    to: "normalHeight"
+                    // The time the fill takes, at the pressing rate, to advance by one radius.
+                    NumberAnimation {
+                        property: "height"
+                        duration: Units.duration(progressFillRect.delayButton.delay * (progressFillRect.leftRadius / progressFillRect.face.width))
+                    }
+                    YAnimator {
+                        target: progressFillRect
+                        duration: Units.duration(progressFillRect.delayButton.delay * (progressFillRect.leftRadius / progressFillRect.face.width))
+                    }
                 }
-            },
-            State {
-                name: "reducedHeight"
-                when: progressFillRect.width < progressFillRect.leftRadius
-                PropertyChanges {
-                    target: progressFillRect
-                    y: progressFillRect.leftRadius / 2
-                    height: root.height - progressFillRect.leftRadius
-                }
-            }
-        ]
-
-        transitions: Transition {
-            to: "normalHeight"
-            // The time the fill takes, at the pressing rate, to advance by one radius.
-            NumberAnimation {
-                property: "height"
-                duration: Units.duration(root.delayButton.delay * (progressFillRect.leftRadius / root.width))
-            }
-            YAnimator {
-                target: progressFillRect
-                duration: Units.duration(root.delayButton.delay * (progressFillRect.leftRadius / root.width))
             }
         }
     }

@@ -25,9 +25,15 @@ TestCase {
     }
     Component { id: spyComponent; SignalSpy {} }
 
+    // The fill exists only while the button has progress.
+    function fillOrNull(control) {
+        const loader = Array.from(control.background.children).find(
+            c => c instanceof Loader && c.item && c.item.radiusThreshold !== undefined)
+        return loader ? loader.item : null
+    }
     function fill(control) {
-        const f = Array.from(control.background.children).find(c => c.radiusThreshold !== undefined)
-        verify(f, "the background holds the progress fill")
+        const f = fillOrNull(control)
+        verify(f && f.radiusThreshold !== undefined, "the background holds the progress fill")
         return f
     }
 
@@ -37,12 +43,13 @@ TestCase {
         mousePress(control)
         mouseRelease(control)
         tryCompare(control, "progress", 0)
+        compare(fillOrNull(control), null)
+        control.progress = 0.5
         const f = fill(control)
         const saved = f.leftRadius
-        f.leftRadius = 1
-        control.progress = 0.5
-        control.progress = 0
+        f.leftRadius = control.background.width
         f.leftRadius = saved
+        control.progress = 0
     }
 
     function progressDuration(control) {
@@ -106,11 +113,10 @@ TestCase {
     function test_pressAndRelease() {
         const control = createTemporaryObject(delayButtonComponent, testCase, { delay: 200 })
         const activated = createTemporaryObject(spyComponent, testCase, { target: control, signalName: "activated" })
-        const f = fill(control)
-        verify(!f.visible)
+        compare(fillOrNull(control), null)
         mousePress(control)
         compare(progressDuration(control), 200)
-        tryVerify(() => f.visible && f.width > 0)
+        tryVerify(() => !!fillOrNull(control) && fillOrNull(control).visible && fillOrNull(control).width > 0)
         tryCompare(control, "progress", 1, 3000)
         compare(activated.count, 1)
         // The face keeps the palette's button colour while pressed.
@@ -122,13 +128,13 @@ TestCase {
     function test_earlyRelease() {
         const control = createTemporaryObject(delayButtonComponent, testCase, { delay: 3000 })
         const activated = createTemporaryObject(spyComponent, testCase, { target: control, signalName: "activated" })
-        const f = fill(control)
         mousePress(control)
         tryVerify(() => control.progress > 0.05)
+        verify(fill(control).visible)
         mouseRelease(control)
         verify(!control.pressed)
         tryCompare(control, "progress", 0, 3000)
-        verify(!f.visible)
+        compare(fillOrNull(control), null)
         compare(activated.count, 0)
     }
 
@@ -167,13 +173,17 @@ TestCase {
         control.LayoutMirroring.enabled = data.mirrored
         control.progress = data.progress
         const bg = control.background
+        if (data.progress === 0) {
+            compare(fillOrNull(control), null)
+            return
+        }
         const f = fill(control)
         const L = Impl.Units.smallRadius
         verify(L > 0)
         compare(f.leftRadius, L)
         compare(f.width, data.progress * bg.width)
         compare(f.x, data.mirrored ? (1 - data.progress) * bg.width : 0)
-        compare(f.visible, data.progress > 0)
+        verify(f.visible)
 
         const reduced = f.width < L
         compare(f.state, reduced ? "reducedHeight" : "normalHeight")
@@ -264,6 +274,8 @@ TestCase {
     function test_settleDuration(data) {
         const control = createTemporaryObject(delayButtonComponent, testCase, { delay: data.delay })
         prime(control)
+        // Shown at full width first: its transition's animations are made as it settles.
+        control.progress = 0.5
         control.width = data.width
         const f = fill(control)
         f.leftRadius = data.radius
@@ -275,9 +287,10 @@ TestCase {
 
     function test_squareCorners() {
         const control = createTemporaryObject(delayButtonComponent, testCase)
+        control.progress = 0.001
         const f = fill(control)
         f.leftRadius = 0
-        for (const p of [0, 0.001, 0.5, 1]) {
+        for (const p of [0.001, 0.5, 1]) {
             control.progress = p
             compare(f.state, "normalHeight", `progress ${p}`)
             compare(f.topLeftRadius, 0)
@@ -289,12 +302,13 @@ TestCase {
     // settles to the full height over the settle duration.
     function test_heightTransition() {
         const control = createTemporaryObject(delayButtonComponent, testCase, { delay: 4000 })
-        const f = fill(control)
         const bg = control.background
         control.progress = 0.5
+        const f = fill(control)
         compare(f.state, "normalHeight")
         tryCompare(f, "height", bg.height)
-        control.progress = 0
+        // Narrower than its radius, still showing.
+        control.progress = f.leftRadius / (2 * bg.width)
         compare(f.state, "reducedHeight")
         compare(f.height, bg.height - f.leftRadius)
         compare(f.y, f.leftRadius / 2)
