@@ -36,6 +36,21 @@ void SeparatorItem::setWeight(Weight weight)
 void SeparatorItem::componentComplete()
 {
     QQuickItem::componentComplete();
+    // A line that starts hidden (a scroll bar's, shown only while the bar is always on)
+    // takes its theme when it is first shown: most such lines never are.
+    if (isVisible())
+        attachTheme();
+}
+
+void SeparatorItem::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged && value.boolValue && !m_theme && isComponentComplete())
+        attachTheme();
+}
+
+void SeparatorItem::attachTheme()
+{
     // The theme is attached once; it follows the colour set of the item's ancestors itself.
     m_theme = qobject_cast<Platform::PlatformTheme *>(qmlAttachedPropertiesObject<Platform::PlatformTheme>(this, true));
     if (m_theme)
