@@ -54,6 +54,56 @@ TestCase {
         return image.pixel(30, 10)
     }
 
+    Component {
+        id: twoSets
+        Item {
+            property alias line: line
+            property alias other: other
+            width: 60
+            height: 30
+            Rectangle {
+                width: 30
+                height: 30
+                color: "white"
+                Tessaro.Theme.colorSet: Tessaro.Theme.View
+                Tessaro.Theme.inherit: false
+                Item {
+                    anchors.fill: parent
+                    Tessaro.Separator {
+                        id: line
+                        y: 10
+                        width: 20
+                        height: 2
+                    }
+                }
+            }
+            Rectangle {
+                id: other
+                x: 30
+                width: 30
+                height: 30
+                color: "white"
+                Tessaro.Theme.colorSet: Tessaro.Theme.Selection
+                Tessaro.Theme.inherit: false
+            }
+        }
+    }
+
+    // Grown, the line draws over its new length; moved under another set, it takes that
+    // set's colours.
+    function test_resizedAndMoved() {
+        const root = createTemporaryObject(twoSets, testCase)
+        const view = lineColor(root.children[0].Tessaro.Theme, 0.2)
+        const selection = lineColor(root.other.Tessaro.Theme, 0.2)
+        tryVerify(() => near(grabImage(root).pixel(10, 10), view))
+        verify(near(grabImage(root).pixel(25, 10), Qt.rgba(1, 1, 1, 1)))
+        root.line.width = 30
+        tryVerify(() => near(grabImage(root).pixel(25, 10), view), 2000, "the grown part is drawn")
+        root.line.parent = root.other
+        tryVerify(() => near(grabImage(root).pixel(40, 10), selection), 2000,
+                  `moved: ${grabImage(root).pixel(40, 10)} != ${selection}`)
+    }
+
     function test_drawn_data() {
         return [
             { tag: "shown from the start", hiddenFirst: false, light: false },

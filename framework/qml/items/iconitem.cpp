@@ -1,5 +1,7 @@
 #include "iconitem.h"
 
+#include "attachedtheme.h"
+
 #include <tessaro/platform/platformtheme.h>
 
 #include <QCache>
@@ -192,9 +194,9 @@ void IconItem::resolve()
             // control costs no theme of its own.
             Platform::PlatformTheme *theme = nullptr;
             for (QQuickItem *item = this; item && !theme; item = item->parentItem())
-                theme = qobject_cast<Platform::PlatformTheme *>(qmlAttachedPropertiesObject<Platform::PlatformTheme>(item, false));
+                theme = attachedTheme(item, false);
             if (!theme)
-                theme = qobject_cast<Platform::PlatformTheme *>(qmlAttachedPropertiesObject<Platform::PlatformTheme>(this, true));
+                theme = attachedTheme(this, true);
             followTheme(theme);
             icon = theme ? theme->iconFromTheme(name, m_color) : QIcon::fromTheme(name);
             key = QIcon::themeName() + u'|' + name;
