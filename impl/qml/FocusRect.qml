@@ -11,7 +11,9 @@ Loader {
     property real baseRadius: 0
 
     active: visible
-    anchors.fill: parent
+    // Fills its parent from the first load on: most rings are never shown, and an anchor
+    // binding on each of them cost about a fifth of a hidden ring.
+    onLoaded: anchors.fill = parent
 
     sourceComponent: Impl.StandardRectangle {
         id: innerRing

@@ -43,7 +43,7 @@ T.ItemDelegate {
 
     contentItem: Impl.IconLabelContent {
         control: control
-        alignment: Qt.AlignLeft | Qt.AlignVCenter
+        alignment: Qt.AlignLeft + Qt.AlignVCenter
         color: control.highlighted || control.down ? Tessaro.Theme.highlightedTextColor
                                                    : Tessaro.Theme.textColor
         icon.color: color

@@ -38,7 +38,7 @@ T.RadioButton {
         oppositeSideIndicator: false
         // Before the text: the label is created when the text arrives and takes the
         // alignment then, rather than laying its text out again when it changes.
-        alignment: Qt.AlignLeft | Qt.AlignVCenter
+        alignment: Qt.AlignLeft + Qt.AlignVCenter
         text: control.Tessaro.MnemonicData.richTextLabel
     }
 }

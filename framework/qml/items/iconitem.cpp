@@ -1,5 +1,7 @@
 #include "iconitem.h"
 
+#include "attachedtheme.h"
+
 #include <tessaro/platform/platformtheme.h>
 
 #include <QCache>
@@ -67,6 +69,26 @@ QImage tinted(QImage image, const QColor &color)
     p.setCompositionMode(QPainter::CompositionMode_SourceIn);
     p.fillRect(image.rect(), color);
     return image;
+}
+
+// What identifies a drawn picture in the shared cache. Put together by hand: every icon
+// of every control asks for it at least once, and a chain of QString::arg() parses its
+// pattern and allocates at each step.
+QString imageKey(const QString &key, bool textColored, QRgb rgba, QSize size)
+{
+    QString result;
+    result.reserve(key.size() + 32);
+    result += key;
+    result += u'|';
+    if (textColored)
+        result += QLatin1String("text ");
+    for (int shift = 28; shift >= 0; shift -= 4)
+        result += QLatin1Char("0123456789abcdef"[(rgba >> shift) & 0xf]);
+    result += u'|';
+    result += QString::number(size.width());
+    result += u'x';
+    result += QString::number(size.height());
+    return result;
 }
 
 } // namespace
@@ -172,9 +194,9 @@ void IconItem::resolve()
             // control costs no theme of its own.
             Platform::PlatformTheme *theme = nullptr;
             for (QQuickItem *item = this; item && !theme; item = item->parentItem())
-                theme = qobject_cast<Platform::PlatformTheme *>(qmlAttachedPropertiesObject<Platform::PlatformTheme>(item, false));
+                theme = attachedTheme(item, false);
             if (!theme)
-                theme = qobject_cast<Platform::PlatformTheme *>(qmlAttachedPropertiesObject<Platform::PlatformTheme>(this, true));
+                theme = attachedTheme(this, true);
             followTheme(theme);
             icon = theme ? theme->iconFromTheme(name, m_color) : QIcon::fromTheme(name);
             key = QIcon::themeName() + u'|' + name;
@@ -224,12 +246,7 @@ void IconItem::updatePolish()
     if (!icon.isNull() && !size.isEmpty()) {
         // A colour of the item's own recolours grey parts; the text colour only whole glyphs.
         const QColor &color = m_textColor.isValid() ? m_textColor : m_color;
-        const QString cacheKey = key.isEmpty() ? QString()
-                                               : QStringLiteral("%1|%2%3|%4x%5")
-                                                     .arg(key, m_textColor.isValid() ? QStringLiteral("text ") : QString())
-                                                     .arg(color.rgba(), 8, 16, QLatin1Char('0'))
-                                                     .arg(size.width())
-                                                     .arg(size.height());
+        const QString cacheKey = key.isEmpty() ? QString() : imageKey(key, m_textColor.isValid(), color.rgba(), size);
         if (m_cache && !cacheKey.isEmpty()) {
             if (const QImage *hit = imageCache().object(cacheKey))
                 image = *hit;

@@ -1,6 +1,7 @@
 # The items of org.quarn.tessaro, added to the module target of framework/qml.
 set(_tessaro_items_dir ${CMAKE_CURRENT_LIST_DIR})
 target_sources(TessaroQml PRIVATE
+    ${_tessaro_items_dir}/attachedtheme.h
     ${_tessaro_items_dir}/iconitem.h ${_tessaro_items_dir}/iconitem.cpp
     ${_tessaro_items_dir}/shadowedrectangle.h ${_tessaro_items_dir}/shadowedrectangle.cpp
     ${_tessaro_items_dir}/separatoritem.h ${_tessaro_items_dir}/separatoritem.cpp

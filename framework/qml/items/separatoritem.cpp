@@ -1,5 +1,7 @@
 #include "separatoritem.h"
 
+#include "attachedtheme.h"
+
 #include <tessaro/platform/platformtheme.h>
 
 #include <QQuickWindow>
@@ -36,18 +38,43 @@ void SeparatorItem::setWeight(Weight weight)
 void SeparatorItem::componentComplete()
 {
     QQuickItem::componentComplete();
-    // The theme is attached once; it follows the colour set of the item's ancestors itself.
-    m_theme = qobject_cast<Platform::PlatformTheme *>(qmlAttachedPropertiesObject<Platform::PlatformTheme>(this, true));
-    if (m_theme)
-        connect(m_theme, &Platform::PlatformTheme::colorsChanged, this, &SeparatorItem::updateColor);
-    updateColor();
+    // A line that starts hidden (a scroll bar's, shown only while the bar is always on)
+    // takes its theme when it is first shown: most such lines never are.
+    if (isVisible())
+        attachTheme();
 }
 
-void SeparatorItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+void SeparatorItem::itemChange(ItemChange change, const ItemChangeData &value)
 {
-    QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size())
-        update();
+    QQuickItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged && value.boolValue && !m_theme && isComponentComplete())
+        attachTheme();
+    // A theme of its own follows the line itself; a borrowed one is looked for again.
+    else if (change == ItemParentHasChanged && value.item && m_theme && m_theme->parent() != this)
+        attachTheme();
+}
+
+void SeparatorItem::attachTheme()
+{
+    // The theme in force here: a line in a themed control's piece (a bar's background)
+    // takes that theme's colours, which a theme of its own would only repeat. Looked for
+    // up to the control around the piece (the nearest theme is the one whose set is in
+    // force); farther up, finding none would cost more than the theme that the line then
+    // makes. Looked for again when the line moves.
+    Platform::PlatformTheme *theme = nullptr;
+    QQuickItem *item = this;
+    for (int level = 0; item && !theme && level < 3; ++level, item = item->parentItem())
+        theme = attachedTheme(item, false);
+    if (!theme)
+        theme = attachedTheme(this, true);
+    if (theme != m_theme) {
+        if (m_theme)
+            disconnect(m_theme, nullptr, this, nullptr);
+        m_theme = theme;
+        if (m_theme)
+            connect(m_theme, &Platform::PlatformTheme::colorsChanged, this, &SeparatorItem::updateColor);
+    }
+    updateColor();
 }
 
 // The line is the background moved toward the text colour: a fifth of the way for the

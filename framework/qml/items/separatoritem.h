@@ -31,10 +31,12 @@ Q_SIGNALS:
 
 protected:
     void componentComplete() override;
-    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+    // Also called after every size change: a change of size asks for a new node by itself.
     QSGNode *updatePaintNode(QSGNode *node, UpdatePaintNodeData *data) override;
 
 private:
+    void attachTheme();
     void updateColor();
 
     Weight m_weight = Weight::Normal;
