@@ -38,6 +38,16 @@ QVariant readProperty(const QObject *item, const char *name)
     return index < 0 ? QVariant() : metaObject->property(index).read(item);
 }
 
+// Whether a binding of the item's own may have written the property: one that QML keeps in
+// the item's binding bits, or any on a bindable property, whose bindings are kept elsewhere.
+bool mayHaveBinding(const QObject *item, const QMetaProperty &property)
+{
+    if (property.isBindable())
+        return true;
+    const QQmlData *data = QQmlData::get(item);
+    return data && data->hasBindingBit(property.propertyIndex());
+}
+
 void handTo(QObject *item, const char *name, const QVariant &value, HandMode mode = HandMode::Always)
 {
     if (isTornDown(item))
@@ -48,6 +58,9 @@ void handTo(QObject *item, const char *name, const QVariant &value, HandMode mod
         return;
     const QMetaProperty property = metaObject->property(index);
     if (mode == HandMode::IfDifferent) {
+        // Asked after completion: only a binding can have replaced the value handed before.
+        if (!mayHaveBinding(item, property))
+            return;
         QVariant current = property.read(item);
         if (current.metaType() != value.metaType())
             current.convert(value.metaType());
@@ -63,8 +76,19 @@ void handTo(QObject *item, const char *name, const QVariant &value, HandMode mod
 // more and the item (a Text laying out its text) would do its work twice.
 void handOverBinding(QObject *item, const char *name, const QVariant &value, HandMode mode)
 {
-    if (mode == HandMode::IfDifferent)
+    if (mode == HandMode::IfDifferent || isTornDown(item))
         return handTo(item, name, value, mode);
+    const QMetaObject *metaObject = item->metaObject();
+    const int index = metaObject->indexOfProperty(name);
+    if (index < 0)
+        return;
+    // Without a binding there is nothing to replace: a plain write, without the name lookup
+    // of a QQmlProperty.
+    const QMetaProperty metaProperty = metaObject->property(index);
+    if (!mayHaveBinding(item, metaProperty)) {
+        metaProperty.write(item, value);
+        return;
+    }
     QQmlProperty property(item, QString::fromLatin1(name));
     if (property.isValid())
         property.write(value);

@@ -13,7 +13,11 @@ Impl.StandardRectangle {
     implicitHeight: Impl.Units.inlineControlHeight
     implicitWidth: implicitHeight
 
-    property int checkState: control.checkState
+    // Read through the templates that have a check state, so that the binding compiles; any
+    // other button counts as checked or unchecked.
+    property int checkState: !!(control as T.CheckBox) ? (control as T.CheckBox).checkState
+        : !!(control as T.CheckDelegate) ? (control as T.CheckDelegate).checkState
+        : control.checked ? 2 : 0
     property int symbolSize: Impl.Units.symbolSize(Math.min(width, height))
     property bool mirrored: control.mirrored
     readonly property bool controlHasContent: control.contentItem ? control.contentItem.width > 0 : false
@@ -21,9 +25,13 @@ Impl.StandardRectangle {
     // A check delegate shows its press on the row, not on the box.
     property bool highlightBackground: checkState !== 0
         || (control.down && !(control as T.CheckDelegate))
-    // A control without `highlighted` (a check box) counts as not highlighted.
+    // A control without `highlighted` (a check box) counts as not highlighted; the templates
+    // that have it are read through casts, so that the binding compiles.
     property bool highlightBorder: control.down || checkState !== 0
-        || control.highlighted === true || control.visualFocus || control.hovered
+        || !!(control as T.ItemDelegate) && (control as T.ItemDelegate).highlighted
+        || !!(control as T.MenuItem) && (control as T.MenuItem).highlighted
+        || !!(control as T.Button) && (control as T.Button).highlighted
+        || control.visualFocus || control.hovered
 
     // Stays false while the first state is applied, so a box created checked does not animate.
     property bool loaded: false

@@ -43,10 +43,13 @@ Impl.IconLabelLayout {
             return Impl.Units.inlineControlHeight + root.spacing
         return 0
     }
-    // Only menu items have an arrow; it is read by name.
+    // Only menu items have an arrow: read through the cast, so that the binding compiles.
     readonly property real __arrowRoom: {
-        if (control.arrow && (control.arrow.visible || reserveSpaceForArrow) && control.arrow.width > 0)
-            return control.arrow.width + root.spacing
+        if (!(control as T.MenuItem) || !(control as T.MenuItem).arrow)
+            return 0
+        if (((control as T.MenuItem).arrow.visible || reserveSpaceForArrow)
+                && (control as T.MenuItem).arrow.width > 0)
+            return (control as T.MenuItem).arrow.width + root.spacing
         return 0
     }
 
@@ -86,16 +89,14 @@ Impl.IconLabelLayout {
             property bool firstLayoutCompleted: false
             // The layout's first layout runs as the layout completes, before its control
             // gives it its final size; the layout sets this one turn of the event loop
-            // later, so that a new control's content does not glide into place.
+            // later, and only on an item that saw that first layout, so that a new
+            // control's content does not glide into place. The Behaviors follow it alone.
             property bool __settled: false
-            // What the Behaviors follow: one value, so that the first layout, which
-            // leaves it false, re-evaluates none of them.
-            readonly property bool __animated: firstLayoutCompleted && __settled
 
             visible: valid
 
             Behavior on opacity {
-                enabled: iconItem.__animated
+                enabled: iconItem.__settled
                 OpacityAnimator {
                     duration: Tessaro.Units.shortDuration
                 }
@@ -109,7 +110,6 @@ Impl.IconLabelLayout {
             property bool firstLayoutCompleted: false
             // As for the icon: animated from the turn of the event loop after the first layout.
             property bool __settled: false
-            readonly property bool __animated: firstLayoutCompleted && __settled
 
             visible: text.length > 0
             // The label's theme would only repeat the layout's: read that one instead of
@@ -120,19 +120,19 @@ Impl.IconLabelLayout {
             elide: Text.ElideRight
 
             Behavior on x {
-                enabled: label.__animated
+                enabled: label.__settled
                 XAnimator {
                     duration: Tessaro.Units.shortDuration
                 }
             }
             Behavior on y {
-                enabled: label.__animated
+                enabled: label.__settled
                 YAnimator {
                     duration: Tessaro.Units.shortDuration
                 }
             }
             Behavior on opacity {
-                enabled: label.__animated
+                enabled: label.__settled
                 OpacityAnimator {
                     duration: Tessaro.Units.shortDuration
                 }
