@@ -94,13 +94,29 @@ void handOverBinding(QObject *item, const char *name, const QVariant &value, Han
         property.write(value);
 }
 
+// Starts (or leaves running toward the same place) the move of one coordinate.
+void moveTo(QQuickItem *item, QPointer<QPropertyAnimation> &animation, const char *name, qreal from, qreal to,
+            int duration)
+{
+    if (animation && animation->state() == QAbstractAnimation::Running && animation->endValue().toReal() == to)
+        return;
+    if (!animation)
+        animation = new QPropertyAnimation(item, name, item);
+    animation->stop();
+    animation->setDuration(duration);
+    animation->setStartValue(from);
+    animation->setEndValue(to);
+    animation->start();
+}
+
 // Geometry is written on every layout that changes it: its properties are Qt Quick's
 // own, so their indices hold in every item's meta-object and need no lookup by name.
 // The write still goes through the item's (QML) meta-object, Behaviors included.
 // `placed` is what was last written to the item: a value that is both that and the
 // item's current one is left alone (a Behavior may hold the item short of an older
-// target, so the current value alone would not do).
-void placeItem(QQuickItem *item, const QRectF &rect, QRectF &placed)
+// target, so the current value alone would not do). An item that glides (`motion`)
+// moves there over `duration`.
+void placeItem(QQuickItem *item, const QRectF &rect, QRectF &placed, ItemMotion &motion, int duration)
 {
     if (isTornDown(item))
         return;
@@ -117,6 +133,10 @@ void placeItem(QQuickItem *item, const QRectF &rect, QRectF &placed)
     const QQmlData *data = QQmlData::get(item);
     const QQmlContextData *context = data ? data->outerContext : nullptr;
     if (!context || !context->isValid()) {
+        for (QPropertyAnimation *animation : {motion.x.data(), motion.y.data()}) {
+            if (animation)
+                animation->stop();
+        }
         item->setPosition(rect.topLeft());
         item->setSize(rect.size());
         return;
@@ -127,8 +147,15 @@ void placeItem(QQuickItem *item, const QRectF &rect, QRectF &placed)
     placed = rect;
     const QMetaObject *metaObject = item->metaObject();
     for (int i = 0; i < 4; ++i) {
-        if (values[i] != last[i] || values[i] != current[i])
+        if (i < 2 && motion.animated && duration > 0 && values[i] != current[i]) {
+            moveTo(item, i == 0 ? motion.x : motion.y, i == 0 ? "x" : "y", current[i], values[i], duration);
+            continue;
+        }
+        if (values[i] != last[i] || values[i] != current[i]) {
+            if (QPropertyAnimation *animation = i == 0 ? motion.x.data() : i == 1 ? motion.y.data() : nullptr)
+                animation->stop();
             metaObject->property(indices[i]).write(item, values[i]);
+        }
     }
 }
 
@@ -278,6 +305,7 @@ bool IconLabelLayoutPrivate::updateIconItem()
 void IconLabelLayoutPrivate::createIconItem()
 {
     placedIconRect = QRectF();
+    iconMotion = ItemMotion();
     iconItem = createItem(q, iconComponent, QStringLiteral("iconItem"),
                           [this](QQuickItem *item, HandMode mode) { handIconProperties(item, int(mode)); });
     checkIconValidity();
@@ -337,6 +365,7 @@ bool IconLabelLayoutPrivate::updateLabelItem()
 void IconLabelLayoutPrivate::createLabelItem()
 {
     placedLabelRect = QRectF();
+    labelMotion = ItemMotion();
     labelItem = createItem(q, labelComponent, QStringLiteral("labelItem"), [this](QQuickItem *item, HandMode mode) {
         handTo(item, "text", text, mode);
         handTo(item, "font", font, mode);
@@ -464,6 +493,8 @@ void IconLabelLayoutPrivate::layout()
         return;
 
     const QRectF content(mirrored ? rightPadding : leftPadding, topPadding, availableWidth, availableHeight);
+    // Read only once an item glides: new rows and buttons never need it.
+    const int duration = iconMotion.animated || labelMotion.animated ? moveDuration() : 0;
     // An icon item whose icon did not resolve is left where it is and takes no room.
     QQuickItem *const icon = hasIcon ? iconItem.data() : nullptr;
     const auto fittedIconSize = [this, icon] {
@@ -475,7 +506,7 @@ void IconLabelLayoutPrivate::layout()
     case IconLabelLayout::IconOnly:
         if (icon) {
             setIconRect(alignedRect(fittedIconSize(), content, alignment));
-            placeItem(icon, iconRect, placedIconRect);
+            placeItem(icon, iconRect, placedIconRect, iconMotion, duration);
         }
         break;
     case IconLabelLayout::TextOnly:
@@ -483,7 +514,7 @@ void IconLabelLayoutPrivate::layout()
             const QSizeF labelSize(std::min(labelItem->implicitWidth(), availableWidth),
                                    std::min(labelItem->implicitHeight(), availableHeight));
             setLabelRect(alignedRect(labelSize, content, alignment));
-            placeItem(labelItem, labelRect, placedLabelRect);
+            placeItem(labelItem, labelRect, placedLabelRect, labelMotion, duration);
         }
         break;
     case IconLabelLayout::TextUnderIcon: {
@@ -504,9 +535,9 @@ void IconLabelLayoutPrivate::layout()
         setIconRect(alignedRect(iconSize, box, Qt::AlignHCenter | Qt::AlignTop));
         setLabelRect(alignedRect(labelSize, box, Qt::AlignHCenter | Qt::AlignBottom));
         if (icon)
-            placeItem(icon, iconRect, placedIconRect);
+            placeItem(icon, iconRect, placedIconRect, iconMotion, duration);
         if (labelItem)
-            placeItem(labelItem, labelRect, placedLabelRect);
+            placeItem(labelItem, labelRect, placedLabelRect, labelMotion, duration);
         break;
     }
     default: {
@@ -526,9 +557,9 @@ void IconLabelLayoutPrivate::layout()
         setIconRect(alignedRect(iconSize, box, Qt::AlignLeft | Qt::AlignVCenter));
         setLabelRect(alignedRect(labelSize, box, Qt::AlignRight | Qt::AlignVCenter));
         if (icon)
-            placeItem(icon, iconRect, placedIconRect);
+            placeItem(icon, iconRect, placedIconRect, iconMotion, duration);
         if (labelItem)
-            placeItem(labelItem, labelRect, placedLabelRect);
+            placeItem(labelItem, labelRect, placedLabelRect, labelMotion, duration);
         break;
     }
     }
@@ -553,10 +584,23 @@ void IconLabelLayoutPrivate::layout()
 void IconLabelLayoutPrivate::settle()
 {
     // An item made after the first layout never animates: it was not told that layout.
-    for (QQuickItem *item : {iconItem.data(), labelItem.data()}) {
-        if (item && readProperty(item, "firstLayoutCompleted").toBool())
+    const auto settleItem = [](QQuickItem *item, ItemMotion &motion) {
+        if (!item || !readProperty(item, "firstLayoutCompleted").toBool())
+            return;
+        motion.animated = item->metaObject()->indexOfProperty("__settled") >= 0;
+        if (motion.animated)
             handTo(item, "__settled", true);
-    }
+    };
+    settleItem(iconItem, iconMotion);
+    settleItem(labelItem, labelMotion);
+}
+
+int IconLabelLayoutPrivate::moveDuration() const
+{
+    QQmlEngine *engine = qmlEngine(q);
+    static const int typeId = qmlTypeId("org.quarn.tessaro", 1, 0, "Units");
+    QObject *units = engine && typeId >= 0 ? engine->singletonInstance<QObject *>(typeId) : nullptr;
+    return units ? units->property("shortDuration").toInt() : 0;
 }
 
 IconLabelLayout::IconLabelLayout(QQuickItem *parent)

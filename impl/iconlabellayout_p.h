@@ -4,7 +4,17 @@
 #include "iconlabellayout.h"
 
 #include <QPointer>
+#include <QPropertyAnimation>
 #include <QQmlComponent>
+
+// How the layout moves an item that asks to glide to its new places (by declaring the
+// property `__settled`): from the turn of the event loop after the first layout on, over
+// the framework's short duration. The animations are made at the first move.
+struct ItemMotion {
+    bool animated = false;
+    QPointer<QPropertyAnimation> x;
+    QPointer<QPropertyAnimation> y;
+};
 
 class IconLabelLayoutPrivate : public QObject
 {
@@ -43,6 +53,9 @@ public:
     void setIconRect(const QRectF &rect);
     void setLabelRect(const QRectF &rect);
 
+    // The framework's short duration, read when an item moves (0 without the framework).
+    int moveDuration() const;
+
     IconLabelLayout *const q;
 
     QPointer<QQmlComponent> iconComponent;
@@ -56,6 +69,8 @@ public:
     QColor color;
     QRectF iconRect;
     QRectF labelRect;
+    ItemMotion iconMotion;
+    ItemMotion labelMotion;
     // What the layout last wrote to each item's geometry.
     QRectF placedIconRect;
     QRectF placedLabelRect;

@@ -81,34 +81,27 @@ Impl.IconLabelLayout {
     // alignment: the layout's own default, Qt.AlignCenter.
     display: control.display
 
+    // The items glide to new places: the layout moves an item that declares `__settled`
+    // (over Tessaro.Units.shortDuration, from the turn of the event loop after its first
+    // layout on), so that no row or button pays for animations it never runs.
     iconComponent: Component {
         Tessaro.Icon {
-            id: iconItem
             // Set by the layout once it has placed its items for the first time: a control
-            // shows its content in place at once, and moves and fades only afterwards.
+            // shows its content in place at once, and moves only afterwards.
             property bool firstLayoutCompleted: false
-            // The layout's first layout runs as the layout completes, before its control
-            // gives it its final size; the layout sets this one turn of the event loop
-            // later, and only on an item that saw that first layout, so that a new
-            // control's content does not glide into place. The Behaviors follow it alone.
+            // Set by the layout one turn of the event loop after its first layout (the
+            // first layout runs before the control gives the layout its final size), on
+            // an item that saw that layout; from then on the layout moves it gliding.
             property bool __settled: false
 
             visible: valid
-
-            Behavior on opacity {
-                enabled: iconItem.__settled
-                OpacityAnimator {
-                    duration: Tessaro.Units.shortDuration
-                }
-            }
         }
     }
 
     labelComponent: Component {
         Text {
-            id: label
             property bool firstLayoutCompleted: false
-            // As for the icon: animated from the turn of the event loop after the first layout.
+            // As for the icon.
             property bool __settled: false
 
             visible: text.length > 0
@@ -118,25 +111,6 @@ Impl.IconLabelLayout {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
-
-            Behavior on x {
-                enabled: label.__settled
-                XAnimator {
-                    duration: Tessaro.Units.shortDuration
-                }
-            }
-            Behavior on y {
-                enabled: label.__settled
-                YAnimator {
-                    duration: Tessaro.Units.shortDuration
-                }
-            }
-            Behavior on opacity {
-                enabled: label.__settled
-                OpacityAnimator {
-                    duration: Tessaro.Units.shortDuration
-                }
-            }
         }
     }
 }
