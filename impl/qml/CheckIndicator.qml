@@ -143,30 +143,47 @@ Impl.StandardRectangle {
     }
 
     // Covers the mark in the box colour and shrinks towards the mark's right edge,
-    // uncovering the mark from left to right. Its rectangle exists only while it covers.
-    Loader {
-        id: sidewaysRevealRect
-        // Right edge, top and bottom on the mark's square.
-        x: checkmark.x + checkmark.width - width
-        y: checkmark.y
-        height: checkmark.height
-        width: 0
-        visible: width > 0
-        active: visible
+    // uncovering the mark from left to right. It exists only while it covers: a box at rest
+    // holds no cover, no animation and no hidden item (which would cost the scene graph an
+    // opacity node). The handler below makes it, restarts it, and it goes when it is done.
+    property Impl.StandardRectangle __revealCover: null
 
-        sourceComponent: Impl.StandardRectangle {
+    Component {
+        id: revealComponent
+        Impl.StandardRectangle {
+            id: sidewaysRevealRect
+
+            // Starts from the mark's width (set by restart()).
+            readonly property NumberAnimation animation: NumberAnimation {
+                id: sidewaysRevealAnimation
+                target: sidewaysRevealRect
+                property: "width"
+                to: 0
+                duration: Tessaro.Units.shortDuration
+                onFinished: {
+                    // Forgotten at once, so that a reveal asked for before the deletion
+                    // makes a cover of its own.
+                    if (root.__revealCover === sidewaysRevealRect)
+                        root.__revealCover = null;
+                    sidewaysRevealRect.destroy();
+                }
+            }
+
+            function restart(): void {
+                sidewaysRevealAnimation.stop();
+                sidewaysRevealAnimation.from = checkmark.width;
+                sidewaysRevealAnimation.start();
+            }
+
+            // Right edge, top and bottom on the mark's square.
+            x: checkmark.x + checkmark.width - width
+            y: checkmark.y
+            height: checkmark.height
+            width: 0
+            visible: width > 0
             antialiasing: true
             color: root.color
         }
-    }
-
-    // Starts from the mark's width when the reveal starts (set by the handler below).
-    NumberAnimation {
-        id: sidewaysRevealAnimation
-        target: sidewaysRevealRect
-        property: "width"
-        to: 0
-        duration: Tessaro.Units.shortDuration
     }
 
     // Names only: the state changes no property.
@@ -179,11 +196,11 @@ Impl.StandardRectangle {
             return;
         if (state !== "checked" && state !== "partiallychecked")
             return;
-        if (Tessaro.Settings.isMobile)
+        if (Tessaro.Settings.isMobile || Tessaro.Units.shortDuration <= 0)
             return;
-        sidewaysRevealAnimation.stop();
-        sidewaysRevealAnimation.from = checkmark.width;
-        sidewaysRevealAnimation.start();
+        if (!__revealCover)
+            __revealCover = revealComponent.createObject(root) as Impl.StandardRectangle;
+        __revealCover.restart();
     }
 
     Component.onCompleted: loaded = true
