@@ -62,7 +62,9 @@ Impl.IconLabelLayout {
 
     text: control.text
     font: control.font
-    color: Tessaro.Theme.textColor
+    // The control's theme: the content item would only repeat it (same colour set, group
+    // and window), and one theme object fewer is made for every button and row.
+    color: (!!control ? control : root).Tessaro.Theme.textColor
 
     leftPadding: {
         var result = horizontalPadding
@@ -105,9 +107,9 @@ Impl.IconLabelLayout {
             property bool __settled: false
 
             visible: text.length > 0
-            // The label's theme would only repeat the layout's: read that one instead of
+            // The label's theme would only repeat the control's: read that one instead of
             // attaching another to every label.
-            linkColor: root.Tessaro.Theme.linkColor
+            linkColor: (!!root.control ? root.control : root).Tessaro.Theme.linkColor
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight

@@ -35,7 +35,7 @@ T.CheckDelegate {
     contentItem: Impl.IconLabelContent {
         control: control
         oppositeSideIndicator: true
-        alignment: Qt.AlignLeft | Qt.AlignVCenter
+        alignment: Qt.AlignLeft + Qt.AlignVCenter
     }
 
     background: Impl.DelegateBackground {

@@ -37,7 +37,7 @@ T.SwipeDelegate {
     contentItem: Impl.IconLabelContent {
         control: control
         text: control.text
-        alignment: Qt.AlignLeft | Qt.AlignVCenter
+        alignment: Qt.AlignLeft + Qt.AlignVCenter
     }
 
     background: Impl.DelegateBackground {
