@@ -7,6 +7,7 @@
 #include <QQmlProperty>
 #include <QtQml/private/qqmlcontextdata_p.h>
 #include <QtQml/private/qqmldata_p.h>
+#include <QtQml/private/qqmlproperty_p.h>
 
 #include <algorithm>
 #include <cmath>
@@ -82,16 +83,16 @@ void handOverBinding(QObject *item, const char *name, const QVariant &value, Han
     const int index = metaObject->indexOfProperty(name);
     if (index < 0)
         return;
-    // Without a binding there is nothing to replace: a plain write, without the name lookup
-    // of a QQmlProperty.
+    // Without the name lookup of a QQmlProperty: a binding of the item's own, if any, goes,
+    // then the value is written. A bindable property's binding is taken by QQmlProperty.
     const QMetaProperty metaProperty = metaObject->property(index);
-    if (!mayHaveBinding(item, metaProperty)) {
-        metaProperty.write(item, value);
+    if (metaProperty.isBindable()) {
+        QQmlProperty(item, QString::fromLatin1(name)).write(value);
         return;
     }
-    QQmlProperty property(item, QString::fromLatin1(name));
-    if (property.isValid())
-        property.write(value);
+    if (mayHaveBinding(item, metaProperty))
+        QQmlPropertyPrivate::removeBinding(item, QQmlPropertyIndex(index));
+    metaProperty.write(item, value);
 }
 
 // Starts (or leaves running toward the same place) the move of one coordinate.
