@@ -1,6 +1,7 @@
 #include "iconlabellayout.h"
 #include "iconlabellayout_p.h"
 
+#include <QCoreApplication>
 #include <QMetaProperty>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -578,8 +579,63 @@ void IconLabelLayoutPrivate::layout()
         // The first layout runs as the layout completes, before its control gives it its
         // final size: the items animate only from the next turn of the event loop, so that
         // a new control's content does not glide into place.
-        QMetaObject::invokeMethod(this, &IconLabelLayoutPrivate::settle, Qt::QueuedConnection);
+        queueSettle();
     }
+}
+
+namespace {
+
+// Layouts laid out for the first time in this turn of the event loop: settled together in
+// the next turn by one queued call, rather than one call per layout (a list view builds
+// rows by the dozen). A layout destroyed meanwhile leaves a null entry.
+std::vector<IconLabelLayoutPrivate *> &pendingSettles()
+{
+    static std::vector<IconLabelLayoutPrivate *> pending;
+    return pending;
+}
+
+void postSettles();
+
+void settlePending()
+{
+    auto &pending = pendingSettles();
+    // Only those queued before this turn: a layout made while settling waits for the next.
+    const std::size_t count = pending.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (IconLabelLayoutPrivate *d = pending[i]) {
+            pending[i] = nullptr;
+            d->settleQueued = false;
+            d->settle();
+        }
+    }
+    pending.erase(pending.begin(), pending.begin() + std::ptrdiff_t(count));
+    if (!pending.empty())
+        postSettles();
+}
+
+void postSettles()
+{
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &settlePending, Qt::QueuedConnection);
+}
+
+} // namespace
+
+void IconLabelLayoutPrivate::queueSettle()
+{
+    auto &pending = pendingSettles();
+    if (pending.empty())
+        postSettles();
+    pending.push_back(this);
+    settleQueued = true;
+}
+
+void IconLabelLayoutPrivate::unqueueSettle()
+{
+    if (!settleQueued)
+        return;
+    auto &pending = pendingSettles();
+    std::replace(pending.begin(), pending.end(), this, static_cast<IconLabelLayoutPrivate *>(nullptr));
+    settleQueued = false;
 }
 
 void IconLabelLayoutPrivate::settle()
@@ -610,7 +666,10 @@ IconLabelLayout::IconLabelLayout(QQuickItem *parent)
 {
 }
 
-IconLabelLayout::~IconLabelLayout() = default;
+IconLabelLayout::~IconLabelLayout()
+{
+    d->unqueueSettle();
+}
 
 QQmlComponent *IconLabelLayout::iconComponent() const
 {

@@ -48,6 +48,9 @@ public:
     void layout();
     // Tells the items that were there at the first layout that they may animate now.
     void settle();
+    // settle() at the next turn of the event loop, batched with the other layouts.
+    void queueSettle();
+    void unqueueSettle();
 
     QRectF alignedRect(const QSizeF &size, const QRectF &rect, Qt::Alignment alignment) const;
     void setIconRect(const QRectF &rect);
@@ -87,6 +90,7 @@ public:
     bool hasLabel = false;
     bool mirrored = false;
     bool firstLayoutCompleted = false;
+    bool settleQueued = false;
     // Set while the implicit size is being stored, so that the geometry change
     // it may cause does not start a nested relayout of its own.
     bool updatingImplicitSize = false;
