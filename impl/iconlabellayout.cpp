@@ -147,17 +147,27 @@ void placeItem(QQuickItem *item, const QRectF &rect, QRectF &placed, ItemMotion 
     const qreal last[] = {placed.x(), placed.y(), placed.width(), placed.height()};
     const qreal current[] = {item->x(), item->y(), item->width(), item->height()};
     placed = rect;
+    if (motion.glides) {
+        // The layout's own item: set directly, its moves animated here.
+        for (int i = 0; i < 2; ++i) {
+            if (values[i] == current[i])
+                continue;
+            QPointer<QPropertyAnimation> &animation = i == 0 ? motion.x : motion.y;
+            if (motion.animated && duration > 0) {
+                moveTo(item, animation, i == 0 ? "x" : "y", current[i], values[i], duration);
+                continue;
+            }
+            if (animation)
+                animation->stop();
+            i == 0 ? item->setX(values[i]) : item->setY(values[i]);
+        }
+        item->setSize(rect.size());
+        return;
+    }
     const QMetaObject *metaObject = item->metaObject();
     for (int i = 0; i < 4; ++i) {
-        if (i < 2 && motion.animated && duration > 0 && values[i] != current[i]) {
-            moveTo(item, i == 0 ? motion.x : motion.y, i == 0 ? "x" : "y", current[i], values[i], duration);
-            continue;
-        }
-        if (values[i] != last[i] || values[i] != current[i]) {
-            if (QPropertyAnimation *animation = i == 0 ? motion.x.data() : i == 1 ? motion.y.data() : nullptr)
-                animation->stop();
+        if (values[i] != last[i] || values[i] != current[i])
             metaObject->property(indices[i]).write(item, values[i]);
-        }
     }
 }
 
@@ -310,6 +320,7 @@ void IconLabelLayoutPrivate::createIconItem()
     iconMotion = ItemMotion();
     iconItem = createItem(q, iconComponent, QStringLiteral("iconItem"),
                           [this](QQuickItem *item, HandMode mode) { handIconProperties(item, int(mode)); });
+    iconMotion.glides = iconItem && iconItem->metaObject()->indexOfProperty("__settled") >= 0;
     checkIconValidity();
 }
 
@@ -375,6 +386,7 @@ void IconLabelLayoutPrivate::createLabelItem()
         handOverBinding(item, "horizontalAlignment", int(alignment & Qt::AlignHorizontal_Mask), mode);
         handOverBinding(item, "verticalAlignment", int(alignment & Qt::AlignVertical_Mask), mode);
     });
+    labelMotion.glides = labelItem && labelItem->metaObject()->indexOfProperty("__settled") >= 0;
 }
 
 void IconLabelLayoutPrivate::destroyLabelItem()
@@ -644,7 +656,7 @@ void IconLabelLayoutPrivate::settle()
     const auto settleItem = [](QQuickItem *item, ItemMotion &motion) {
         if (!item || !readProperty(item, "firstLayoutCompleted").toBool())
             return;
-        motion.animated = item->metaObject()->indexOfProperty("__settled") >= 0;
+        motion.animated = motion.glides;
         if (motion.animated)
             handTo(item, "__settled", true);
     };

@@ -11,6 +11,9 @@
 // property `__settled`): from the turn of the event loop after the first layout on, over
 // the framework's short duration. The animations are made at the first move.
 struct ItemMotion {
+    // The item declares `__settled`: the layout moves it, so its geometry is set directly
+    // rather than through its meta-object (it has no Behaviors of its own there).
+    bool glides = false;
     bool animated = false;
     QPointer<QPropertyAnimation> x;
     QPointer<QPropertyAnimation> y;
