@@ -146,7 +146,8 @@ Impl.StandardRectangle {
     // uncovering the mark from left to right. It exists only while it covers: a box at rest
     // holds no cover, no animation and no hidden item (which would cost the scene graph an
     // opacity node). The handler below makes it, restarts it, and it goes when it is done.
-    property Impl.StandardRectangle __revealCover: null
+    // Untyped: its restart() is a member of the component's rectangle, not of the type.
+    property var __revealCover: null
 
     Component {
         id: revealComponent
@@ -199,7 +200,7 @@ Impl.StandardRectangle {
         if (Tessaro.Settings.isMobile || Tessaro.Units.shortDuration <= 0)
             return;
         if (!__revealCover)
-            __revealCover = revealComponent.createObject(root) as Impl.StandardRectangle;
+            __revealCover = revealComponent.createObject(root);
         __revealCover.restart();
     }
 
