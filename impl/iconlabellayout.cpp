@@ -1,12 +1,14 @@
 #include "iconlabellayout.h"
 #include "iconlabellayout_p.h"
 
+#include <QCoreApplication>
 #include <QMetaProperty>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlProperty>
 #include <QtQml/private/qqmlcontextdata_p.h>
 #include <QtQml/private/qqmldata_p.h>
+#include <QtQml/private/qqmlproperty_p.h>
 
 #include <algorithm>
 #include <cmath>
@@ -38,6 +40,16 @@ QVariant readProperty(const QObject *item, const char *name)
     return index < 0 ? QVariant() : metaObject->property(index).read(item);
 }
 
+// Whether a binding of the item's own may have written the property: one that QML keeps in
+// the item's binding bits, or any on a bindable property, whose bindings are kept elsewhere.
+bool mayHaveBinding(const QObject *item, const QMetaProperty &property)
+{
+    if (property.isBindable())
+        return true;
+    const QQmlData *data = QQmlData::get(item);
+    return data && data->hasBindingBit(property.propertyIndex());
+}
+
 void handTo(QObject *item, const char *name, const QVariant &value, HandMode mode = HandMode::Always)
 {
     if (isTornDown(item))
@@ -48,6 +60,9 @@ void handTo(QObject *item, const char *name, const QVariant &value, HandMode mod
         return;
     const QMetaProperty property = metaObject->property(index);
     if (mode == HandMode::IfDifferent) {
+        // Asked after completion: only a binding can have replaced the value handed before.
+        if (!mayHaveBinding(item, property))
+            return;
         QVariant current = property.read(item);
         if (current.metaType() != value.metaType())
             current.convert(value.metaType());
@@ -63,11 +78,37 @@ void handTo(QObject *item, const char *name, const QVariant &value, HandMode mod
 // more and the item (a Text laying out its text) would do its work twice.
 void handOverBinding(QObject *item, const char *name, const QVariant &value, HandMode mode)
 {
-    if (mode == HandMode::IfDifferent)
+    if (mode == HandMode::IfDifferent || isTornDown(item))
         return handTo(item, name, value, mode);
-    QQmlProperty property(item, QString::fromLatin1(name));
-    if (property.isValid())
-        property.write(value);
+    const QMetaObject *metaObject = item->metaObject();
+    const int index = metaObject->indexOfProperty(name);
+    if (index < 0)
+        return;
+    // Without the name lookup of a QQmlProperty: a binding of the item's own, if any, goes,
+    // then the value is written. A bindable property's binding is taken by QQmlProperty.
+    const QMetaProperty metaProperty = metaObject->property(index);
+    if (metaProperty.isBindable()) {
+        QQmlProperty(item, QString::fromLatin1(name)).write(value);
+        return;
+    }
+    if (mayHaveBinding(item, metaProperty))
+        QQmlPropertyPrivate::removeBinding(item, QQmlPropertyIndex(index));
+    metaProperty.write(item, value);
+}
+
+// Starts (or leaves running toward the same place) the move of one coordinate.
+void moveTo(QQuickItem *item, QPointer<QPropertyAnimation> &animation, const char *name, qreal from, qreal to,
+            int duration)
+{
+    if (animation && animation->state() == QAbstractAnimation::Running && animation->endValue().toReal() == to)
+        return;
+    if (!animation)
+        animation = new QPropertyAnimation(item, name, item);
+    animation->stop();
+    animation->setDuration(duration);
+    animation->setStartValue(from);
+    animation->setEndValue(to);
+    animation->start();
 }
 
 // Geometry is written on every layout that changes it: its properties are Qt Quick's
@@ -75,8 +116,9 @@ void handOverBinding(QObject *item, const char *name, const QVariant &value, Han
 // The write still goes through the item's (QML) meta-object, Behaviors included.
 // `placed` is what was last written to the item: a value that is both that and the
 // item's current one is left alone (a Behavior may hold the item short of an older
-// target, so the current value alone would not do).
-void placeItem(QQuickItem *item, const QRectF &rect, QRectF &placed)
+// target, so the current value alone would not do). An item that glides (`motion`)
+// moves there over `duration`.
+void placeItem(QQuickItem *item, const QRectF &rect, QRectF &placed, ItemMotion &motion, int duration)
 {
     if (isTornDown(item))
         return;
@@ -93,6 +135,10 @@ void placeItem(QQuickItem *item, const QRectF &rect, QRectF &placed)
     const QQmlData *data = QQmlData::get(item);
     const QQmlContextData *context = data ? data->outerContext : nullptr;
     if (!context || !context->isValid()) {
+        for (QPropertyAnimation *animation : {motion.x.data(), motion.y.data()}) {
+            if (animation)
+                animation->stop();
+        }
         item->setPosition(rect.topLeft());
         item->setSize(rect.size());
         return;
@@ -101,6 +147,23 @@ void placeItem(QQuickItem *item, const QRectF &rect, QRectF &placed)
     const qreal last[] = {placed.x(), placed.y(), placed.width(), placed.height()};
     const qreal current[] = {item->x(), item->y(), item->width(), item->height()};
     placed = rect;
+    if (motion.glides) {
+        // The layout's own item: set directly, its moves animated here.
+        for (int i = 0; i < 2; ++i) {
+            if (values[i] == current[i])
+                continue;
+            QPointer<QPropertyAnimation> &animation = i == 0 ? motion.x : motion.y;
+            if (motion.animated && duration > 0) {
+                moveTo(item, animation, i == 0 ? "x" : "y", current[i], values[i], duration);
+                continue;
+            }
+            if (animation)
+                animation->stop();
+            i == 0 ? item->setX(values[i]) : item->setY(values[i]);
+        }
+        item->setSize(rect.size());
+        return;
+    }
     const QMetaObject *metaObject = item->metaObject();
     for (int i = 0; i < 4; ++i) {
         if (values[i] != last[i] || values[i] != current[i])
@@ -254,8 +317,10 @@ bool IconLabelLayoutPrivate::updateIconItem()
 void IconLabelLayoutPrivate::createIconItem()
 {
     placedIconRect = QRectF();
+    iconMotion = ItemMotion();
     iconItem = createItem(q, iconComponent, QStringLiteral("iconItem"),
                           [this](QQuickItem *item, HandMode mode) { handIconProperties(item, int(mode)); });
+    iconMotion.glides = iconItem && iconItem->metaObject()->indexOfProperty("__settled") >= 0;
     checkIconValidity();
 }
 
@@ -313,6 +378,7 @@ bool IconLabelLayoutPrivate::updateLabelItem()
 void IconLabelLayoutPrivate::createLabelItem()
 {
     placedLabelRect = QRectF();
+    labelMotion = ItemMotion();
     labelItem = createItem(q, labelComponent, QStringLiteral("labelItem"), [this](QQuickItem *item, HandMode mode) {
         handTo(item, "text", text, mode);
         handTo(item, "font", font, mode);
@@ -320,6 +386,7 @@ void IconLabelLayoutPrivate::createLabelItem()
         handOverBinding(item, "horizontalAlignment", int(alignment & Qt::AlignHorizontal_Mask), mode);
         handOverBinding(item, "verticalAlignment", int(alignment & Qt::AlignVertical_Mask), mode);
     });
+    labelMotion.glides = labelItem && labelItem->metaObject()->indexOfProperty("__settled") >= 0;
 }
 
 void IconLabelLayoutPrivate::destroyLabelItem()
@@ -440,6 +507,8 @@ void IconLabelLayoutPrivate::layout()
         return;
 
     const QRectF content(mirrored ? rightPadding : leftPadding, topPadding, availableWidth, availableHeight);
+    // Read only once an item glides: new rows and buttons never need it.
+    const int duration = iconMotion.animated || labelMotion.animated ? moveDuration() : 0;
     // An icon item whose icon did not resolve is left where it is and takes no room.
     QQuickItem *const icon = hasIcon ? iconItem.data() : nullptr;
     const auto fittedIconSize = [this, icon] {
@@ -451,7 +520,7 @@ void IconLabelLayoutPrivate::layout()
     case IconLabelLayout::IconOnly:
         if (icon) {
             setIconRect(alignedRect(fittedIconSize(), content, alignment));
-            placeItem(icon, iconRect, placedIconRect);
+            placeItem(icon, iconRect, placedIconRect, iconMotion, duration);
         }
         break;
     case IconLabelLayout::TextOnly:
@@ -459,7 +528,7 @@ void IconLabelLayoutPrivate::layout()
             const QSizeF labelSize(std::min(labelItem->implicitWidth(), availableWidth),
                                    std::min(labelItem->implicitHeight(), availableHeight));
             setLabelRect(alignedRect(labelSize, content, alignment));
-            placeItem(labelItem, labelRect, placedLabelRect);
+            placeItem(labelItem, labelRect, placedLabelRect, labelMotion, duration);
         }
         break;
     case IconLabelLayout::TextUnderIcon: {
@@ -480,9 +549,9 @@ void IconLabelLayoutPrivate::layout()
         setIconRect(alignedRect(iconSize, box, Qt::AlignHCenter | Qt::AlignTop));
         setLabelRect(alignedRect(labelSize, box, Qt::AlignHCenter | Qt::AlignBottom));
         if (icon)
-            placeItem(icon, iconRect, placedIconRect);
+            placeItem(icon, iconRect, placedIconRect, iconMotion, duration);
         if (labelItem)
-            placeItem(labelItem, labelRect, placedLabelRect);
+            placeItem(labelItem, labelRect, placedLabelRect, labelMotion, duration);
         break;
     }
     default: {
@@ -502,9 +571,9 @@ void IconLabelLayoutPrivate::layout()
         setIconRect(alignedRect(iconSize, box, Qt::AlignLeft | Qt::AlignVCenter));
         setLabelRect(alignedRect(labelSize, box, Qt::AlignRight | Qt::AlignVCenter));
         if (icon)
-            placeItem(icon, iconRect, placedIconRect);
+            placeItem(icon, iconRect, placedIconRect, iconMotion, duration);
         if (labelItem)
-            placeItem(labelItem, labelRect, placedLabelRect);
+            placeItem(labelItem, labelRect, placedLabelRect, labelMotion, duration);
         break;
     }
     }
@@ -522,17 +591,85 @@ void IconLabelLayoutPrivate::layout()
         // The first layout runs as the layout completes, before its control gives it its
         // final size: the items animate only from the next turn of the event loop, so that
         // a new control's content does not glide into place.
-        QMetaObject::invokeMethod(this, &IconLabelLayoutPrivate::settle, Qt::QueuedConnection);
+        queueSettle();
     }
+}
+
+namespace {
+
+// Layouts laid out for the first time in this turn of the event loop: settled together in
+// the next turn by one queued call, rather than one call per layout (a list view builds
+// rows by the dozen). A layout destroyed meanwhile leaves a null entry.
+std::vector<IconLabelLayoutPrivate *> &pendingSettles()
+{
+    static std::vector<IconLabelLayoutPrivate *> pending;
+    return pending;
+}
+
+void postSettles();
+
+void settlePending()
+{
+    auto &pending = pendingSettles();
+    // Only those queued before this turn: a layout made while settling waits for the next.
+    const std::size_t count = pending.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (IconLabelLayoutPrivate *d = pending[i]) {
+            pending[i] = nullptr;
+            d->settleQueued = false;
+            d->settle();
+        }
+    }
+    pending.erase(pending.begin(), pending.begin() + std::ptrdiff_t(count));
+    if (!pending.empty())
+        postSettles();
+}
+
+void postSettles()
+{
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &settlePending, Qt::QueuedConnection);
+}
+
+} // namespace
+
+void IconLabelLayoutPrivate::queueSettle()
+{
+    auto &pending = pendingSettles();
+    if (pending.empty())
+        postSettles();
+    pending.push_back(this);
+    settleQueued = true;
+}
+
+void IconLabelLayoutPrivate::unqueueSettle()
+{
+    if (!settleQueued)
+        return;
+    auto &pending = pendingSettles();
+    std::replace(pending.begin(), pending.end(), this, static_cast<IconLabelLayoutPrivate *>(nullptr));
+    settleQueued = false;
 }
 
 void IconLabelLayoutPrivate::settle()
 {
     // An item made after the first layout never animates: it was not told that layout.
-    for (QQuickItem *item : {iconItem.data(), labelItem.data()}) {
-        if (item && readProperty(item, "firstLayoutCompleted").toBool())
+    const auto settleItem = [](QQuickItem *item, ItemMotion &motion) {
+        if (!item || !readProperty(item, "firstLayoutCompleted").toBool())
+            return;
+        motion.animated = motion.glides;
+        if (motion.animated)
             handTo(item, "__settled", true);
-    }
+    };
+    settleItem(iconItem, iconMotion);
+    settleItem(labelItem, labelMotion);
+}
+
+int IconLabelLayoutPrivate::moveDuration() const
+{
+    QQmlEngine *engine = qmlEngine(q);
+    static const int typeId = qmlTypeId("org.quarn.tessaro", 1, 0, "Units");
+    QObject *units = engine && typeId >= 0 ? engine->singletonInstance<QObject *>(typeId) : nullptr;
+    return units ? units->property("shortDuration").toInt() : 0;
 }
 
 IconLabelLayout::IconLabelLayout(QQuickItem *parent)
@@ -541,7 +678,10 @@ IconLabelLayout::IconLabelLayout(QQuickItem *parent)
 {
 }
 
-IconLabelLayout::~IconLabelLayout() = default;
+IconLabelLayout::~IconLabelLayout()
+{
+    d->unqueueSettle();
+}
 
 QQmlComponent *IconLabelLayout::iconComponent() const
 {

@@ -4,7 +4,20 @@
 #include "iconlabellayout.h"
 
 #include <QPointer>
+#include <QPropertyAnimation>
 #include <QQmlComponent>
+
+// How the layout moves an item that asks to glide to its new places (by declaring the
+// property `__settled`): from the turn of the event loop after the first layout on, over
+// the framework's short duration. The animations are made at the first move.
+struct ItemMotion {
+    // The item declares `__settled`: the layout moves it, so its geometry is set directly
+    // rather than through its meta-object (it has no Behaviors of its own there).
+    bool glides = false;
+    bool animated = false;
+    QPointer<QPropertyAnimation> x;
+    QPointer<QPropertyAnimation> y;
+};
 
 class IconLabelLayoutPrivate : public QObject
 {
@@ -38,10 +51,16 @@ public:
     void layout();
     // Tells the items that were there at the first layout that they may animate now.
     void settle();
+    // settle() at the next turn of the event loop, batched with the other layouts.
+    void queueSettle();
+    void unqueueSettle();
 
     QRectF alignedRect(const QSizeF &size, const QRectF &rect, Qt::Alignment alignment) const;
     void setIconRect(const QRectF &rect);
     void setLabelRect(const QRectF &rect);
+
+    // The framework's short duration, read when an item moves (0 without the framework).
+    int moveDuration() const;
 
     IconLabelLayout *const q;
 
@@ -56,6 +75,8 @@ public:
     QColor color;
     QRectF iconRect;
     QRectF labelRect;
+    ItemMotion iconMotion;
+    ItemMotion labelMotion;
     // What the layout last wrote to each item's geometry.
     QRectF placedIconRect;
     QRectF placedLabelRect;
@@ -72,6 +93,7 @@ public:
     bool hasLabel = false;
     bool mirrored = false;
     bool firstLayoutCompleted = false;
+    bool settleQueued = false;
     // Set while the implicit size is being stored, so that the geometry change
     // it may cause does not start a nested relayout of its own.
     bool updatingImplicitSize = false;

@@ -13,7 +13,11 @@ Impl.StandardRectangle {
     implicitHeight: Impl.Units.inlineControlHeight
     implicitWidth: implicitHeight
 
-    property int checkState: control.checkState
+    // Read through the templates that have a check state, so that the binding compiles; any
+    // other button counts as checked or unchecked.
+    property int checkState: !!(control as T.CheckBox) ? (control as T.CheckBox).checkState
+        : !!(control as T.CheckDelegate) ? (control as T.CheckDelegate).checkState
+        : control.checked ? 2 : 0
     property int symbolSize: Impl.Units.symbolSize(Math.min(width, height))
     property bool mirrored: control.mirrored
     readonly property bool controlHasContent: control.contentItem ? control.contentItem.width > 0 : false
@@ -21,9 +25,13 @@ Impl.StandardRectangle {
     // A check delegate shows its press on the row, not on the box.
     property bool highlightBackground: checkState !== 0
         || (control.down && !(control as T.CheckDelegate))
-    // A control without `highlighted` (a check box) counts as not highlighted.
+    // A control without `highlighted` (a check box) counts as not highlighted; the templates
+    // that have it are read through casts, so that the binding compiles.
     property bool highlightBorder: control.down || checkState !== 0
-        || control.highlighted === true || control.visualFocus || control.hovered
+        || !!(control as T.ItemDelegate) && (control as T.ItemDelegate).highlighted
+        || !!(control as T.MenuItem) && (control as T.MenuItem).highlighted
+        || !!(control as T.Button) && (control as T.Button).highlighted
+        || control.visualFocus || control.hovered
 
     // Stays false while the first state is applied, so a box created checked does not animate.
     property bool loaded: false
@@ -135,30 +143,48 @@ Impl.StandardRectangle {
     }
 
     // Covers the mark in the box colour and shrinks towards the mark's right edge,
-    // uncovering the mark from left to right. Its rectangle exists only while it covers.
-    Loader {
-        id: sidewaysRevealRect
-        // Right edge, top and bottom on the mark's square.
-        x: checkmark.x + checkmark.width - width
-        y: checkmark.y
-        height: checkmark.height
-        width: 0
-        visible: width > 0
-        active: visible
+    // uncovering the mark from left to right. It exists only while it covers: a box at rest
+    // holds no cover, no animation and no hidden item (which would cost the scene graph an
+    // opacity node). The handler below makes it, restarts it, and it goes when it is done.
+    // Untyped: its restart() is a member of the component's rectangle, not of the type.
+    property var __revealCover: null
 
-        sourceComponent: Impl.StandardRectangle {
+    Component {
+        id: revealComponent
+        Impl.StandardRectangle {
+            id: sidewaysRevealRect
+
+            // Starts from the mark's width (set by restart()).
+            readonly property NumberAnimation animation: NumberAnimation {
+                id: sidewaysRevealAnimation
+                target: sidewaysRevealRect
+                property: "width"
+                to: 0
+                duration: Tessaro.Units.shortDuration
+                onFinished: {
+                    // Forgotten at once, so that a reveal asked for before the deletion
+                    // makes a cover of its own.
+                    if (root.__revealCover === sidewaysRevealRect)
+                        root.__revealCover = null;
+                    sidewaysRevealRect.destroy();
+                }
+            }
+
+            function restart(): void {
+                sidewaysRevealAnimation.stop();
+                sidewaysRevealAnimation.from = checkmark.width;
+                sidewaysRevealAnimation.start();
+            }
+
+            // Right edge, top and bottom on the mark's square.
+            x: checkmark.x + checkmark.width - width
+            y: checkmark.y
+            height: checkmark.height
+            width: 0
+            visible: width > 0
             antialiasing: true
             color: root.color
         }
-    }
-
-    // Starts from the mark's width when the reveal starts (set by the handler below).
-    NumberAnimation {
-        id: sidewaysRevealAnimation
-        target: sidewaysRevealRect
-        property: "width"
-        to: 0
-        duration: Tessaro.Units.shortDuration
     }
 
     // Names only: the state changes no property.
@@ -171,11 +197,11 @@ Impl.StandardRectangle {
             return;
         if (state !== "checked" && state !== "partiallychecked")
             return;
-        if (Tessaro.Settings.isMobile)
+        if (Tessaro.Settings.isMobile || Tessaro.Units.shortDuration <= 0)
             return;
-        sidewaysRevealAnimation.stop();
-        sidewaysRevealAnimation.from = checkmark.width;
-        sidewaysRevealAnimation.start();
+        if (!__revealCover)
+            __revealCover = revealComponent.createObject(root);
+        __revealCover.restart();
     }
 
     Component.onCompleted: loaded = true

@@ -43,10 +43,13 @@ Impl.IconLabelLayout {
             return Impl.Units.inlineControlHeight + root.spacing
         return 0
     }
-    // Only menu items have an arrow; it is read by name.
+    // Only menu items have an arrow: read through the cast, so that the binding compiles.
     readonly property real __arrowRoom: {
-        if (control.arrow && (control.arrow.visible || reserveSpaceForArrow) && control.arrow.width > 0)
-            return control.arrow.width + root.spacing
+        if (!(control as T.MenuItem) || !(control as T.MenuItem).arrow)
+            return 0
+        if (((control as T.MenuItem).arrow.visible || reserveSpaceForArrow)
+                && (control as T.MenuItem).arrow.width > 0)
+            return (control as T.MenuItem).arrow.width + root.spacing
         return 0
     }
 
@@ -59,7 +62,9 @@ Impl.IconLabelLayout {
 
     text: control.text
     font: control.font
-    color: Tessaro.Theme.textColor
+    // The control's theme: the content item would only repeat it (same colour set, group
+    // and window), and one theme object fewer is made for every button and row.
+    color: (!!control ? control : root).Tessaro.Theme.textColor
 
     leftPadding: {
         var result = horizontalPadding
@@ -78,65 +83,36 @@ Impl.IconLabelLayout {
     // alignment: the layout's own default, Qt.AlignCenter.
     display: control.display
 
+    // The items glide to new places: the layout moves an item that declares `__settled`
+    // (over Tessaro.Units.shortDuration, from the turn of the event loop after its first
+    // layout on), so that no row or button pays for animations it never runs.
     iconComponent: Component {
         Tessaro.Icon {
-            id: iconItem
             // Set by the layout once it has placed its items for the first time: a control
-            // shows its content in place at once, and moves and fades only afterwards.
+            // shows its content in place at once, and moves only afterwards.
             property bool firstLayoutCompleted: false
-            // The layout's first layout runs as the layout completes, before its control
-            // gives it its final size; the layout sets this one turn of the event loop
-            // later, so that a new control's content does not glide into place.
+            // Set by the layout one turn of the event loop after its first layout (the
+            // first layout runs before the control gives the layout its final size), on
+            // an item that saw that layout; from then on the layout moves it gliding.
             property bool __settled: false
-            // What the Behaviors follow: one value, so that the first layout, which
-            // leaves it false, re-evaluates none of them.
-            readonly property bool __animated: firstLayoutCompleted && __settled
 
             visible: valid
-
-            Behavior on opacity {
-                enabled: iconItem.__animated
-                OpacityAnimator {
-                    duration: Tessaro.Units.shortDuration
-                }
-            }
         }
     }
 
     labelComponent: Component {
         Text {
-            id: label
             property bool firstLayoutCompleted: false
-            // As for the icon: animated from the turn of the event loop after the first layout.
+            // As for the icon.
             property bool __settled: false
-            readonly property bool __animated: firstLayoutCompleted && __settled
 
             visible: text.length > 0
-            // The label's theme would only repeat the layout's: read that one instead of
+            // The label's theme would only repeat the control's: read that one instead of
             // attaching another to every label.
-            linkColor: root.Tessaro.Theme.linkColor
+            linkColor: (!!root.control ? root.control : root).Tessaro.Theme.linkColor
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
-
-            Behavior on x {
-                enabled: label.__animated
-                XAnimator {
-                    duration: Tessaro.Units.shortDuration
-                }
-            }
-            Behavior on y {
-                enabled: label.__animated
-                YAnimator {
-                    duration: Tessaro.Units.shortDuration
-                }
-            }
-            Behavior on opacity {
-                enabled: label.__animated
-                OpacityAnimator {
-                    duration: Tessaro.Units.shortDuration
-                }
-            }
         }
     }
 }

@@ -14,5 +14,7 @@ Impl.StandardRectangle {
         bottomMargin: -1
     }
     z: -1
-    color: Qt.rgba(0, 0, 0, 0.1)
+    // Black at alpha 0.1 (26 of 255): a literal, as a call to Qt.rgba costs more than the
+    // rest of the shadow.
+    color: "#1a000000"
 }

@@ -44,8 +44,9 @@ T.ItemDelegate {
     contentItem: Impl.IconLabelContent {
         control: control
         alignment: Qt.AlignLeft + Qt.AlignVCenter
-        color: control.highlighted || control.down ? Tessaro.Theme.highlightedTextColor
-                                                   : Tessaro.Theme.textColor
+        // Read on the delegate, whose colours the content item would only repeat.
+        color: control.highlighted || control.down ? control.Tessaro.Theme.highlightedTextColor
+                                                   : control.Tessaro.Theme.textColor
         icon.color: color
     }
 

@@ -83,7 +83,7 @@ TestCase {
 
     // Children in stacking order: shadow, mark, focus ring, reveal cover. The mark is a
     // loader, the mark's square, that holds the check mark or the partial mark only while it
-    // shows; the cover is a loader that holds its rectangle only while it covers.
+    // shows; the cover exists only while it covers, with its animation.
     function shadowOf(ind) { return ind.children[0] }
     function checkmarkLoaderOf(ind) { return ind.children[1] }
     function checkmarkOf(ind) {
@@ -96,15 +96,10 @@ TestCase {
         return item && !(item instanceof Impl.PaintedSymbol) ? item.children[0] : null
     }
     function focusRingOf(ind) { return ind.children[2] }
-    function coverOf(ind) { return ind.children[3] }
-    function coverRectOf(ind) { return coverOf(ind).item }
+    function coverOf(ind) { return ind.children.length > 3 ? ind.children[3] : null }
     function revealAnimationOf(ind) {
-        for (let i = 0; i < ind.resources.length; ++i) {
-            const o = ind.resources[i]
-            if (o instanceof NumberAnimation && o.target === coverOf(ind))
-                return o
-        }
-        return null
+        const cover = coverOf(ind)
+        return cover ? cover.animation : null
     }
     // A mark that is not shown holds no item; a shown one is a visible item.
     function markShown(mark) {
@@ -219,11 +214,9 @@ TestCase {
         compare(ind.state, data.name)
         compare(markShown(checkmarkOf(ind)), data.mark)
         compare(markShown(partialOf(ind)), data.partial)
-        compare(coverRectOf(ind), null)
-        // Created in its final state: nothing is revealed.
-        compare(revealAnimationOf(ind).running, false)
-        compare(coverOf(ind).visible, false)
-        compare(coverOf(ind).width, 0)
+        // Created in its final state: nothing is revealed, and no cover waits for it.
+        compare(coverOf(ind), null)
+        compare(ind.children.length, 3)
         compare(ind.loaded, true)
     }
 
@@ -239,45 +232,44 @@ TestCase {
     function test_reveal(data) {
         const box = createTemporaryObject(checkBoxComponent, testCase, { tristate: true, checkState: data.from })
         const ind = box.indicator
-        const anim = revealAnimationOf(ind)
-        const cover = coverOf(ind)
         const mark = checkmarkLoaderOf(ind)
-        compare(anim.duration, Tessaro.Units.shortDuration)
-        compare(anim.easing.type, Easing.Linear)
+        compare(coverOf(ind), null)
 
         box.checkState = data.to
+        const cover = coverOf(ind)
+        verify(cover !== null)
+        const anim = revealAnimationOf(ind)
+        compare(anim.duration, Tessaro.Units.shortDuration)
+        compare(anim.easing.type, Easing.Linear)
         verify(anim.running)
-        // The cover sits on the mark's square with its right edge fixed, in the box colour.
+        // The cover sits on the mark's square with its right edge fixed, in the box colour,
+        // above the focus ring.
         tryVerify(() => cover.visible && cover.width > 0 && cover.width <= mark.width)
         compare(cover.x + cover.width, mark.x + mark.width)
         compare(cover.y, mark.y)
         compare(cover.height, mark.height)
-        const rect = coverRectOf(ind)
-        verify(rect !== null && rect.visible)
-        compare(rect.width, cover.width)
-        compare(rect.height, cover.height)
-        verify(rect.antialiasing)
-        verify(Qt.colorEqual(rect.color, ind.color))
-        tryCompare(anim, "running", false)
-        compare(cover.width, 0)
-        compare(cover.visible, false)
-        compare(coverRectOf(ind), null)
+        verify(cover.antialiasing)
+        verify(Qt.colorEqual(cover.color, ind.color))
+        // Done, it goes.
+        tryCompare(ind.children, "length", 3)
+        compare(coverOf(ind), null)
     }
 
     function test_revealRestarts() {
         const box = createTemporaryObject(checkBoxComponent, testCase, { tristate: true })
         const ind = box.indicator
-        const anim = revealAnimationOf(ind)
-        const cover = coverOf(ind)
         box.checkState = Qt.PartiallyChecked
+        const cover = coverOf(ind)
+        const anim = revealAnimationOf(ind)
         tryVerify(() => cover.width > 0 && cover.width < checkmarkLoaderOf(ind).width)
         const shrunk = cover.width
         box.checkState = Qt.Checked
-        // Restarted from the full width of the mark's square.
+        // The same cover, restarted from the full width of the mark's square.
+        compare(coverOf(ind), cover)
         verify(anim.running)
         verify(cover.width > shrunk || cover.width === checkmarkLoaderOf(ind).width,
                "cover " + cover.width + " after " + shrunk)
-        tryCompare(cover, "visible", false)
+        tryCompare(ind.children, "length", 3)
     }
 
     function test_uncheckDuringReveal() {
@@ -298,8 +290,7 @@ TestCase {
             const box = createTemporaryObject(checkBoxComponent, testCase)
             const ind = box.indicator
             box.checked = true
-            compare(revealAnimationOf(ind).running, false)
-            compare(coverOf(ind).visible, false)
+            compare(coverOf(ind), null)
             compare(markShown(checkmarkOf(ind)), true)
         } finally {
             Tessaro.Settings.isMobile = was
@@ -314,14 +305,13 @@ TestCase {
         try {
             const box = createTemporaryObject(checkBoxComponent, testCase)
             const ind = box.indicator
-            const cover = coverOf(ind)
             let shown = false
-            const watch = () => { if (cover.visible) shown = true }
-            cover.visibleChanged.connect(watch)
+            const watch = () => { if (coverOf(ind)) shown = true }
+            ind.childrenChanged.connect(watch)
             box.checked = true
             wait(50)
-            cover.visibleChanged.disconnect(watch)
-            compare(revealAnimationOf(ind).running, false)
+            ind.childrenChanged.disconnect(watch)
+            compare(coverOf(ind), null)
             compare(shown, false)
             compare(markShown(checkmarkOf(ind)), true)
             verify(Qt.colorEqual(ind.color, ind.Tessaro.Theme.alternateBackgroundColor))

@@ -311,6 +311,36 @@ TestCase {
         wait(20)
     }
 
+    // Controls made in one turn of the event loop settle together in the next; one destroyed
+    // before that turn keeps none of the others from settling, and a settled one glides.
+    function test_settleTogether_data() {
+        return [
+            { tag: "none destroyed", destroyed: -1 },
+            { tag: "first destroyed", destroyed: 0 },
+            { tag: "middle destroyed", destroyed: 2 },
+            { tag: "last destroyed", destroyed: 4 },
+        ]
+    }
+
+    function test_settleTogether(data) {
+        const controls = []
+        for (let i = 0; i < 5; ++i)
+            controls.push(createTemporaryObject(noIndicatorComponent, testCase, { text: "Row " + i }))
+        for (const control of controls)
+            compare(labelOf(control.contentItem).__settled, false, "settled in the turn it was made")
+        if (data.destroyed >= 0)
+            controls.splice(data.destroyed, 1)[0].destroy()
+        for (const control of controls)
+            tryVerify(() => labelOf(control.contentItem).__settled)
+        verify(Tessaro.Units.shortDuration > 0)
+        const control = controls[controls.length - 1]
+        const label = labelOf(control.contentItem)
+        control.text = "A much longer text than before"
+        const target = control.contentItem.labelRect.x
+        verify(Math.abs(label.x - target) > 1, "glides toward " + target + " from " + label.x)
+        tryCompare(label, "x", target, 1000)
+    }
+
     Component {
         id: alignedComponent
         T.Button {
