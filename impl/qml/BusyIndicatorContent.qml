@@ -31,6 +31,10 @@ Item {
     function clockPhase(): real {
         return (Date.now() % rotationAnimator.duration) / rotationAnimator.duration
     }
+    // Apart too, as Qt.callLater is called only interpreted: the handler below compiles.
+    function stopLater(): void {
+        Qt.callLater(startOrStopAnimation)
+    }
 
     implicitWidth: Tessaro.Units.gridUnit * 2
     implicitHeight: Tessaro.Units.gridUnit * 2
@@ -49,15 +53,14 @@ Item {
     visible: control.running || opacityAnimator.running
 
     // A stop is judged once the change has settled: when `running` turns false the
-    // content may read as hidden for a moment, until the fade-out has started.
+    // content may read as hidden for a moment, until the fade-out has started. The first
+    // value that lets it run starts it, as the property is false until its binding runs.
     onAnimationShouldBeRunningChanged: {
         if (animationShouldBeRunning)
             startOrStopAnimation()
         else
-            Qt.callLater(startOrStopAnimation)
+            stopLater()
     }
-
-    Component.onCompleted: startOrStopAnimation()
 
     Tessaro.Icon {
         id: icon

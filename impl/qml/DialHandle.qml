@@ -9,6 +9,8 @@ Tessaro.ShadowedRectangle {
     id: handle
 
     property T.Dial control
+    // The separator colour of the dial's colour set, worked out once by the dial.
+    property color separatorColor
 
     // The dial's background, read from its slot once for the geometry below.
     readonly property Item __background: control.background
@@ -48,9 +50,10 @@ Tessaro.ShadowedRectangle {
         }
     }
 
-    color: Tessaro.Theme.backgroundColor
+    // The dial's colours, read from its theme: the knob needs none of its own.
+    color: control.Tessaro.Theme.backgroundColor
     border.width: Units.smallBorder
-    border.color: __highlighted ? Tessaro.Theme.focusColor : Theme.separatorColor()
+    border.color: __highlighted ? control.Tessaro.Theme.focusColor : separatorColor
     shadow.color: control.pressed ? "transparent" : Qt.rgba(0, 0, 0, 0.2)
     // The handle's own `enabled` is the dial's: as the dial's child it inherits it (and
     // reading it here compiles, where the dial's might be shadowed).
@@ -83,7 +86,7 @@ Tessaro.ShadowedRectangle {
             x: (disc.width - width) / 2
             // Centred four pixels inside the disc's top edge.
             y: height / 2
-            color: handle.enabled ? Tessaro.Theme.focusColor : Theme.separatorColor()
+            color: handle.enabled ? handle.control.Tessaro.Theme.focusColor : handle.separatorColor
         }
     }
 

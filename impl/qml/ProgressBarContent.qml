@@ -28,55 +28,56 @@ Item {
         border.color: Tessaro.Theme.focusColor
     }
 
-    // One stripe period wider than the content and moved by one period over and over:
-    // the stripes seem to travel without end while none is ever created or destroyed.
-    Item {
-        id: indeterminateFill
+    // Built only while indeterminate in a shown bar: one stripe period wider than the content
+    // and moved by one period over and over, the stripes seem to travel without end while none
+    // is ever created or destroyed.
+    Loader {
+        active: content.control.indeterminate && content.visible
+        sourceComponent: Item {
+            id: indeterminateFill
 
-        readonly property real __backgroundBorderWidth: content.control.background?.border?.width ?? 0
-        readonly property real __segmentLength: 14
+            // Inside the groove's border, where the background has one.
+            readonly property Rectangle __background: content.control.background as Rectangle
+            readonly property real __backgroundBorderWidth: !!__background ? __background.border.width : 0
+            readonly property real __segmentLength: 14
 
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
-        anchors.topMargin: __backgroundBorderWidth
-        anchors.bottomMargin: __backgroundBorderWidth
-        width: content.width + 2 * __segmentLength
-        x: -2 * __segmentLength
-        clip: true
-        visible: content.control.indeterminate && width > 0
+            // The loader at the content's origin takes this item's size.
+            y: __backgroundBorderWidth
+            height: content.height - 2 * __backgroundBorderWidth
+            width: content.width + 2 * __segmentLength
+            x: -2 * __segmentLength
+            clip: true
 
-        Row {
-            id: stripes
-            anchors.fill: parent
-            spacing: indeterminateFill.__segmentLength
+            Row {
+                id: stripes
+                anchors.fill: parent
+                spacing: indeterminateFill.__segmentLength
 
-            Repeater {
-                // No stripes while they cannot be seen (determinate or hidden bar).
-                model: indeterminateFill.visible
-                       ? Math.round(stripes.width / (2 * indeterminateFill.__segmentLength)) : 0
+                Repeater {
+                    model: Math.round(stripes.width / (2 * indeterminateFill.__segmentLength))
 
-                Impl.StandardRectangle {
-                    height: stripes.height
-                    implicitWidth: indeterminateFill.__segmentLength
-                    radius: Units.grooveHeight / 2
-                    color: Tessaro.Theme.alternateBackgroundColor
+                    Impl.StandardRectangle {
+                        height: stripes.height
+                        implicitWidth: indeterminateFill.__segmentLength
+                        radius: Units.grooveHeight / 2
+                        color: Tessaro.Theme.alternateBackgroundColor
+                    }
                 }
             }
-        }
 
-        NumberAnimation {
-            target: indeterminateFill
-            property: "x"
-            from: -2 * indeterminateFill.__segmentLength
-            to: 0
-            // Saturates rather than wrapping past the largest duration.
-            duration: Math.min(3 * Tessaro.Units.veryLongDuration, 2147483647)
-            loops: Animation.Infinite
-            // Only while the stripes show in a shown window, and not while the user has
-            // switched animations off (the very long duration is then 2 ms or less).
-            running: indeterminateFill.visible
-                     && indeterminateFill.Window.visibility !== Window.Hidden
-                     && Tessaro.Units.veryLongDuration > 2
+            NumberAnimation {
+                target: indeterminateFill
+                property: "x"
+                from: -2 * indeterminateFill.__segmentLength
+                to: 0
+                // Saturates rather than wrapping past the largest duration.
+                duration: Math.min(3 * Tessaro.Units.veryLongDuration, 2147483647)
+                loops: Animation.Infinite
+                // Only in a shown window, and not while the user has switched animations off
+                // (the very long duration is then 2 ms or less).
+                running: indeterminateFill.Window.visibility !== Window.Hidden
+                         && Tessaro.Units.veryLongDuration > 2
+            }
         }
     }
 }

@@ -38,10 +38,13 @@ TestCase {
     readonly property int g: Impl.Units.grooveHeight
 
     function fillOf(bar) { return bar.contentItem.children[0] }
-    function bandOf(bar) { return bar.contentItem.children[1] }
+    // The stripes' band exists only while it is shown.
+    function bandOf(bar) { return bar.contentItem.children[1].item }
     function stripesOf(bar) {
-        const row = bandOf(bar).children[0]
         let list = []
+        if (!bandOf(bar))
+            return list
+        const row = bandOf(bar).children[0]
         for (let i = 0; i < row.children.length; ++i) {
             if (!(row.children[i] instanceof Repeater))
                 list.push(row.children[i])
@@ -50,6 +53,8 @@ TestCase {
     }
     function motionOf(bar) {
         const band = bandOf(bar)
+        if (!band)
+            return null
         for (let i = 0; i < band.data.length; ++i) {
             if (band.data[i] instanceof NumberAnimation)
                 return band.data[i]
@@ -104,10 +109,10 @@ TestCase {
         compare(fill.radius, g / 2)
         verify(Qt.colorEqual(fill.color, bar.Tessaro.Theme.alternateBackgroundColor))
         verify(Qt.colorEqual(fill.border.color, bar.Tessaro.Theme.focusColor))
-        // Determinate: no stripes, and nothing moves.
-        compare(bandOf(bar).visible, false)
+        // Determinate: no stripes, and nothing that could move.
+        compare(bandOf(bar), null)
         compare(stripesOf(bar).length, 0)
-        compare(motionOf(bar).running, false)
+        compare(motionOf(bar), null)
     }
 
     // n = round((content width + 28) / 28), halves up; 14 wide and 14 apart.
@@ -138,8 +143,9 @@ TestCase {
         // Inside the groove's border.
         compare(band.y, 1)
         compare(band.height, g - 2)
-        // Switching back to determinate drops them.
+        // Switching back to determinate drops them, band and all.
         bar.indeterminate = false
+        compare(bandOf(bar), null)
         compare(stripesOf(bar).length, 0)
         compare(fillOf(bar).visible, data.width > 0)
     }
@@ -184,19 +190,20 @@ TestCase {
 
     function test_motionStopsUnseen() {
         const bar = createTemporaryObject(barComponent, testCase, { indeterminate: true })
-        const motion = motionOf(bar)
-        compare(motion.running, true)
+        compare(motionOf(bar).running, true)
+        // A hidden bar holds neither the stripes nor their motion.
         bar.visible = false
-        compare(motion.running, false)
+        compare(motionOf(bar), null)
         compare(stripesOf(bar).length, 0)
         bar.visible = true
-        compare(motion.running, true)
+        compare(motionOf(bar).running, true)
+        compare(stripesOf(bar).length, 8)
         bar.indeterminate = false
-        compare(motion.running, false)
+        compare(motionOf(bar), null)
 
         // Hidden by an ancestor from the start.
         const holder = createTemporaryObject(hiddenParent, testCase)
-        compare(motionOf(holder.bar).running, false)
+        compare(motionOf(holder.bar), null)
         holder.visible = true
         compare(motionOf(holder.bar).running, true)
     }
