@@ -64,8 +64,11 @@ Impl.ButtonBackground {
                 property: "height"
                 duration: Units.duration(root.delayButton.delay * (progressFillRect.leftRadius / root.width))
             }
-            YAnimator {
+            // Not an animator, which waits for a window while a closed pop-up holds the
+            // button out of every one, keeping the animation clock ticking.
+            NumberAnimation {
                 target: progressFillRect
+                property: "y"
                 duration: Units.duration(root.delayButton.delay * (progressFillRect.leftRadius / root.width))
             }
         }

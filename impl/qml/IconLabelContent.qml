@@ -89,14 +89,18 @@ Impl.IconLabelLayout {
             // later, so that a new control's content does not glide into place.
             property bool __settled: false
             // What the Behaviors follow: one value, so that the first layout, which
-            // leaves it false, re-evaluates none of them.
-            readonly property bool __animated: firstLayoutCompleted && __settled
+            // leaves it false, re-evaluates none of them. Nothing animates while hidden.
+            readonly property bool __animated: firstLayoutCompleted && __settled && visible
 
             visible: valid
 
+            // Number animations, not animators: a closed pop-up's content leaves the window
+            // before it hides, and its layout may still move it then; an animator started
+            // out of every window waits for one, and keeps the animation clock ticking
+            // until the pop-up opens again.
             Behavior on opacity {
                 enabled: iconItem.__animated
-                OpacityAnimator {
+                NumberAnimation {
                     duration: Tessaro.Units.shortDuration
                 }
             }
@@ -107,9 +111,10 @@ Impl.IconLabelLayout {
         Text {
             id: label
             property bool firstLayoutCompleted: false
-            // As for the icon: animated from the turn of the event loop after the first layout.
+            // As for the icon: animated from the turn of the event loop after the first
+            // layout, and only while shown.
             property bool __settled: false
-            readonly property bool __animated: firstLayoutCompleted && __settled
+            readonly property bool __animated: firstLayoutCompleted && __settled && visible
 
             visible: text.length > 0
             // The label's theme would only repeat the layout's: read that one instead of
@@ -119,21 +124,22 @@ Impl.IconLabelLayout {
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
 
+            // Number animations, as for the icon.
             Behavior on x {
                 enabled: label.__animated
-                XAnimator {
+                NumberAnimation {
                     duration: Tessaro.Units.shortDuration
                 }
             }
             Behavior on y {
                 enabled: label.__animated
-                YAnimator {
+                NumberAnimation {
                     duration: Tessaro.Units.shortDuration
                 }
             }
             Behavior on opacity {
                 enabled: label.__animated
-                OpacityAnimator {
+                NumberAnimation {
                     duration: Tessaro.Units.shortDuration
                 }
             }
