@@ -39,7 +39,6 @@ Item {
     // it out of every window would otherwise fade in only once a window shows it, and keep
     // the animation clock ticking meanwhile.
     Behavior on opacity {
-        enabled: Tessaro.Units.shortDuration > 0
         NumberAnimation {
             id: fade
             duration: Tessaro.Units.shortDuration
