@@ -39,18 +39,19 @@ Item {
     implicitWidth: Tessaro.Units.gridUnit * 2
     implicitHeight: Tessaro.Units.gridUnit * 2
 
+    // A number animation, not an animator: an indicator started while a closed pop-up holds
+    // it out of every window would otherwise fade in only once a window shows it, and keep
+    // the animation clock ticking meanwhile.
     Behavior on opacity {
-        enabled: Tessaro.Units.shortDuration > 0
-        OpacityAnimator {
-            id: opacityAnimator
+        NumberAnimation {
+            id: fade
             duration: Tessaro.Units.shortDuration
             easing.type: Easing.OutCubic
         }
     }
     opacity: control.running ? 1 : 0
-    // The animator writes the opacity only when it stops: whether the fade still runs
-    // is read from the animator itself.
-    visible: control.running || opacityAnimator.running
+    // Shown until the fade-out has ended.
+    visible: control.running || fade.running
 
     // A stop is judged once the change has settled: when `running` turns false the
     // content may read as hidden for a moment, until the fade-out has started. The first

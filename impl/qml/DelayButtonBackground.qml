@@ -73,8 +73,11 @@ Impl.ButtonBackground {
                         property: "height"
                         duration: Units.duration(progressFillRect.delayButton.delay * (progressFillRect.leftRadius / progressFillRect.face.width))
                     }
-                    YAnimator {
+                    // Not an animator, which waits for a window while a closed pop-up holds
+                    // the button out of every one, keeping the animation clock ticking.
+                    NumberAnimation {
                         target: progressFillRect
+                        property: "y"
                         duration: Units.duration(progressFillRect.delayButton.delay * (progressFillRect.leftRadius / progressFillRect.face.width))
                     }
                 }

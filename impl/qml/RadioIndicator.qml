@@ -90,8 +90,12 @@ Impl.StandardRectangle {
     transitions: Transition {
         from: "unchecked"
         to: "checked"
-        ScaleAnimator {
+        // A number animation, not an animator: one started while a closed pop-up holds
+        // the indicator out of every window would wait for a window, keeping the
+        // animation clock ticking.
+        NumberAnimation {
             target: mark
+            property: "scale"
             from: 0.8
             to: 1
             duration: Tessaro.Units.shortDuration

@@ -90,8 +90,11 @@ Impl.StandardRectangle {
             var c = root.control
             return c.visualFocus || c.checked || c.hovered || c.down ? 1 : 0
         }
+        // Number animations, not animators: a tab checked while a closed pop-up holds the
+        // bar out of every window would start an animator that waits for a window, keeping
+        // the animation clock ticking.
         Behavior on opacity {
-            OpacityAnimator {
+            NumberAnimation {
                 duration: Tessaro.Units.shortDuration
                 easing.type: Easing.OutCubic
             }
@@ -122,7 +125,7 @@ Impl.StandardRectangle {
         color: thickHighlightLine.Tessaro.Theme.focusColor
         opacity: root.control.visualFocus ? 1 : 0
         Behavior on opacity {
-            OpacityAnimator {
+            NumberAnimation {
                 duration: Tessaro.Units.shortDuration
                 easing.type: Easing.OutCubic
             }

@@ -17,11 +17,10 @@ T.PageIndicator {
     // `index` comes from the repeater, `pressed` from the template, which sets it on the
     // dot under a press.
     delegate: Impl.StandardRectangle {
-        // Qt 6.4's animator of no duration never writes its value: with animations off,
-        // the opacity is set directly.
+        // A number animation, not an animator: one started while a closed pop-up holds the
+        // dot out of every window would wait for a window, keeping the animation clock ticking.
         Behavior on opacity {
-            enabled: Tessaro.Units.shortDuration > 0
-            OpacityAnimator {
+            NumberAnimation {
                 duration: Tessaro.Units.shortDuration
             }
         }

@@ -2,12 +2,15 @@ import QtQuick
 import QtQuick.Templates as T
 
 // Pages slide side by side across the whole width, in a fixed time that does not follow
-// the user's animation speed; mirrored layouts slide the other way.
+// the user's animation speed; mirrored layouts slide the other way. Number animations, not
+// animators: a page pushed while a closed pop-up holds the view out of every window would
+// wait for a window to slide in, keeping the view busy and the animation clock ticking.
 T.StackView {
     id: control
 
     pushEnter: Transition {
-        XAnimator {
+        NumberAnimation {
+            property: "x"
             from: (control.mirrored ? -1 : 1) * control.width
             to: 0
             duration: 400
@@ -15,7 +18,8 @@ T.StackView {
         }
     }
     pushExit: Transition {
-        XAnimator {
+        NumberAnimation {
+            property: "x"
             from: 0
             to: (control.mirrored ? -1 : 1) * -control.width
             duration: 400
@@ -23,7 +27,8 @@ T.StackView {
         }
     }
     popEnter: Transition {
-        XAnimator {
+        NumberAnimation {
+            property: "x"
             from: (control.mirrored ? -1 : 1) * -control.width
             to: 0
             duration: 400
@@ -31,7 +36,8 @@ T.StackView {
         }
     }
     popExit: Transition {
-        XAnimator {
+        NumberAnimation {
+            property: "x"
             from: 0
             to: (control.mirrored ? -1 : 1) * control.width
             duration: 400
@@ -39,7 +45,8 @@ T.StackView {
         }
     }
     replaceEnter: Transition {
-        XAnimator {
+        NumberAnimation {
+            property: "x"
             from: (control.mirrored ? -1 : 1) * control.width
             to: 0
             duration: 400
@@ -47,7 +54,8 @@ T.StackView {
         }
     }
     replaceExit: Transition {
-        XAnimator {
+        NumberAnimation {
+            property: "x"
             from: 0
             to: (control.mirrored ? -1 : 1) * -control.width
             duration: 400

@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QSaveFile>
 #include <QStyleHints>
+#include <QtCore/private/qabstractanimation_p.h>
 #ifdef SOLVANE_TEST_HAVE_TESSARO_PLATFORM
 #include <tessaro/platform/platformprivate.h>
 #include <tessaro/platform/units.h>
@@ -140,4 +141,10 @@ void TestSupport::setIconThemeName(const QString &name) const
 int TestSupport::objectCount(QObject *object) const
 {
     return object ? 1 + int(object->findChildren<QObject *>().size()) : 0;
+}
+
+int TestSupport::runningAnimations() const
+{
+    QUnifiedTimer *const timer = QUnifiedTimer::instance(false);
+    return timer ? timer->runningAnimationCount() : 0;
 }

@@ -38,4 +38,7 @@ public:
     // `object` and all its QObject descendants: what a document built, attached objects and
     // pieces it set aside included.
     Q_INVOKABLE int objectCount(QObject *object) const;
+    // Animations that keep the application's animation clock ticking, whether they draw or
+    // not (an animator waiting for a window to run in ticks it without drawing anything).
+    Q_INVOKABLE int runningAnimations() const;
 };
