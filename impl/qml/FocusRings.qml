@@ -17,7 +17,7 @@ Impl.StandardRectangle {
         margins: -innerRing.ringWidth
     }
     color: "transparent"
-    radius: innerRing.frame !== null && innerRing.frame.baseRadius > 0 ? innerRing.frame.baseRadius + innerRing.ringWidth : 0
+    radius: !!innerRing.frame && innerRing.frame.baseRadius > 0 ? innerRing.frame.baseRadius + innerRing.ringWidth : 0
     border.color: Qt.rgba(Tessaro.Theme.focusColor.r, Tessaro.Theme.focusColor.g, Tessaro.Theme.focusColor.b, 0.42)
     border.width: innerRing.ringWidth
 
