@@ -67,6 +67,23 @@ TestCase {
         verify(ring.item)
     }
 
+    // Taken out of a hidden parent (as when the control is taken down), the ring surrounds
+    // nothing and loads nothing, though it is no longer hidden.
+    function test_noRingsWithoutParent() {
+        const scene = createTemporaryObject(ringScene, testCase)
+        const ring = scene.ring
+        ring.visible = true
+        scene.target.visible = false
+        compare(ring.item, null)
+        ring.parent = null
+        verify(ring.visible)
+        compare(ring.item, null)
+        ring.parent = scene.target
+        scene.target.visible = true
+        verify(ring.item)
+        compare([ring.width, ring.height], [40, 20])
+    }
+
     function test_geometry_data() {
         return [
             { tag: "square", baseRadius: 0, inner: 0, outer: 0 },
