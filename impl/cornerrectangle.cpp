@@ -27,13 +27,10 @@ void CornerRectangle::followRadius()
 void CornerRectangle::connectNotify(const QMetaMethod &signal)
 {
     QQuickRectangle::connectNotify(signal);
-    if (!m_followingRadius
-        && (signal == QMetaMethod::fromSignal(&CornerRectangle::topLeftRadiusChanged)
-            || signal == QMetaMethod::fromSignal(&CornerRectangle::topRightRadiusChanged)
-            || signal == QMetaMethod::fromSignal(&CornerRectangle::bottomLeftRadiusChanged)
-            || signal == QMetaMethod::fromSignal(&CornerRectangle::bottomRightRadiusChanged))) {
+    // Called for every property a binding reads here: the signals declared by this class
+    // are the four corners' own.
+    if (!m_followingRadius && signal.enclosingMetaObject() == &CornerRectangle::staticMetaObject)
         followRadius();
-    }
 }
 
 qreal CornerRectangle::cornerRadius(Corner corner) const
