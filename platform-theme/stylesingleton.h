@@ -75,6 +75,9 @@ public:
     void joinWindow(WindowList list, QWindow *window, CorvelDesktopTheme *theme);
 
     QHash<QPair<int, int>, SchemeColors> colorCache;
+    const SchemeColors *lastEntry = nullptr;
+    int lastEntrySet = 0;
+    int lastEntryGroup = 0;
 
 public Q_SLOTS:
     void notifyWatchersConfigurationChange();
