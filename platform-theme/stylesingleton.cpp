@@ -296,6 +296,7 @@ void StyleSingleton::reloadSchemes()
 {
     colorCache.clear();
     lastEntry = nullptr;
+    ++schemeGeneration;
     forEachWatcher([](CorvelDesktopTheme *theme) { theme->applySchemeColors(); });
 }
 
