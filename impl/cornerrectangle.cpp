@@ -12,7 +12,25 @@
 CornerRectangle::CornerRectangle(QQuickItem *parent)
     : QQuickRectangle(parent)
 {
+}
+
+// While no corner is set and nothing watches a corner, the base's own handling of `radius`
+// is all there is to do: most rectangles never need the connection.
+void CornerRectangle::followRadius()
+{
+    if (m_followingRadius)
+        return;
+    m_followingRadius = true;
     connect(this, &QQuickRectangle::radiusChanged, this, &CornerRectangle::onRadiusChanged);
+}
+
+void CornerRectangle::connectNotify(const QMetaMethod &signal)
+{
+    QQuickRectangle::connectNotify(signal);
+    // Called for every property a binding reads here: the signals declared by this class
+    // are the four corners' own.
+    if (!m_followingRadius && signal.enclosingMetaObject() == &CornerRectangle::staticMetaObject)
+        followRadius();
 }
 
 qreal CornerRectangle::cornerRadius(Corner corner) const
@@ -26,6 +44,7 @@ void CornerRectangle::setCornerRadius(Corner corner, qreal radius)
         radius = -1;
     if (m_radii[corner] == radius)
         return;
+    followRadius();
     const qreal before = cornerRadius(corner);
     m_radii[corner] = radius;
     if (cornerRadius(corner) == before)
@@ -84,11 +103,20 @@ void CornerRectangle::updateAntialiasing()
 void CornerRectangle::itemChange(ItemChange change, const ItemChangeData &value)
 {
     QQuickRectangle::itemChange(change, value);
-    if (change != ItemParentHasChanged)
+    // Moving draws nothing again by itself: a covered rectangle must look at its new parent.
+    if (change == ItemParentHasChanged && m_watchedParent)
+        update();
+}
+
+// Only a rectangle that leaves its drawing to its parent needs to hear of the parent's
+// colour; a stale connection to a former parent costs at most a repaint.
+void CornerRectangle::watchParent(QQuickRectangle *parent)
+{
+    if (m_watchedParent == parent)
         return;
     disconnect(m_parentConnection);
-    if (auto *parent = qobject_cast<QQuickRectangle *>(value.item))
-        m_parentConnection = connect(parent, &QQuickRectangle::colorChanged, this, [this] { update(); });
+    m_watchedParent = parent;
+    m_parentConnection = connect(parent, &QQuickRectangle::colorChanged, this, [this] { update(); });
 }
 
 // Painting a colour over an opaque fill of the same colour changes no pixel: a rectangle
@@ -119,6 +147,7 @@ bool CornerRectangle::coveredByParent() const
 QSGNode *CornerRectangle::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
 {
     if (coveredByParent()) {
+        watchParent(static_cast<QQuickRectangle *>(parentItem()));
         delete oldNode;
         return nullptr;
     }

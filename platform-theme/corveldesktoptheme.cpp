@@ -116,6 +116,14 @@ void CorvelDesktopTheme::applySchemeColors()
     }
 
     const int set = int(colorSet());
+    // The plug-in alone colours its themes: colours given for this set, group and loading
+    // of the schemes are still the ones shown (an item entering its window, a window's
+    // activity walk that changes nothing here).
+    if (set == appliedSet && group == appliedGroup && singleton->schemeGeneration == appliedGeneration)
+        return;
+    appliedSet = set;
+    appliedGroup = group;
+    appliedGeneration = singleton->schemeGeneration;
     // Nothing is notified before the tracker ends, so nothing touches the cache meanwhile.
     const SchemeColors &entry = singleton->entryFor(set, group);
     const SchemeColors::Roles &roles = entry.roles;

@@ -47,6 +47,10 @@ private:
     QQuickItem *watchedItem = nullptr;
 
     QPointer<QWindow> trackedWindow;
+    // What the colours were last given for (a set of -2 before the first time).
+    int appliedSet = -2;
+    int appliedGroup = 0;
+    quint64 appliedGeneration = 0;
 
     // Where this theme stands in the singleton's per-window lists (see StyleSingleton::
     // joinWindow): the window it is listed under and its index there.

@@ -111,10 +111,17 @@ SchemeColors StyleSingleton::colorsFor(int colorSet, int colorGroup)
 
 const SchemeColors &StyleSingleton::entryFor(int colorSet, int colorGroup)
 {
+    // Themes are coloured in runs of the same set and group: the entry last asked for is
+    // kept at hand. Only an insertion moves the entries, and it replaces the one kept.
+    if (lastEntry && lastEntrySet == colorSet && lastEntryGroup == colorGroup)
+        return *lastEntry;
     const QPair<int, int> key(colorSet, colorGroup);
     auto it = colorCache.constFind(key);
     if (it == colorCache.constEnd())
         it = colorCache.insert(key, SchemeColors(colorSet, colorGroup));
+    lastEntry = &*it;
+    lastEntrySet = colorSet;
+    lastEntryGroup = colorGroup;
     return *it;
 }
 
@@ -288,6 +295,8 @@ void StyleSingleton::dropWindow(WindowList list, QWindow *window)
 void StyleSingleton::reloadSchemes()
 {
     colorCache.clear();
+    lastEntry = nullptr;
+    ++schemeGeneration;
     forEachWatcher([](CorvelDesktopTheme *theme) { theme->applySchemeColors(); });
 }
 

@@ -75,6 +75,11 @@ public:
     void joinWindow(WindowList list, QWindow *window, CorvelDesktopTheme *theme);
 
     QHash<QPair<int, int>, SchemeColors> colorCache;
+    // Counts the loadings of the colour schemes: colours given under an older count are stale.
+    quint64 schemeGeneration = 1;
+    const SchemeColors *lastEntry = nullptr;
+    int lastEntrySet = 0;
+    int lastEntryGroup = 0;
 
 public Q_SLOTS:
     void notifyWatchersConfigurationChange();

@@ -686,6 +686,12 @@ void PlatformThemePrivate::commitStaged()
     Colors &values = *staged;
     const Colors &current = *colors;
     constexpr quint32 allRoles = (1u << ColorCount) - 1;
+    // A plug-in recolouring a theme with what it already shows gives it a byte copy of
+    // its own block: one memcmp settles that.
+    if (stagedMask == allRoles && std::memcmp(&values, &current, sizeof(Colors)) == 0) {
+        dropStaged();
+        return;
+    }
     bool changed = false;
     for (int i = 0; i < ColorCount && !changed; ++i) {
         const int role = roleAt(i);

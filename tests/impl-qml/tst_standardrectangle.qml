@@ -91,6 +91,30 @@ TestCase {
         near(colourAt(grab(scene), data.at[0], data.at[1]), data.expected, "after the change")
     }
 
+    // A rectangle that leaves its drawing to a parent of its colour, then moves under
+    // another such parent, shows when that new parent's colour changes.
+    function test_sameColourAsNewParent() {
+        const scene = createScene({ color: "white" })
+        const other = createTemporaryQmlObject("import QtQuick; Rectangle { x: 70; width: 60; height: 50; color: \"white\" }", testCase)
+        near(colourAt(grab(scene), 20, 15), "white", "at rest under the first parent")
+        scene.rect.parent = other
+        waitForRendering(other)
+        other.color = "blue"
+        near(grabImage(testCase).pixel(70 + 10 + 20, 10 + 15), "white", "drawn again under the new parent")
+    }
+
+    // A corner that was never set follows `radius` in bindings and handlers too.
+    function test_cornerBindingFollowsRadius() {
+        const rect = createTemporaryQmlObject("import org.quarn.solvane.impl as Impl; Impl.StandardRectangle { property real seen: bottomRightRadius; property int changes: 0; onTopLeftRadiusChanged: ++changes }", testCase)
+        rect.radius = 7
+        compare(rect.seen, 7)
+        compare(rect.changes, 1)
+        rect.bottomRightRadius = 3
+        rect.radius = 9
+        compare(rect.seen, 3, "a set corner keeps its radius")
+        compare(rect.changes, 2)
+    }
+
     function test_unsetCornersFollowRadius() {
         const scene = createScene({})
         const rect = scene.rect

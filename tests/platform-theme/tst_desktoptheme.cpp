@@ -630,8 +630,11 @@ private Q_SLOTS:
         QVERIFY(scene.showActive());
         auto *theme = new CorvelDesktopTheme(scene.item);
         const int set = int(theme->colorSet());
+        // Poison the cache as a reload of the schemes would change it, without pushing it:
+        // colours given before are then stale, and a fresh look shows the poison.
         const SchemeColors poison(int(PlatformTheme::Tooltip), QPalette::Active);
         singleton().colorCache.insert({set, QPalette::Active}, poison);
+        ++singleton().schemeGeneration;
         QVERIFY(theme->backgroundColor() != poison.scheme.background().color());
         Q_EMIT scene.window.sceneGraphInitialized();
         QCOMPARE(theme->backgroundColor(), poison.scheme.background().color());
