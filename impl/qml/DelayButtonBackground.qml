@@ -23,7 +23,7 @@ Impl.ButtonBackground {
                 readonly property Impl.ButtonBackground face: parent ? parent.parent as Impl.ButtonBackground : null
                 readonly property T.DelayButton delayButton: face ? face.control as T.DelayButton : null
 
-                property real leftRadius: Units.smallRadius
+                property real leftRadius: Impl.Units.smallRadius
                 property real radiusThreshold: progressFillRect.face.width - leftRadius
                 // The trailing corners round off only as the fill closes in on the far edge.
                 property real rightRadius: width > radiusThreshold ? width - radiusThreshold : 0
@@ -71,14 +71,14 @@ Impl.ButtonBackground {
                     // The time the fill takes, at the pressing rate, to advance by one radius.
                     NumberAnimation {
                         property: "height"
-                        duration: Units.duration(progressFillRect.delayButton.delay * (progressFillRect.leftRadius / progressFillRect.face.width))
+                        duration: Impl.Units.duration(progressFillRect.delayButton.delay * (progressFillRect.leftRadius / progressFillRect.face.width))
                     }
                     // Not an animator, which waits for a window while a closed pop-up holds
                     // the button out of every one, keeping the animation clock ticking.
                     NumberAnimation {
                         target: progressFillRect
                         property: "y"
-                        duration: Units.duration(progressFillRect.delayButton.delay * (progressFillRect.leftRadius / progressFillRect.face.width))
+                        duration: Impl.Units.duration(progressFillRect.delayButton.delay * (progressFillRect.leftRadius / progressFillRect.face.width))
                     }
                 }
             }

@@ -13,7 +13,7 @@ Impl.StandardRectangle {
     // `root.control` is a look-up and a dependency of its own.
     property T.TabButton control
 
-    implicitHeight: Units.mediumControlHeight + 2 * Tessaro.Units.smallSpacing
+    implicitHeight: Impl.Units.mediumControlHeight + 2 * Tessaro.Units.smallSpacing
     implicitWidth: implicitHeight
     color: control.checked ? Tessaro.Theme.backgroundColor : "transparent"
 
@@ -82,7 +82,7 @@ Impl.StandardRectangle {
             var c = root.control
             return root.width + c.leftInset + c.rightInset
         }
-        height: Units.highlightLineThickness
+        height: Impl.Units.highlightLineThickness
         y: root.control.T.TabBar.position === T.TabBar.Header ? 0 : root.height - height
         Tessaro.Theme.colorSet: Tessaro.Theme.Button
         Tessaro.Theme.inherit: false
