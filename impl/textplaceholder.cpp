@@ -80,9 +80,8 @@ void TextPlaceholder::updateAll()
     updateText();
     updateFont();
     updateColor();
-    updateAlignment();
+    updateAlignment(); // and the visibility, which depends on it
     updateRenderType();
-    updateVisible();
     updateGeometry();
 }
 
