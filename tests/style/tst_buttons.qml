@@ -481,6 +481,61 @@ TestCase {
         compare(findShortcut(control).sequence, m.sequence)
     }
 
+    // What an application writes on its own button outlives every change the style follows.
+    Component {
+        id: ownMnemonicButtons
+        Column {
+            readonly property list<T.AbstractButton> buttons: [button, toolButton, roundButton, delayButton]
+            Button {
+                id: button
+                text: "&Open"
+                Tessaro.MnemonicData.enabled: false
+                Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.SecondaryControl
+                Tessaro.MnemonicData.label: "Other"
+            }
+            ToolButton {
+                id: toolButton
+                text: "&Open"
+                Tessaro.MnemonicData.enabled: false
+                Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.SecondaryControl
+                Tessaro.MnemonicData.label: "Other"
+            }
+            RoundButton {
+                id: roundButton
+                text: "&Open"
+                Tessaro.MnemonicData.enabled: false
+                Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.SecondaryControl
+                Tessaro.MnemonicData.label: "Other"
+            }
+            DelayButton {
+                id: delayButton
+                text: "&Open"
+                Tessaro.MnemonicData.enabled: false
+                Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.SecondaryControl
+                Tessaro.MnemonicData.label: "Other"
+            }
+        }
+    }
+    function test_applicationMnemonicDataWins() {
+        const column = createTemporaryObject(ownMnemonicButtons, testCase)
+        for (let b = 0; b < column.buttons.length; ++b) {
+            const control = column.buttons[b]
+            const m = control.Tessaro.MnemonicData
+            const changes = [() => { control.text = "&Save" }, () => { control.display = T.AbstractButton.IconOnly },
+                             () => { control.display = T.AbstractButton.TextBesideIcon },
+                             () => { control.enabled = false }, () => { control.enabled = true },
+                             () => { control.visible = false }, () => { control.visible = true }]
+            for (let i = -1; i < changes.length; ++i) {
+                if (i >= 0)
+                    changes[i]()
+                const what = control + " after change " + i
+                verify(!m.enabled, what)
+                compare(m.controlType, Tessaro.MnemonicData.SecondaryControl, what)
+                compare(m.label, "Other", what)
+            }
+        }
+    }
+
     function test_explicitMnemonicPattern_data() {
         return [
             { tag: "ampersand before letter", text: "&Open", enabled: false },
