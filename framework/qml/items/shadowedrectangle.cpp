@@ -167,6 +167,7 @@ void ShadowedRectangle::updatePolish()
 
     m_imageRect = area;
     m_imageChanged = true;
+    m_shadowOnly = hasShadow && !hasBorder && m_color.alpha() == 0;
     if (rect.isEmpty() || pixels.isEmpty() || (!hasShadow && !hasBorder && m_color.alpha() == 0)) {
         m_image = {};
         return;
@@ -272,10 +273,13 @@ QSGNode *ShadowedRectangle::updatePaintNode(QSGNode *node, UpdatePaintNodeData *
     if (!imageNode) {
         imageNode = window()->createImageNode();
         imageNode->setOwnsTexture(true);
-        imageNode->setFiltering(QSGTexture::Linear);
         m_imageChanged = true;
     }
     if (m_imageChanged) {
+        // The picture is drawn at its own size: only a sharp edge at a fractional position
+        // needs smoothing. A blurred shadow alone is drawn unfiltered, which the software
+        // renderer blends at a fraction of the cost.
+        imageNode->setFiltering(m_shadowOnly ? QSGTexture::Nearest : QSGTexture::Linear);
         imageNode->setTexture(window()->createTextureFromImage(m_image));
         m_imageChanged = false;
     }
