@@ -2,7 +2,8 @@
 # versions 254.0 and 254.254, laid out like Qt's own styles.
 #
 # solvane_add_qml_module(<target> URI <uri> OUTPUT_NAME <name>
-#     DOCUMENTS <Name.qml...>      # in qmldir order; each must exist
+#     DOCUMENTS <Name.qml...>      # in qmldir order; each must exist in qml/ of the source
+#                                  # folder or, written by the build, of the build folder
 #     [SINGLETONS <Name.qml...>]
 #     [INTERNAL <dir/Name.qml...>] # building blocks of the module's own documents: not in the
 #                                  # qmldir, found next to the documents in the resources
@@ -30,10 +31,13 @@ function(solvane_add_qml_module target)
 
     set(qml_files)
     foreach(doc IN LISTS arg_DOCUMENTS arg_SINGLETONS arg_INTERNAL)
-        if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/qml/${doc})
+        if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/qml/${doc})
+            list(APPEND qml_files qml/${doc})
+        elseif(EXISTS ${CMAKE_CURRENT_BINARY_DIR}/qml/${doc})
+            list(APPEND qml_files ${CMAKE_CURRENT_BINARY_DIR}/qml/${doc})
+        else()
             message(FATAL_ERROR "${arg_URI}: the listed document qml/${doc} is missing")
         endif()
-        list(APPEND qml_files qml/${doc})
     endforeach()
 
     set_source_files_properties(${qml_files} PROPERTIES QT_QML_SOURCE_VERSIONS 254.0)

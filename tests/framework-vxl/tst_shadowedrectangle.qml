@@ -50,6 +50,28 @@ TestCase {
         fuzzyCompare(darkness(image, 60, 38), darkness(image, 60, 81), 0.02)
     }
 
+    // Cast around the rectangle, not seen through a transparent fill: no shadow inside the
+    // outline, rounded parts included, the same shadow outside it; also after a resize,
+    // which draws the picture anew.
+    function test_noShadowThroughTransparentFill(): void {
+        const scene = createTemporaryObject(sceneComponent, testCase)
+        scene.box.color = "transparent"
+        scene.box.radius = 6
+        scene.box.shadow.size = 10
+        scene.box.shadow.color = Qt.rgba(0, 0, 0, 0.5)
+        for (const width of [40, 60]) {
+            scene.box.width = width
+            waitForRendering(scene)
+            const image = grabImage(scene)
+            const right = 40 + width
+            for (const [x, y] of [[60, 60], [41, 60], [right - 2, 60], [60, 41], [60, 78], [43, 43], [right - 4, 76]])
+                compare(darkness(image, x, y), 0, "inside at " + x + "," + y)
+            for (const [x, y] of [[38, 60], [right + 1, 60], [60, 38], [60, 81]])
+                verify(darkness(image, x, y) > 0.05, "outside at " + x + "," + y + ": " + darkness(image, x, y))
+            fuzzyCompare(darkness(image, right + 1, 60), darkness(image, 38, 60), 0.02)
+        }
+    }
+
     function test_offsetMovesShadow(): void {
         const scene = createTemporaryObject(sceneComponent, testCase)
         scene.box.color = "transparent"

@@ -167,6 +167,7 @@ void ShadowedRectangle::updatePolish()
 
     m_imageRect = area;
     m_imageChanged = true;
+    m_shadowOnly = hasShadow && !hasBorder && m_color.alpha() == 0;
     if (rect.isEmpty() || pixels.isEmpty() || (!hasShadow && !hasBorder && m_color.alpha() == 0)) {
         m_image = {};
         return;
@@ -229,6 +230,20 @@ void ShadowedRectangle::updatePolish()
         p.scale(dpr, dpr);
         p.translate(origin);
         p.setPen(Qt::NoPen);
+        if (hasShadow && m_color.alpha() == 0) {
+            // A shadow is cast around the rectangle, not seen through it: under a
+            // transparent fill the pixels that the outline covers whole stay empty (a pixel
+            // it covers in part keeps its shadow, as under an opaque fill). Empty pixels
+            // also cost next to nothing to blend on every frame that draws the picture.
+            const qreal inset = 1.0 / dpr;
+            const qreal innerRadius = qMax<qreal>(0.0, radius - inset);
+            p.setCompositionMode(QPainter::CompositionMode_Clear);
+            p.setBrush(Qt::black);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.drawRoundedRect(rect.adjusted(inset, inset, -inset, -inset), innerRadius, innerRadius);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        }
         if (m_color.alpha() > 0) {
             p.setBrush(m_color);
             p.drawRoundedRect(rect, radius, radius);
@@ -258,10 +273,13 @@ QSGNode *ShadowedRectangle::updatePaintNode(QSGNode *node, UpdatePaintNodeData *
     if (!imageNode) {
         imageNode = window()->createImageNode();
         imageNode->setOwnsTexture(true);
-        imageNode->setFiltering(QSGTexture::Linear);
         m_imageChanged = true;
     }
     if (m_imageChanged) {
+        // The picture is drawn at its own size: only a sharp edge at a fractional position
+        // needs smoothing. A blurred shadow alone is drawn unfiltered, which the software
+        // renderer blends at a fraction of the cost.
+        imageNode->setFiltering(m_shadowOnly ? QSGTexture::Nearest : QSGTexture::Linear);
         imageNode->setTexture(window()->createTextureFromImage(m_image));
         m_imageChanged = false;
     }

@@ -95,6 +95,7 @@ private:
     QImage m_image;       // fill, border and shadow, drawn on the GUI thread
     QRectF m_imageRect;   // where it lies in item coordinates (the shadow reaches outside)
     bool m_imageChanged = false;
+    bool m_shadowOnly = false; // the picture holds no sharp edge
 };
 
 } // namespace Tessaro
