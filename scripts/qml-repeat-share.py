@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Share of QML lines that sit in a six-line run repeated in another document.
 
+Templates the build writes documents from (.qml.in) count as documents.
 Lines are normalised as qml-repeats does (stripped; blank, lone braces and // comments are not
 part of runs). Numerator: lines covered by some six-line window whose text also stands in at
 least one other document of the set. Denominator: non-blank lines of all documents.
@@ -11,7 +12,7 @@ N = 6
 docs = []
 for root in sys.argv[1:]:
     for d, _, files in os.walk(root):
-        docs += [os.path.join(d, f) for f in files if f.endswith(".qml")]
+        docs += [os.path.join(d, f) for f in files if f.endswith((".qml", ".qml.in"))]
 lines, total, counted = {}, 0, 0
 for p in sorted(docs):
     out = []
