@@ -30,12 +30,8 @@ Item {
         anchors.bottomMargin: root.comboBox.bottomPadding
                               + (!!(root.comboBox.contentItem as TextInput) ? (root.comboBox.contentItem as TextInput).bottomPadding : 0)
 
-        Behavior on color {
+        Impl.ColorFade on color {
             enabled: root.comboBox.down || root.comboBox.hovered
-            ColorAnimation {
-                duration: Tessaro.Units.shortDuration
-                easing.type: Easing.OutCubic
-            }
         }
         color: accent ? Tessaro.Theme.focusColor : Impl.Theme.separatorColor()
     }

@@ -33,12 +33,8 @@ Item {
         anchors.topMargin: Tessaro.Units.smallSpacing
         anchors.bottomMargin: Tessaro.Units.smallSpacing
 
-        Behavior on color {
+        Impl.ColorFade on color {
             enabled: root.__highlighted
-            ColorAnimation {
-                duration: Tessaro.Units.shortDuration
-                easing.type: Easing.OutCubic
-            }
         }
         color: root.__highlighted ? Tessaro.Theme.focusColor : Impl.Theme.separatorColor()
     }
