@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import QtTest
+import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
 
 // Impl.MnemonicShortcut: the activation a control chooses over the one its type implies.
@@ -90,5 +91,82 @@ TestCase {
         tryVerify(() => !shortcut.enabled)
         compare(shortcut.control, null)
         shortcut.activated()
+    }
+
+    Component {
+        id: labelledButton
+        Item {
+            property alias button: button
+            property alias shortcut: shortcut
+            T.Button {
+                id: button
+                text: "Open"
+                Impl.MnemonicShortcut {
+                    id: shortcut
+                    labels: Impl.MnemonicShortcut.PushButton
+                }
+            }
+        }
+    }
+    // A user of the control that marks it first keeps its type (as a dialog button box does).
+    Component {
+        id: markedButton
+        T.Button {
+            text: "Open"
+            Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.DialogButton
+            Impl.MnemonicShortcut {
+                labels: Impl.MnemonicShortcut.PushButton
+            }
+        }
+    }
+
+    // With `labels`, the shortcut fills in the data: enabled while the control is enabled and
+    // shown (also through its parent), its type, and its text as the label.
+    function test_labels_data() {
+        return [
+            { tag: "push button", labels: Impl.MnemonicShortcut.PushButton, type: Tessaro.MnemonicData.ActionElement, iconOnlyLabel: "" },
+            { tag: "menu entry", labels: Impl.MnemonicShortcut.MenuEntry, type: Tessaro.MnemonicData.MenuItem, iconOnlyLabel: "Open" },
+        ]
+    }
+    function test_labels(data) {
+        const holder = createTemporaryObject(labelledButton, testCase)
+        const button = holder.button
+        holder.shortcut.labels = data.labels
+        const m = button.Tessaro.MnemonicData
+        compare(m.controlType, data.type)
+        compare(m.label, "Open")
+        verify(m.enabled)
+        compare(String(holder.shortcut.sequence), String(m.sequence))
+        verify(String(m.sequence) !== "")
+
+        button.text = "Save"
+        compare(m.label, "Save")
+        compare(String(holder.shortcut.sequence), String(m.sequence))
+        button.display = T.AbstractButton.IconOnly
+        compare(m.label, data.iconOnlyLabel === "" ? "" : "Save")
+        button.display = T.AbstractButton.TextBesideIcon
+        compare(m.label, "Save")
+
+        holder.visible = false
+        verify(!m.enabled)
+        holder.visible = true
+        verify(m.enabled)
+        button.enabled = false
+        verify(!m.enabled)
+        verify(!holder.shortcut.enabled)
+    }
+
+    function test_givenTypeStays() {
+        const button = createTemporaryObject(markedButton, testCase)
+        compare(button.Tessaro.MnemonicData.controlType, Tessaro.MnemonicData.DialogButton)
+        compare(button.Tessaro.MnemonicData.label, "Open")
+    }
+
+    // Without `labels` the data is the document's.
+    function test_noLabels() {
+        const button = createTemporaryObject(plainButton, testCase)
+        const shortcut = createTemporaryObject(looseShortcut, testCase, { control: button })
+        verify(shortcut.enabled)
+        compare(button.Tessaro.MnemonicData.label, "")
     }
 }
