@@ -1,19 +1,8 @@
 #include "colorfade.h"
 
-#include <QtQml/qqmlengine.h>
+#include "frameworkunits.h"
+
 #include <QtQuick/private/qquickanimation_p.h>
-
-namespace {
-
-int shortDuration(QObject *context)
-{
-    QQmlEngine *engine = qmlEngine(context);
-    static const int typeId = qmlTypeId("org.quarn.tessaro", 1, 0, "Units");
-    QObject *units = engine && typeId >= 0 ? engine->singletonInstance<QObject *>(typeId) : nullptr;
-    return units ? units->property("shortDuration").toInt() : 0;
-}
-
-} // namespace
 
 ColorFade::ColorFade(QObject *parent)
     : QQuickBehavior(parent)
@@ -29,7 +18,7 @@ void ColorFade::write(const QVariant &value)
             fade->setEasing(QEasingCurve(QEasingCurve::OutCubic));
             setAnimation(fade);
         }
-        fade->setDuration(qMax(0, shortDuration(this)));
+        fade->setDuration(frameworkShortDuration(this));
     }
     QQuickBehavior::write(value);
 }
