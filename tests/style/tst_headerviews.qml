@@ -173,6 +173,12 @@ TestCase {
         // Another role of the same elements.
         columns.textRole = "code"
         compare(cells(columns, 3).map(c => textOf(c).text), ["1", "2", "3"])
+        // Another model, and a role that no element has.
+        rows.model = ["Uno", "Dos", "Tres"]
+        tryVerify(() => rows.rows === 3)
+        compare(cells(rows, 3).map(c => textOf(c).text), ["Uno", "Dos", "Tres"])
+        columns.textRole = "missing"
+        compare(cells(columns, 3).map(c => textOf(c).text), ["", "", ""])
     }
 
     // The fixed greys, whatever the colour scheme.
