@@ -47,6 +47,25 @@ struct MnemonicType
     }
 };
 
+// Reads and writes a property of the data by its own type: no variant in between.
+template <typename T>
+T readAs(QObject *object, const QMetaProperty &property)
+{
+    T value{};
+    void *argv[] = {&value};
+    QMetaObject::metacall(object, QMetaObject::ReadProperty, property.propertyIndex(), argv);
+    return value;
+}
+
+template <typename T>
+void writeAs(QObject *object, const QMetaProperty &property, T value)
+{
+    int status = -1;
+    int flags = 0;
+    void *argv[] = {&value, nullptr, &status, &flags};
+    QMetaObject::metacall(object, QMetaObject::WriteProperty, property.propertyIndex(), argv);
+}
+
 MnemonicType &mnemonicType()
 {
     static MnemonicType type;
@@ -137,6 +156,12 @@ void MnemonicShortcut::componentComplete()
             m_completing = false;
         }
     }
+    if (m_mnemonic && m_labels != None) {
+        // A label or a disabled mnemonic that the control's user gave stays theirs.
+        const MnemonicType &type = mnemonicType();
+        m_userLabel = !readAs<QString>(m_mnemonic, type.label).isEmpty();
+        m_userEnabled = !readAs<bool>(m_mnemonic, type.enabled);
+    }
     // Before the sequence is followed: it settles once, on the data as written.
     writeData();
     m_building = false;
@@ -215,8 +240,15 @@ void MnemonicShortcut::writeControlType(QObject *control)
     // shortcut (a dialog button box marks its buttons): data that exists by then holds it.
     if (m_building && type.of(control, false))
         return;
-    if (QObject *mnemonic = type.of(control))
-        type.controlType.write(mnemonic, m_labels == MenuEntry ? type.menuItem : type.actionElement);
+    QObject *mnemonic = type.of(control);
+    if (!mnemonic)
+        return;
+    const int value = m_labels == MenuEntry ? type.menuItem : type.actionElement;
+    // Declared as int or as the enumeration, which may have another width.
+    if (type.controlType.metaType().sizeOf() == sizeof(int))
+        writeAs<int>(mnemonic, type.controlType, value);
+    else
+        type.controlType.write(mnemonic, value);
 }
 
 void MnemonicShortcut::writeData()
@@ -227,19 +259,19 @@ void MnemonicShortcut::writeData()
 
 void MnemonicShortcut::writeLabel()
 {
-    if (!m_mnemonic || m_labels == None || !m_control)
+    if (!m_mnemonic || m_labels == None || !m_control || m_userLabel)
         return;
     const QQuickAbstractButton *control = button();
     const bool iconOnly = m_labels == PushButton && control->display() == QQuickAbstractButton::IconOnly;
-    mnemonicType().label.write(m_mnemonic, iconOnly ? QString() : control->text());
+    writeAs<QString>(m_mnemonic, mnemonicType().label, iconOnly ? QString() : control->text());
 }
 
 void MnemonicShortcut::writeShown(bool shown)
 {
-    if (!m_mnemonic || m_labels == None || m_shownWritten == int(shown))
+    if (!m_mnemonic || m_labels == None || m_userEnabled || m_shownWritten == int(shown))
         return;
     m_shownWritten = shown;
-    mnemonicType().enabled.write(m_mnemonic, shown);
+    writeAs<bool>(m_mnemonic, mnemonicType().enabled, shown);
 }
 
 void MnemonicShortcut::updateLabel()

@@ -12,7 +12,8 @@
 // mnemonic of its own ("&x"), and what pressing it does.
 //
 // With `labels` set, the shortcut also fills in the control's MnemonicData: enabled while the
-// control is enabled and visible, the control type, and the control's text as the label.
+// control is enabled and visible, the control type, and the control's text as the label;
+// each unless the control's user gave its own (as bindings written by the user would win).
 //
 // The control defaults to the button the shortcut is declared in. `control` is not a
 // required property: on Qt 6.4 an object with a required property that a control's document
@@ -116,4 +117,6 @@ private:
     bool m_completing = false;
     // The `enabled` last written into the data (-1: none yet).
     int m_shownWritten = -1;
+    bool m_userLabel = false;
+    bool m_userEnabled = false;
 };

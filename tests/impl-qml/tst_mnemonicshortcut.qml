@@ -108,7 +108,8 @@ TestCase {
             }
         }
     }
-    // A user of the control that marks it first keeps its type (as a dialog button box does).
+    // The control's user keeps the type, label or disabled state it gives (a dialog button
+    // box marks its buttons).
     Component {
         id: markedButton
         T.Button {
@@ -116,6 +117,22 @@ TestCase {
             Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.DialogButton
             Impl.MnemonicShortcut {
                 labels: Impl.MnemonicShortcut.PushButton
+            }
+        }
+    }
+    Component {
+        id: ownDataButton
+        Item {
+            property alias button: button
+            property string label: "Other"
+            T.Button {
+                id: button
+                text: "Open"
+                Tessaro.MnemonicData.label: parent.label
+                Tessaro.MnemonicData.enabled: false
+                Impl.MnemonicShortcut {
+                    labels: Impl.MnemonicShortcut.PushButton
+                }
             }
         }
     }
@@ -156,10 +173,23 @@ TestCase {
         verify(!holder.shortcut.enabled)
     }
 
-    function test_givenTypeStays() {
+    function test_usersDataStays() {
         const button = createTemporaryObject(markedButton, testCase)
         compare(button.Tessaro.MnemonicData.controlType, Tessaro.MnemonicData.DialogButton)
         compare(button.Tessaro.MnemonicData.label, "Open")
+
+        const holder = createTemporaryObject(ownDataButton, testCase)
+        const m = holder.button.Tessaro.MnemonicData
+        compare(m.label, "Other")
+        compare(m.enabled, false)
+        holder.button.text = "Save"
+        holder.button.visible = false
+        holder.button.visible = true
+        compare(m.label, "Other")
+        compare(m.enabled, false)
+        holder.label = "Third"
+        compare(m.label, "Third")
+        compare(m.controlType, Tessaro.MnemonicData.ActionElement)
     }
 
     // Without `labels` the data is the document's.
