@@ -143,6 +143,19 @@ void HeaderCell::updateImplicitSize()
                     horizontal ? qMax(m_view->height(), textHeight) : textHeight);
 }
 
+void HeaderCell::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickRectangle::itemChange(change, value);
+    if (change != ItemParentHasChanged)
+        return;
+    // A view places its cells in its content item.
+    QQuickItem *item = value.item;
+    QQuickHeaderViewBase *view = nullptr;
+    for (int level = 0; item && !view && level < 2; ++level, item = item->parentItem())
+        view = qobject_cast<QQuickHeaderViewBase *>(item);
+    setView(view);
+}
+
 void HeaderCell::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickRectangle::geometryChange(newGeometry, oldGeometry);

@@ -21,7 +21,8 @@ class HeaderCell : public QQuickRectangle
     QML_ELEMENT
     // The delegate's model object, set by the view.
     Q_PROPERTY(QVariant model READ model WRITE setModel NOTIFY modelChanged REQUIRED FINAL)
-    Q_PROPERTY(QQuickHeaderViewBase *view READ view WRITE setView NOTIFY viewChanged FINAL)
+    // The header view that shows the cell: the one it is placed in.
+    Q_PROPERTY(QQuickHeaderViewBase *view READ view NOTIFY viewChanged FINAL)
     Q_PROPERTY(qreal cellPadding READ cellPadding CONSTANT FINAL)
 
 public:
@@ -30,7 +31,6 @@ public:
     QVariant model() const;
     void setModel(const QVariant &model);
     QQuickHeaderViewBase *view() const;
-    void setView(QQuickHeaderViewBase *view);
     static constexpr qreal cellPadding() { return 8; }
 
 Q_SIGNALS:
@@ -40,12 +40,15 @@ Q_SIGNALS:
 protected:
     void componentComplete() override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private Q_SLOTS:
     void updateText();
     void updateImplicitSize();
 
 private:
+    void setView(QQuickHeaderViewBase *view);
+
     QQuickText *m_text = nullptr;
     // The model object, held weakly: the view may destroy it before the cell.
     QPointer<QObject> m_item;

@@ -8,7 +8,5 @@ T.HorizontalHeaderView {
     implicitWidth: syncView ? syncView.width : 0
     implicitHeight: contentHeight
 
-    delegate: Impl.HeaderCell {
-        view: control
-    }
+    delegate: Impl.HeaderCell {}
 }

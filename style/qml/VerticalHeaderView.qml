@@ -8,7 +8,5 @@ T.VerticalHeaderView {
     implicitWidth: contentWidth
     implicitHeight: syncView ? syncView.height : 0
 
-    delegate: Impl.HeaderCell {
-        view: control
-    }
+    delegate: Impl.HeaderCell {}
 }
