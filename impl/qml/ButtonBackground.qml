@@ -49,8 +49,6 @@ Impl.StandardRectangle {
     visible: !__flat || __editable || control.down || control.checked || __highlighted
         || control.visualFocus || control.hovered
 
-    // Declared before the colour bindings, so that the animation is switched off before
-    // the colour drops back: pressing fades, releasing does not.
     Impl.ColorFade on color {
         enabled: mainBackground.highlightBackground
     }

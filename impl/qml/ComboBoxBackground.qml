@@ -19,8 +19,6 @@ Impl.StandardRectangle {
 
     visible: !control.flat || control.editable || control.down || control.visualFocus || control.hovered
 
-    // Declared before the colour bindings, so that the animation is switched off before
-    // the colour drops back: pressing fades, releasing does not.
     Impl.ColorFade on color {
         enabled: mainBackground.highlightBackground
     }
