@@ -19,21 +19,11 @@ Impl.StandardRectangle {
 
     visible: !control.flat || control.editable || control.down || control.visualFocus || control.hovered
 
-    // Declared before the colour bindings, so that the animation is switched off before
-    // the colour drops back: pressing fades, releasing does not.
-    Behavior on color {
+    Impl.ColorFade on color {
         enabled: mainBackground.highlightBackground
-        ColorAnimation {
-            duration: Tessaro.Units.shortDuration
-            easing.type: Easing.OutCubic
-        }
     }
-    Behavior on border.color {
+    Impl.ColorFade on border.color {
         enabled: mainBackground.highlightBorder
-        ColorAnimation {
-            duration: Tessaro.Units.shortDuration
-            easing.type: Easing.OutCubic
-        }
     }
 
     color: {

@@ -30,20 +30,14 @@ Item {
         anchors.bottomMargin: root.comboBox.bottomPadding
                               + (!!(root.comboBox.contentItem as TextInput) ? (root.comboBox.contentItem as TextInput).bottomPadding : 0)
 
-        Behavior on color {
+        Impl.ColorFade on color {
             enabled: root.comboBox.down || root.comboBox.hovered
-            ColorAnimation {
-                duration: Tessaro.Units.shortDuration
-                easing.type: Easing.OutCubic
-            }
         }
         color: accent ? Tessaro.Theme.focusColor : Impl.Theme.separatorColor()
     }
 
     // The arrow's area, from the line to the outer edge; rounded on its two outer corners.
-    Impl.StandardRectangle {
-        id: pressedBg
-
+    Impl.PressedFill {
         property real leftRadius: root.comboBox.mirrored ? radius : 0
         property real rightRadius: root.comboBox.mirrored ? 0 : radius
 
@@ -62,33 +56,6 @@ Item {
         color: Tessaro.Theme.alternateBackgroundColor
         border.color: Tessaro.Theme.focusColor
         border.width: Impl.Units.smallBorder
-        visible: false
-        opacity: 0
-
-        states: State {
-            name: "pressed"
-            when: root.comboBox.down
-            PropertyChanges {
-                target: pressedBg
-                opacity: 1
-                visible: true
-            }
-        }
-        // Shows at once; fades out on release and hides once faded.
-        transitions: Transition {
-            from: "pressed"
-            to: ""
-            SequentialAnimation {
-                OpacityAnimator {
-                    duration: Tessaro.Units.shortDuration
-                    easing.type: Easing.OutCubic
-                }
-                PropertyAction {
-                    target: pressedBg
-                    property: "visible"
-                    value: false
-                }
-            }
-        }
+        pressed: root.comboBox.down
     }
 }

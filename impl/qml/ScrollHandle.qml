@@ -21,12 +21,8 @@ Impl.StandardRectangle {
     Tessaro.Theme.inherit: false
     Tessaro.Theme.colorSet: Tessaro.Theme.Button
 
-    Behavior on color {
+    Impl.ColorFade on color {
         enabled: root.pressed
-        ColorAnimation {
-            duration: Tessaro.Units.shortDuration
-            easing.type: Easing.OutCubic
-        }
     }
     color: pressed ? Tessaro.Theme.focusColor : Impl.Theme.separatorColor()
 

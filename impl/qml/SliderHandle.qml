@@ -52,12 +52,8 @@ Impl.StandardRectangle {
 
     radius: height / 2
 
-    Behavior on border.color {
+    Impl.ColorFade on border.color {
         enabled: targetValue !== undefined && (root.pressed || root.visualFocus || root.hovered)
-        ColorAnimation {
-            duration: Tessaro.Units.shortDuration
-            easing.type: Easing.OutCubic
-        }
     }
     color: Tessaro.Theme.backgroundColor
     border.width: Impl.Units.smallBorder

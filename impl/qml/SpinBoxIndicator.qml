@@ -33,23 +33,17 @@ Item {
         anchors.topMargin: Tessaro.Units.smallSpacing
         anchors.bottomMargin: Tessaro.Units.smallSpacing
 
-        Behavior on color {
+        Impl.ColorFade on color {
             enabled: root.__highlighted
-            ColorAnimation {
-                duration: Tessaro.Units.shortDuration
-                easing.type: Easing.OutCubic
-            }
         }
         color: root.__highlighted ? Tessaro.Theme.focusColor : Impl.Theme.separatorColor()
     }
 
-    Impl.StandardRectangle {
-        id: pressedBg
-
+    Impl.PressedFill {
         Tessaro.Theme.colorSet: Tessaro.Theme.Button
         Tessaro.Theme.inherit: false
 
-        opacity: 0
+        pressed: root.button !== null && root.button.pressed
         anchors.fill: parent
         color: Tessaro.Theme.alternateBackgroundColor
         topLeftRadius: root.leftRadius
@@ -58,32 +52,6 @@ Item {
         bottomRightRadius: root.rightRadius
         border.color: Tessaro.Theme.focusColor
         border.width: Impl.Units.smallBorder
-
-        // Shows at once on press; fades out on release, then hides.
-        states: State {
-            name: "pressed"
-            when: root.button !== null && root.button.pressed
-            PropertyChanges {
-                target: pressedBg
-                opacity: 1
-                visible: true
-            }
-        }
-        transitions: Transition {
-            from: "pressed"
-            SequentialAnimation {
-                OpacityAnimator {
-                    target: pressedBg
-                    duration: Tessaro.Units.shortDuration
-                    easing.type: Easing.OutCubic
-                }
-                PropertyAction {
-                    target: pressedBg
-                    property: "visible"
-                    value: false
-                }
-            }
-        }
     }
 
     Tessaro.Icon {

@@ -21,12 +21,8 @@ Impl.StandardRectangle {
     color: Tessaro.Theme.backgroundColor
     radius: Impl.Units.smallRadius
 
-    Behavior on border.color {
+    Impl.ColorFade on border.color {
         enabled: root.control.activeFocus || root.__hovered
-        ColorAnimation {
-            duration: Tessaro.Units.shortDuration
-            easing.type: Easing.OutCubic
-        }
     }
     border.color: control.activeFocus || __hovered
         ? Tessaro.Theme.focusColor : Impl.Theme.buttonSeparatorColor()

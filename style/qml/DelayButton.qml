@@ -36,12 +36,10 @@ T.DelayButton {
         }
     }
 
-    Tessaro.MnemonicData.enabled: enabled && visible
-    Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.ActionElement
-    Tessaro.MnemonicData.label: display !== T.AbstractButton.IconOnly ? text : ""
-
     // Activates at once: the delay is for holding the mouse or a key down.
-    Impl.MnemonicShortcut {}
+    Impl.MnemonicShortcut {
+        labels: Impl.MnemonicShortcut.PushButton
+    }
 
     contentItem: Impl.IconLabelContent {
         control: control

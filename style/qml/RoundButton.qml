@@ -23,11 +23,9 @@ T.RoundButton {
                                       implicitContentHeight + topPadding + bottomPadding),
                              implicitIndicatorHeight + topPadding + bottomPadding)
 
-    Tessaro.MnemonicData.enabled: enabled && visible
-    Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.ActionElement
-    Tessaro.MnemonicData.label: display !== T.AbstractButton.IconOnly ? text : ""
-
-    Impl.MnemonicShortcut {}
+    Impl.MnemonicShortcut {
+        labels: Impl.MnemonicShortcut.PushButton
+    }
 
     contentItem: Impl.IconLabelContent {
         control: control

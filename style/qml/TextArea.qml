@@ -60,12 +60,7 @@ T.TextArea {
     onActiveFocusChanged: touchParts.targetFocusChanged(activeFocus)
     onSelectedTextChanged: touchParts.targetSelectionChanged(selectedText)
     onPressAndHold: event => {
-        if (!Tessaro.Settings.tabletMode || !selectByMouse)
-            return
-        // No keyboard reason: no focus ring.
-        forceActiveFocus()
-        cursorPosition = positionAt(event.x, event.y)
-        selectWord()
-        touchParts.openPopup()
+        if (Tessaro.Settings.tabletMode && selectByMouse)
+            touchParts.targetPressedAndHeld(event.x, event.y)
     }
 }

@@ -62,12 +62,7 @@ T.TextField {
     onActiveFocusChanged: touchParts.targetFocusChanged(activeFocus)
     onSelectedTextChanged: touchParts.targetSelectionChanged(selectedText)
     onPressAndHold: event => {
-        if (!Tessaro.Settings.tabletMode)
-            return
-        // No keyboard reason: no focus ring.
-        forceActiveFocus()
-        cursorPosition = positionAt(event.x, event.y)
-        selectWord()
-        touchParts.openPopup()
+        if (Tessaro.Settings.tabletMode)
+            touchParts.targetPressedAndHeld(event.x, event.y)
     }
 }

@@ -60,8 +60,32 @@ TestCase {
             contentItem: Impl.ScrollHandle { control: c; policy: c.policy; pressed: c.pressed }
         }
     }
+    Component {
+        id: button
+        T.Button {
+            id: c
+            width: 100; height: 30
+            background: Impl.ButtonBackground { control: c }
+        }
+    }
+    Component {
+        id: fadingRect
+        Rectangle {
+            id: r
+            property bool highlighted: false
+            property alias fade: fade
+            Impl.ColorFade on color {
+                id: fade
+                enabled: r.highlighted
+            }
+            width: 10; height: 10
+            color: highlighted ? "red" : "blue"
+        }
+    }
 
     function pieceOf(control, tag) {
+        if (tag.startsWith("button"))
+            return control.background
         if (tag.startsWith("switch"))
             return control.indicator.children[2] // the handle
         if (tag.startsWith("slider"))
@@ -80,6 +104,8 @@ TestCase {
             { tag: "switch handle border", comp: switchButton, prop: "border.color", on: c => c.down = true, off: c => c.down = undefined },
             { tag: "slider handle border", comp: slider, prop: "border.color", press: true },
             { tag: "scroll handle fill", comp: scrollBar, prop: "color", press: true },
+            { tag: "button fill", comp: button, prop: "color", on: c => c.down = true, off: c => c.down = undefined },
+            { tag: "button border", comp: button, prop: "border.color", on: c => c.down = true, off: c => c.down = undefined },
         ]
     }
 
@@ -111,5 +137,23 @@ TestCase {
         else
             data.off(control)
         verify(same(colourOf(piece, data.prop), rest), "back at once")
+    }
+
+    // The one fade of the style: the framework's short duration, out-cubic.
+    function test_colorFade() {
+        const rect = createTemporaryObject(fadingRect, testCase)
+        verify(rect)
+        rect.color = "green" // not enabled: at once
+        compare(rect.color, Qt.color("green"))
+        rect.color = Qt.binding(() => rect.highlighted ? "red" : "blue")
+        compare(rect.color, Qt.color("blue"))
+        rect.highlighted = true
+        verify(rect.fade.animation)
+        compare(rect.fade.animation.duration, Tessaro.Units.shortDuration)
+        compare(rect.fade.animation.easing.type, Easing.OutCubic)
+        verify(rect.fade.animation.running)
+        tryCompare(rect, "color", Qt.color("red"))
+        rect.highlighted = false
+        compare(rect.color, Qt.color("blue"))
     }
 }

@@ -184,29 +184,39 @@ TestCase {
         compare(bg.width, face.width)
         compare(bg.height, face.height)
 
-        // Present but transparent before the first press.
-        compare(bg.visible, true)
+        // Hidden before the first press.
+        compare(bg.visible, false)
         compare(bg.opacity, 0)
 
         // At full opacity at once on press.
         mousePress(face, face.width / 2, face.height / 2)
-        compare(bg.state, "pressed")
+        compare(bg.pressed, true)
         compare(bg.opacity, 1)
         compare(bg.visible, true)
 
         // Fades out on release, then hides.
         mouseRelease(face, face.width / 2, face.height / 2)
-        compare(bg.state, "")
-        const transition = bg.transitions[0]
-        verify(transition.running || Tessaro.Units.shortDuration === 0)
+        compare(bg.pressed, false)
+        verify(Tessaro.Units.shortDuration > 0)
+        compare(bg.visible, true)
+        tryVerify(() => bg.opacity < 1 && bg.opacity > 0, 1000, "fading")
         tryCompare(bg, "visible", false)
         compare(bg.opacity, 0)
-        compare(transition.running, false)
 
-        // The next press shows it again.
+        // The next press shows it again, also one that comes while it fades; a fade cut
+        // short by a press does not hide it later.
         mousePress(face, face.width / 2, face.height / 2)
         compare(bg.visible, true)
         compare(bg.opacity, 1)
         mouseRelease(face, face.width / 2, face.height / 2)
+        tryVerify(() => bg.opacity < 1, 1000, "fading")
+        mousePress(face, face.width / 2, face.height / 2)
+        compare(bg.opacity, 1)
+        compare(bg.visible, true)
+        wait(2 * Tessaro.Units.shortDuration)
+        compare(bg.visible, true)
+        compare(bg.opacity, 1)
+        mouseRelease(face, face.width / 2, face.height / 2)
+        tryCompare(bg, "visible", false)
     }
 }

@@ -81,6 +81,10 @@ TestCase {
         const side = cells(rows, 3)
         compare(top.map(c => textOf(c).text), ["Column 0", "Column 1", "Column 2"])
         compare(side.map(c => textOf(c).text), ["Row 0", "Row 1", "Row 2"])
+        for (const cell of top)
+            compare(cell.view, columns)
+        for (const cell of side)
+            compare(cell.view, rows)
         for (const cell of top.concat(side)) {
             const text = textOf(cell)
             compare(cell.cellPadding, 8)
@@ -173,6 +177,12 @@ TestCase {
         // Another role of the same elements.
         columns.textRole = "code"
         compare(cells(columns, 3).map(c => textOf(c).text), ["1", "2", "3"])
+        // Another model, and a role that no element has.
+        rows.model = ["Uno", "Dos", "Tres"]
+        tryVerify(() => rows.rows === 3)
+        compare(cells(rows, 3).map(c => textOf(c).text), ["Uno", "Dos", "Tres"])
+        columns.textRole = "missing"
+        compare(cells(columns, 3).map(c => textOf(c).text), ["", "", ""])
     }
 
     // The fixed greys, whatever the colour scheme.

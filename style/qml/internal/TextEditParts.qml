@@ -41,6 +41,14 @@ MobileTextActionsToolBar {
         if (Tessaro.Settings.tabletMode && selectedText.length > 0)
             root.openPopup()
     }
+    // Selects the word at the press, focused without a keyboard reason (no focus ring).
+    function targetPressedAndHeld(x: real, y: real) {
+        const target = root.target
+        target.forceActiveFocus()
+        target.cursorPosition = target.positionAt(x, y)
+        target.selectWord()
+        root.openPopup()
+    }
     // Only while the bar holds its pop-up.
     function openPopup() {
         if (root.item)
