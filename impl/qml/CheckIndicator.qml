@@ -64,7 +64,10 @@ Impl.StandardRectangle {
     border.width: Impl.Units.smallBorder
     border.color: highlightBorder ? Tessaro.Theme.focusColor : Impl.Theme.separatorColor()
 
-    Tessaro.Theme.colorSet: Tessaro.Theme.Button
+    // Tessaro.Theme.Button as a number: a literal is stored while the indicator is created,
+    // before any colour is read, where the enumeration would be a binding that runs after
+    // the colours and makes every one of them run again.
+    Tessaro.Theme.colorSet: 2
     Tessaro.Theme.inherit: false
 
     Impl.SmallBoxShadow {
@@ -144,48 +147,10 @@ Impl.StandardRectangle {
 
     // Covers the mark in the box colour and shrinks towards the mark's right edge,
     // uncovering the mark from left to right. It exists only while it covers: a box at rest
-    // holds no cover, no animation and no hidden item (which would cost the scene graph an
-    // opacity node). The handler below makes it, restarts it, and it goes when it is done.
-    // Untyped: its restart() is a member of the component's rectangle, not of the type.
+    // holds no cover, no animation, no hidden item (which would cost the scene graph an
+    // opacity node) and no component for it. The handler below makes it, restarts it, and it
+    // goes when it is done. Untyped: its restart() is a member of the cover's document.
     property var __revealCover: null
-
-    Component {
-        id: revealComponent
-        Impl.StandardRectangle {
-            id: sidewaysRevealRect
-
-            // Starts from the mark's width (set by restart()).
-            readonly property NumberAnimation animation: NumberAnimation {
-                id: sidewaysRevealAnimation
-                target: sidewaysRevealRect
-                property: "width"
-                to: 0
-                duration: Tessaro.Units.shortDuration
-                onFinished: {
-                    // Forgotten at once, so that a reveal asked for before the deletion
-                    // makes a cover of its own.
-                    if (root.__revealCover === sidewaysRevealRect)
-                        root.__revealCover = null;
-                    sidewaysRevealRect.destroy();
-                }
-            }
-
-            function restart(): void {
-                sidewaysRevealAnimation.stop();
-                sidewaysRevealAnimation.from = checkmark.width;
-                sidewaysRevealAnimation.start();
-            }
-
-            // Right edge, top and bottom on the mark's square.
-            x: checkmark.x + checkmark.width - width
-            y: checkmark.y
-            height: checkmark.height
-            width: 0
-            visible: width > 0
-            antialiasing: true
-            color: root.color
-        }
-    }
 
     // Names only: the state changes no property.
     state: checkState === 0 ? "unchecked" : checkState === 2 ? "checked"
@@ -199,8 +164,17 @@ Impl.StandardRectangle {
             return;
         if (Tessaro.Settings.isMobile || Tessaro.Units.shortDuration <= 0)
             return;
-        if (!__revealCover)
-            __revealCover = revealComponent.createObject(root);
+        if (!__revealCover) {
+            const cover = Qt.createComponent("CheckRevealCover.qml")
+                .createObject(root, { box: root, mark: checkmark });
+            // Forgotten at once, so that a reveal asked for before the deletion makes a
+            // cover of its own.
+            cover.done.connect(() => {
+                if (root.__revealCover === cover)
+                    root.__revealCover = null;
+            });
+            __revealCover = cover;
+        }
         __revealCover.restart();
     }
 

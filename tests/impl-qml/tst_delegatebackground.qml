@@ -82,8 +82,6 @@ TestCase {
         compare(bg.cornerRadius, Impl.Units.smallRadius)
         compare(innerOf(bg).radius, Impl.Units.smallRadius)
         compare(innerOf(bg).border.width, 1)
-        verify(Qt.colorEqual(bg.hoverColor, Qt.alpha(bg.Tessaro.Theme.hoverColor, 0.3)))
-        compare(bg.hoverColor.a, 0.3, "alpha")
     }
 
     function test_margins_data() {
@@ -146,6 +144,7 @@ TestCase {
             break
         case "hover":
             verify(Qt.colorEqual(inner.color, Qt.alpha(theme.hoverColor, 0.3)), "fill " + inner.color)
+            compare(inner.color.a, 0.3, "fill alpha")
             verify(Qt.colorEqual(inner.border.color, theme.hoverColor), "border " + inner.border.color)
             break
         case "highlight":
@@ -166,7 +165,7 @@ TestCase {
         verify(!bg.reallyFocus)
         delegate.forceActiveFocus()
         verify(bg.reallyFocus)
-        verify(Qt.colorEqual(innerOf(bg).color, bg.hoverColor))
+        verify(Qt.colorEqual(innerOf(bg).color, Qt.alpha(bg.Tessaro.Theme.hoverColor, 0.3)))
         other.forceActiveFocus()
         verify(!bg.reallyFocus)
         verify(Qt.colorEqual(innerOf(bg).border.color, "transparent"))
