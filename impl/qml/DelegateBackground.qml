@@ -20,6 +20,7 @@ Impl.StandardRectangle {
     readonly property bool useAlternatingColors: (!!control.TableView.view
             && control.TableView.view.alternatingRows && __rowIsOdd())
         || (control.Tessaro.Theme.useAlternateBackgroundColor && __indexIsOdd())
+    readonly property color hoverColor: Qt.alpha(control.Tessaro.Theme.hoverColor, 0.3)
     readonly property color highlightColor: control.Tessaro.Theme.highlightColor
     readonly property color normalColor: useAlternatingColors
         ? control.Tessaro.Theme.alternateBackgroundColor : control.Tessaro.Theme.backgroundColor
@@ -53,10 +54,8 @@ Impl.StandardRectangle {
 
         radius: root.cornerRadius
         border.width: 1
-        // The translucent hover colour is made only for the row that shows it: Qt.alpha costs
-        // more than the rest of the background's colours together.
         color: root.highlight ? root.highlightColor
-            : root.control.hovered || root.reallyFocus ? Qt.alpha(root.control.Tessaro.Theme.hoverColor, 0.3)
+            : root.control.hovered || root.reallyFocus ? root.hoverColor
             : root.normalColor
         border.color: root.highlight ? root.highlightColor
             : root.control.hovered || root.reallyFocus ? root.control.Tessaro.Theme.hoverColor

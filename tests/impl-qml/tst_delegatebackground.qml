@@ -82,6 +82,8 @@ TestCase {
         compare(bg.cornerRadius, Impl.Units.smallRadius)
         compare(innerOf(bg).radius, Impl.Units.smallRadius)
         compare(innerOf(bg).border.width, 1)
+        verify(Qt.colorEqual(bg.hoverColor, Qt.alpha(bg.Tessaro.Theme.hoverColor, 0.3)))
+        compare(bg.hoverColor.a, 0.3, "alpha")
     }
 
     function test_margins_data() {
@@ -165,7 +167,7 @@ TestCase {
         verify(!bg.reallyFocus)
         delegate.forceActiveFocus()
         verify(bg.reallyFocus)
-        verify(Qt.colorEqual(innerOf(bg).color, Qt.alpha(bg.Tessaro.Theme.hoverColor, 0.3)))
+        verify(Qt.colorEqual(innerOf(bg).color, bg.hoverColor))
         other.forceActiveFocus()
         verify(!bg.reallyFocus)
         verify(Qt.colorEqual(innerOf(bg).border.color, "transparent"))
