@@ -64,10 +64,7 @@ Impl.StandardRectangle {
     border.width: Impl.Units.smallBorder
     border.color: highlightBorder ? Tessaro.Theme.focusColor : Impl.Theme.separatorColor()
 
-    // Tessaro.Theme.Button as a number: a literal is stored while the indicator is created,
-    // before any colour is read, where the enumeration would be a binding that runs after
-    // the colours and makes every one of them run again.
-    Tessaro.Theme.colorSet: 2
+    Tessaro.Theme.colorSet: 2 // Button, as a number: see CONTRIBUTING
     Tessaro.Theme.inherit: false
 
     Impl.SmallBoxShadow {

@@ -18,10 +18,7 @@ Item {
         : control.leftPadding + (control.availableWidth - width) / 2
     y: control.topPadding + (control.availableHeight - height) / 2
 
-    // Tessaro.Theme.Button as a number: a literal is stored while the indicator is created,
-    // before any colour is read, where the enumeration would be a binding that runs after
-    // the colours and makes every one of them run again.
-    Tessaro.Theme.colorSet: 2
+    Tessaro.Theme.colorSet: 2 // Button, as a number: see CONTRIBUTING
     Tessaro.Theme.inherit: false
 
     // The pieces read the indicator's theme: theirs would inherit the same colour set, in the
