@@ -1,8 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls.impl
 import QtQuick.Templates as T
+import org.quarn.solvane.impl as Impl
 
 T.Tumbler {
     id: control
@@ -32,24 +32,7 @@ T.Tumbler {
         verticalAlignment: Text.AlignVCenter
     }
 
-    // The model's items along a vertical line through the middle, half a slot beyond each end
-    // of the visible slots, so the items at both ends enter and leave the view half shown. The
-    // control sizes its content item to its available area, which the path reads.
-    contentItem: TumblerView {
-        property real delegateHeight: control.availableHeight / control.visibleItemCount
-
-        implicitWidth: 60
-        implicitHeight: 200
-        model: control.model
-        delegate: control.delegate
-        path: Path {
-            startX: control.availableWidth / 2
-            startY: -control.availableHeight / control.visibleItemCount / 2
-
-            PathLine {
-                x: control.availableWidth / 2
-                y: control.availableHeight + control.availableHeight / control.visibleItemCount / 2
-            }
-        }
-    }
+    // The tumbler view with the style's path, showing the tumbler's model through its
+    // delegate (see Impl.TumblerContent).
+    contentItem: Impl.TumblerContent {}
 }
