@@ -218,3 +218,28 @@ QColor ThemeHelper::separatorColorHelper(const QColor &bg, const QColor &fg, qre
     QMetaObject::metacall(m_colorUtils, QMetaObject::InvokeMetaMethod, m_linearInterpolation.methodIndex(), interpolationArgs);
     return result;
 }
+
+QObject *ThemeAccess::attachedTheme(QObject *object, bool create)
+{
+    const QQmlAttachedPropertiesFunc attach = object ? themeAttachedFunction(object) : nullptr;
+    return attach ? qmlAttachedPropertiesObject(object, attach, create) : nullptr;
+}
+
+QColor ThemeAccess::backgroundColor(QObject *theme)
+{
+    const ThemeProperty &member = membersOf(theme).backgroundColor;
+    if (member.index < 0)
+        return {};
+    if (!member.direct)
+        return member.property.read(theme).value<QColor>();
+    QColor value;
+    int status = -1;
+    void *argv[] = {&value, nullptr, &status};
+    QMetaObject::metacall(theme, QMetaObject::ReadProperty, member.index, argv);
+    return value;
+}
+
+QMetaMethod ThemeAccess::colorsChangedSignal(QObject *theme)
+{
+    return membersOf(theme).backgroundColor.property.notifySignal();
+}

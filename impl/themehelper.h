@@ -57,3 +57,13 @@ private:
     mutable QMetaMethod m_linearInterpolation;
     mutable int m_light = -1;
 };
+
+// The framework theme as native items read it, without a link to the framework.
+namespace ThemeAccess {
+// The theme attached to object, made when create holds and it has none; null without the
+// framework.
+QObject *attachedTheme(QObject *object, bool create);
+QColor backgroundColor(QObject *theme);
+// Announces every colour change of theme, backgroundColor's among them.
+QMetaMethod colorsChangedSignal(QObject *theme);
+}

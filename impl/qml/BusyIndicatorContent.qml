@@ -1,17 +1,18 @@
 import QtQuick
 import QtQuick.Templates as T
 import org.quarn.tessaro as Tessaro
+import org.quarn.solvane.impl
 
 // Content of the busy indicator: the framework's turning "process-working" icon, shown while
 // the indicator runs and fading in and out with it.
-Item {
+WindowVisibleItem {
     id: content
 
     property T.BusyIndicator control
 
     // Effective visibility: also false while the control or an ancestor is hidden.
     readonly property bool animationShouldBeRunning: visible
-        && Window.visibility !== Window.Hidden
+        && windowVisible
         && Tessaro.Units.longDuration > 1
 
     // Every indicator takes its phase from the wall clock, so all of them turn in step
@@ -37,7 +38,7 @@ Item {
     }
 
     implicitWidth: Tessaro.Units.gridUnit * 2
-    implicitHeight: Tessaro.Units.gridUnit * 2
+    implicitHeight: implicitWidth
 
     // A number animation, not an animator: an indicator started while a closed pop-up holds
     // it out of every window would otherwise fade in only once a window shows it, and keep

@@ -25,7 +25,7 @@ T.GroupBox {
         x: control.leftPadding
         width: control.availableWidth
         text: control.title
-        font: control.font
+        // The font is the group box's: a label inherits its control's font.
         // The label's own colour is the theme's text colour already.
         elide: Text.ElideRight
         verticalAlignment: Text.AlignVCenter

@@ -38,7 +38,7 @@ T.TabBar {
     }
 
     background: Impl.BarBackground {
-        control: control
+        implicitHeight: Impl.Units.mediumControlHeight + 2 * Tessaro.Units.smallSpacing + separator.height
         position: control.position
     }
 }

@@ -28,7 +28,7 @@ T.ToolBar {
                              contentHeight + topPadding + bottomPadding)
 
     background: Impl.BarBackground {
-        control: control
+        implicitHeight: Impl.Units.mediumControlHeight + 2 * Tessaro.Units.smallSpacing + separator.height
         position: control.position
     }
 }

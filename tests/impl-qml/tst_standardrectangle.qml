@@ -72,6 +72,31 @@ TestCase {
         near(colourAt(image, -1, 15), "white", "left of the rectangle")
     }
 
+    // The border is made only when asked for, and then with width 0: a colour alone, given
+    // in the document or later, draws no border; a width draws one, in either order.
+    function test_borderColourAlone_data() {
+        return [
+            { tag: "colour in the document", doc: 'border.color: "green"', later: null, expected: "red", width: 0 },
+            { tag: "colour later", doc: '', later: r => r.border.color = "green", expected: "red", width: 0 },
+            { tag: "width and colour in the document", doc: 'border.color: "green"; border.width: 2', later: null, expected: "green", width: 2 },
+            { tag: "width later", doc: 'border.color: "green"', later: r => r.border.width = 2, expected: "green", width: 2 },
+        ]
+    }
+    function test_borderColourAlone(data) {
+        const scene = createTemporaryQmlObject(`import QtQuick; import org.quarn.solvane.impl as Impl
+            Rectangle {
+                property alias rect: rect
+                width: 60; height: 50; color: "white"
+                Impl.StandardRectangle { id: rect; x: 10; y: 10; width: 40; height: 30; color: "red"; ${data.doc} }
+            }`, testCase)
+        if (data.later)
+            data.later(scene.rect)
+        compare(scene.rect.border.width, data.width)
+        compare(scene.rect.border.pixelAligned, false)
+        near(colourAt(grab(scene), 20, 0), data.expected, "top edge")
+        near(colourAt(grab(scene), 20, 15), "red", "centre")
+    }
+
     // A rectangle of its parent's colour, without a visible border, paints nothing of its own;
     // it shows again as soon as the parent's colour, its own colour or its border differs.
     function test_sameColourAsParent_data() {

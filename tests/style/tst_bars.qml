@@ -4,6 +4,7 @@ import QtQuick.Templates as T
 import QtTest
 import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
+import SolvaneTest
 
 // Tool bar, tab bar and tool separator: header and footer roles, the separator line on
 // the side away from the window's edge, its room in the paddings, colour sets, sizes.
@@ -131,6 +132,66 @@ TestCase {
         compare(bar.topPadding, Tessaro.Units.smallSpacing)
         compare(bar.Tessaro.Theme.colorSet, Tessaro.Theme.Header)
         verify(Qt.colorEqual(bar.background.color, setColor(Tessaro.Theme.Header)))
+    }
+
+    // A scheme switched while the bars are shown recolours fill and line at once, and back.
+    readonly property string darkScheme: [
+        ["Window", "#2a2d31"], ["Header", "#202226"], ["View", "#1d1f22"]
+    ].map(s => "[Colors:" + s[0] + "]\nBackgroundNormal=" + s[1] + "\nForegroundNormal=#e8eaed\n").join("\n")
+    function test_schemeSwitch_data() {
+        return [
+            { tag: "tool bar header", bar: "toolBar", role: "header", set: Tessaro.Theme.Header, dark: "#202226" },
+            { tag: "tool bar footer", bar: "toolBar", role: "footer", set: Tessaro.Theme.Window, dark: "#2a2d31" },
+            { tag: "tab bar header", bar: "tabBar", role: "header", set: Tessaro.Theme.Header, dark: "#202226" },
+            { tag: "tab bar footer", bar: "tabBar", role: "footer", set: Tessaro.Theme.View, dark: "#1d1f22" },
+        ]
+    }
+    function test_schemeSwitch(data) {
+        const scene = createTemporaryObject(pageScene, testCase)
+        const bar = scene[data.bar]
+        scene.page[data.role] = bar
+        const footer = data.role === "footer"
+        function checkDrawn(expected, what) {
+            verify(Qt.colorEqual(bar.background.color, expected), `${what}: ${bar.background.color} != ${expected}`)
+            waitForRendering(scene)
+            const image = grabImage(scene)
+            const line = bar.mapToItem(scene, 2, footer ? 0 : bar.height - 1)
+            const fill = bar.mapToItem(scene, bar.width - 2, bar.height / 2)
+            const far = bar.mapToItem(scene, bar.width - 2, footer ? bar.height - 1 : 0)
+            verify(near(image.pixel(fill.x, fill.y), expected), `${what} fill ${image.pixel(fill.x, fill.y)}`)
+            if (data.bar === "toolBar")
+                verify(near(image.pixel(far.x, far.y), expected), `${what} far edge ${image.pixel(far.x, far.y)}`)
+            const lineColor = image.pixel(line.x, line.y)
+            verify(!near(lineColor, expected), `${what} line ${lineColor}`)
+            return lineColor
+        }
+        const light = setColor(data.set)
+        const lightLine = checkDrawn(light, "light")
+        verify(SolvaneTest.writeConfigFile("quarnglobals", darkScheme))
+        SolvaneTest.notifyPaletteChange()
+        try {
+            const darkLine = checkDrawn(data.dark, "dark")
+            verify(!near(darkLine, lightLine), `line kept its light colour ${darkLine}`)
+        } finally {
+            SolvaneTest.removeConfigFile("quarnglobals")
+            SolvaneTest.notifyPaletteChange()
+        }
+        checkDrawn(light, "light again")
+    }
+
+    // Given to another bar, the background takes that bar's colours and keeps its line.
+    function test_backgroundMoved() {
+        const scene = createTemporaryObject(pageScene, testCase)
+        const background = scene.toolBar.background
+        const separator = separatorOf(scene.toolBar)
+        scene.toolBar.background = null
+        scene.tabBar.Tessaro.Theme.colorSet = Tessaro.Theme.View
+        scene.tabBar.background = background
+        compare(background.parent, scene.tabBar)
+        verify(Qt.colorEqual(background.color, setColor(Tessaro.Theme.View)), `${background.color}`)
+        compare(separatorOf(scene.tabBar), separator)
+        compare(separator.width, background.width)
+        compare(separator.y, background.height - 1)
     }
 
     Component { id: emptyToolBar; ToolBar {} }

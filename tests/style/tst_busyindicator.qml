@@ -192,4 +192,27 @@ TestCase {
         tryCompare(rotation, "running", true)
         window.hide()
     }
+
+    // Moved into a hidden window it stops; taken out of every window too; back into a
+    // shown one it turns again.
+    function test_movedBetweenWindows() {
+        const window = createTemporaryObject(windowComponent, null)
+        const indicator = createTemporaryObject(busyComponent, testCase)
+        const rotation = rotationOf(indicator)
+        compare(rotation.running, true)
+        indicator.parent = window.contentItem
+        tryCompare(rotation, "running", false)
+        indicator.parent = testCase
+        tryCompare(rotation, "running", true)
+        indicator.parent = null
+        tryCompare(rotation, "running", false)
+        indicator.parent = testCase
+        tryCompare(rotation, "running", true)
+        window.show()
+        indicator.parent = window.contentItem
+        wait(0)
+        compare(rotation.running, true)
+        window.hide()
+        tryCompare(rotation, "running", false)
+    }
 }

@@ -106,6 +106,30 @@ TestCase {
         compare(box.topPadding, Impl.Units.veryLargeSpacing + box.implicitLabelHeight + Tessaro.Units.mediumSpacing)
     }
 
+    // The title is drawn in the group box's font: set on the box, changed later, or
+    // inherited from an ancestor.
+    Component {
+        id: fontScene
+        Pane {
+            property alias box: box
+            font.pixelSize: 21
+            GroupBox { id: box; title: "Title" }
+        }
+    }
+    function test_titleFont() {
+        const scene = createTemporaryObject(fontScene, testCase)
+        const box = scene.box
+        compare(box.label.font.pixelSize, 21)
+        compare(box.label.font, box.font)
+        scene.font.family = "Serif"
+        compare(box.label.font, box.font)
+        box.font.pixelSize = 17
+        box.font.bold = true
+        compare(box.label.font.pixelSize, 17)
+        verify(box.label.font.bold)
+        compare(box.label.font, box.font)
+    }
+
     // A group box draws only its title and content: no fill, no line.
     Component {
         id: groupScene

@@ -46,6 +46,41 @@ TestCase {
         compare(view.path.pathElements[0].y, 220)
     }
 
+    // The path and the slot height follow the tumbler's size, paddings and visible count.
+    function test_pathFollows_data() {
+        return [
+            { tag: "width", props: { width: 100 }, slot: 40, x: 50, end: 220 },
+            { tag: "height", props: { height: 300 }, slot: 60, x: 30, end: 330 },
+            { tag: "visible count", props: { visibleItemCount: 4 }, slot: 50, x: 30, end: 225 },
+            { tag: "paddings", props: { width: 90, height: 200, topPadding: 25, bottomPadding: 25, leftPadding: 10 }, slot: 30, x: 40, end: 165 },
+        ]
+    }
+    function test_pathFollows(data) {
+        const tumbler = createTemporaryObject(tumblerComponent, testCase)
+        const view = tumbler.contentItem
+        for (const key in data.props)
+            tumbler[key] = data.props[key]
+        compare(view.delegateHeight, data.slot)
+        compare(view.path.startX, data.x)
+        compare(view.path.startY, -data.slot / 2)
+        compare(view.path.pathElements[0].x, data.x)
+        compare(view.path.pathElements[0].y, data.end)
+        // The items sit in their slots: the current one in the middle.
+        const current = itemsOf(tumbler).find(i => i.index === tumbler.currentIndex)
+        tryCompare(current, "y", view.height / 2 - current.height / 2)
+    }
+
+    // A model and a delegate given later reach the view.
+    Component { id: laterDelegate; Text { required property int index; text: "later " + index } }
+    function test_modelAndDelegateLater() {
+        const tumbler = createTemporaryObject(tumblerComponent, testCase)
+        tumbler.model = ["a", "b", "c", "d", "e", "f", "g"]
+        tryVerify(() => itemsOf(tumbler).some(i => i.text === "c"))
+        verify(itemsOf(tumbler).every(i => "abcdefg".includes(i.text)))
+        tumbler.delegate = laterDelegate
+        tryVerify(() => Array.from(tumbler.contentItem.children[0].children).some(i => i.text === "later 2"))
+    }
+
     function test_fallbackSize() {
         const tumbler = createTemporaryObject(emptyContent, testCase)
         compare(tumbler.implicitWidth, 60)
