@@ -214,15 +214,11 @@ void tst_Startup::lookupRule()
 void tst_Startup::functionlessUnits()
 {
     QVERIFY(m_styleLibrary.isLoaded() || m_styleLibrary.load());
-    // Documents made only of constants carry no compiled functions.
-    for (const QString &path : {u"qrc:/qt/qml/org/quarn/solvane/impl/StandardRectangle.qml"_s,
-                               u"qrc:/qt/qml/org/quarn/solvane/ButtonGroup.qml"_s}) {
-        if (!QFile::exists(QUrl(path).path().prepend(u':')))
-            continue;
-        const QQmlPrivate::CachedQmlUnit *unit = cachedUnit(QUrl(path));
-        QVERIFY2(unit, qPrintable(path));
-        QCOMPARE(functionCount(unit), 0);
-    }
+    // A document made only of constants carries no compiled functions.
+    const QUrl url(u"qrc:/qt/qml/org/quarn/solvane/ButtonGroup.qml"_s);
+    const QQmlPrivate::CachedQmlUnit *unit = cachedUnit(url);
+    QVERIFY2(unit, qPrintable(url.toString()));
+    QCOMPARE(functionCount(unit), 0);
 }
 
 void tst_Startup::qmldir_data()
