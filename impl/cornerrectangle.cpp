@@ -104,7 +104,9 @@ void CornerRectangle::itemChange(ItemChange change, const ItemChangeData &value)
 {
     QQuickRectangle::itemChange(change, value);
     // Moving draws nothing again by itself: a covered rectangle must look at its new parent.
-    if (change == ItemParentHasChanged && m_watchedParent)
+    // (Not read as a rectangle: a parent being destroyed unparents its children when it is
+    // no rectangle any more.)
+    if (change == ItemParentHasChanged && !m_watchedParent.isNull())
         update();
 }
 

@@ -32,7 +32,7 @@ void TextPlaceholder::connectTo(Control *control)
     connect(control, &Control::renderTypeChanged, this, &TextPlaceholder::updateRenderType);
     connect(control, &Control::textChanged, this, &TextPlaceholder::updateVisible);
     connect(control, &Control::preeditTextChanged, this, &TextPlaceholder::updateVisible);
-    connect(control, &QQuickItem::activeFocusChanged, this, &TextPlaceholder::updateVisible);
+    connect(control, &QQuickItem::activeFocusChanged, this, &TextPlaceholder::updateShown);
     connect(control, &Control::topPaddingChanged, this, &TextPlaceholder::updateGeometry);
     connect(control, &Control::leftPaddingChanged, this, &TextPlaceholder::updateGeometry);
     connect(control, &Control::rightPaddingChanged, this, &TextPlaceholder::updateGeometry);
@@ -124,10 +124,16 @@ void TextPlaceholder::updateVisible()
 {
     if (!isComponentComplete())
         return;
-    withControl([this](auto *control) {
-        setVisible(control->length() == 0 && control->preeditText().isEmpty()
-                   && (!control->hasActiveFocus() || int(control->hAlign()) != Qt::AlignHCenter));
-    });
+    withControl([this](auto *control) { m_blank = control->length() == 0 && control->preeditText().isEmpty(); });
+    updateShown();
+}
+
+// Reads the control only as an item: a control being destroyed loses its focus when it is
+// no text control any more. The alignment is the control's, copied to this text.
+void TextPlaceholder::updateShown()
+{
+    if (isComponentComplete() && m_control)
+        setVisible(m_blank && (!m_control->hasActiveFocus() || hAlign() != QQuickText::AlignHCenter));
 }
 
 void TextPlaceholder::updateGeometry()

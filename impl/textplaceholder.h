@@ -30,6 +30,7 @@ private Q_SLOTS:
     void updateAlignment();
     void updateRenderType();
     void updateVisible();
+    void updateShown();
     void updateGeometry();
 
 private:
@@ -43,4 +44,6 @@ private:
 
     QQuickItem *m_control = nullptr;
     bool m_isArea = false;
+    // The control holds no text, committed or being composed.
+    bool m_blank = true;
 };

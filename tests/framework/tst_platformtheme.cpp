@@ -572,8 +572,12 @@ QList<QColor> colorsOf(PlatformTheme *theme)
 void setColors(PlatformTheme *theme, const QList<QColor> &colors)
 {
     PlatformThemeChangeTracker tracker(theme);
-    for (qsizetype i = 0; i < colors.size(); ++i)
-        (theme->*colorRoles[i].set)(colors.at(i));
+    // The role by name: GCC 12's array bounds check miscompiles a call through a member
+    // pointer read from an indexed element (a wild index, then a crash).
+    for (qsizetype i = 0; i < colors.size(); ++i) {
+        const ColorRole &role = colorRoles[i];
+        (theme->*role.set)(colors.at(i));
+    }
 }
 } // namespace
 
@@ -595,10 +599,11 @@ void TestPlatformTheme::settingColoursInOneTracker()
     {
         PlatformThemeChangeTracker tracker(theme);
         for (int i = 0; i < 20; ++i) {
-            (theme->*colorRoles[i].set)(colors.at(i));
+            const ColorRole &role = colorRoles[i];
+            (theme->*role.set)(colors.at(i));
             // Read back at once (a plug-in may derive one colour from those it has just set),
             // but notified only when the tracker ends.
-            QCOMPARE((theme->*colorRoles[i].get)(), colors.at(i));
+            QCOMPARE((theme->*role.get)(), colors.at(i));
         }
         QCOMPARE(spy.count(), 0);
     }

@@ -250,12 +250,25 @@ TestCase {
         compare(view.count, 8)
         tryVerify(() => view.contentWidth > view.width)
         mouseDrag(view, 20, 10, 60, 0)
-        wait(50)
+        tryVerify(() => !view.moving)
         compare(view.contentX, view.originX)
-        mouseDrag(view, 250, 10, -200, 0)
-        // Settles with a tab at the start edge (snapping may follow the flick on a slow run).
-        tryVerify(() => !view.moving && view.contentX % 79 === 0, 5000, "contentX " + view.contentX)
+        // A drag that rests before the release does not flick: the view settles with the tab
+        // nearest to the start edge on it.
+        mousePress(view, 250, 10)
+        for (const x of [183, 116, 50])
+            mouseMove(view, x, 10)
+        const dragged = view.contentX
+        verify(dragged > 0)
+        mouseRelease(view, 50, 10, Qt.LeftButton, Qt.NoModifier, 200)
+        tryVerify(() => !view.moving)
+        compare(view.contentX, Math.round(dragged / 79) * 79)
         verify(view.contentX > 0)
+        // A flick snaps as well: to a tab at the start edge, or to the end, where the last tab
+        // shows whole (how far a flick runs depends on the frame times).
+        mouseDrag(view, 250, 10, -200, 0)
+        tryVerify(() => !view.moving)
+        verify(view.contentX % 79 === 0 || view.contentX === view.contentWidth - view.width,
+               "contentX " + view.contentX)
         for (let j = 0; j < 4; ++j)
             mouseDrag(view, 290, 10, -280, 0)
         tryVerify(() => !view.moving)

@@ -10,5 +10,11 @@ target_sources(TessaroQml PRIVATE
 target_include_directories(TessaroQml PRIVATE ${_tessaro_items_dir})
 # The wheel handler tells a flickable that it moves, as the flickable's own drags do.
 target_link_libraries(TessaroQml PRIVATE Qt6::QuickPrivate)
+# It moves the flickable through the flickable's timeline values; UBSan's vptr check on those
+# calls needs the typeinfo of their base QQuickTimeLineObject, which Qt does not export, so a
+# sanitized plug-in would not load. Every other check still covers the file.
+if(SOLVANE_SANITIZE)
+    set_source_files_properties(${_tessaro_items_dir}/wheelhandler.cpp PROPERTIES COMPILE_OPTIONS -fno-sanitize=vptr)
+endif()
 set_source_files_properties(items/Heading.qml PROPERTIES QT_RESOURCE_ALIAS Heading.qml)
 qt_target_qml_sources(TessaroQml QML_FILES items/Heading.qml)
