@@ -51,6 +51,9 @@ public:
         PushButton,
         // A menu item labelled by the text.
         MenuEntry,
+        // An action element labelled by the text, whatever the control displays (a check box,
+        // radio button or switch).
+        CheckButton,
     };
     Q_ENUM(Labels)
 

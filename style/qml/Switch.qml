@@ -20,11 +20,9 @@ T.Switch {
                                       implicitContentHeight + topPadding + bottomPadding),
                              implicitIndicatorHeight + topPadding + bottomPadding)
 
-    Tessaro.MnemonicData.enabled: enabled && visible
-    Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.ActionElement
-    Tessaro.MnemonicData.label: text
-
-    Impl.MnemonicShortcut {}
+    Impl.MnemonicShortcut {
+        labels: Impl.MnemonicShortcut.CheckButton
+    }
 
     // The indicator places itself at the leading padding edge; the content item makes
     // room for it.

@@ -32,6 +32,34 @@ TestCase {
         }
     }
 
+    Component {
+        id: ownMnemonicChecks
+        Column {
+            readonly property list<T.AbstractButton> controls: [checkBox, radioButton, switchControl]
+            CheckBox {
+                id: checkBox
+                text: "&Open"
+                Tessaro.MnemonicData.enabled: false
+                Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.SecondaryControl
+                Tessaro.MnemonicData.label: "Other"
+            }
+            RadioButton {
+                id: radioButton
+                text: "&Open"
+                Tessaro.MnemonicData.enabled: false
+                Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.SecondaryControl
+                Tessaro.MnemonicData.label: "Other"
+            }
+            Switch {
+                id: switchControl
+                text: "&Open"
+                Tessaro.MnemonicData.enabled: false
+                Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.SecondaryControl
+                Tessaro.MnemonicData.label: "Other"
+            }
+        }
+    }
+
     function componentFor(type) {
         return { CheckBox: checkBoxComponent, RadioButton: radioComponent, Switch: switchComponent }[type]
     }
@@ -217,6 +245,27 @@ TestCase {
         for (const t of ["Option&", "Option"]) {
             control.text = t
             verify(findShortcut(control).enabled, t)
+        }
+    }
+
+    // What the application gives a control's mnemonic data stays, through every change the
+    // style follows.
+    function test_applicationMnemonicDataWins() {
+        const column = createTemporaryObject(ownMnemonicChecks, testCase)
+        for (let c = 0; c < column.controls.length; ++c) {
+            const control = column.controls[c]
+            const m = control.Tessaro.MnemonicData
+            const changes = [() => { control.text = "Save" }, () => { control.display = T.AbstractButton.IconOnly },
+                             () => { control.enabled = false }, () => { control.enabled = true },
+                             () => { control.visible = false }, () => { control.visible = true }]
+            for (let i = -1; i < changes.length; ++i) {
+                if (i >= 0)
+                    changes[i]()
+                const what = control + " after change " + i
+                verify(!m.enabled, what)
+                compare(m.controlType, Tessaro.MnemonicData.SecondaryControl, what)
+                compare(m.label, "Other", what)
+            }
         }
     }
 
