@@ -211,7 +211,9 @@ TestCase {
         view.currentIndex = 1
         verify(list.contentX < 400, "moves, does not jump")
         tryCompare(list, "contentX", 400, 2000)
-        verify(Date.now() - start >= 240, "took " + (Date.now() - start) + " ms")
+        // The animation's clock starts from its last tick, which can lie a frame or more before
+        // the change on a loaded machine (seen 226 ms): a jump would take no time at all.
+        verify(Date.now() - start >= 200, "took " + (Date.now() - start) + " ms")
     }
 
     function test_swipeDrag() {
