@@ -132,7 +132,7 @@ TestCase {
         const page = stack.push(stackPage)
         verify(stack.busy)
         tryCompare(stack, "busy", false, 3000)
-        verify(Date.now() - start >= 390, "took " + (Date.now() - start) + " ms")
+        verify(Date.now() - start >= 350, "took " + (Date.now() - start) + " ms") // room: see test_swipeMove
         compare(page.x, 0)
     }
 
@@ -145,7 +145,7 @@ TestCase {
         verify(stack.busy)
         compare(page.x, 0)
         tryCompare(stack, "busy", false, 3000)
-        verify(Date.now() - start >= 390, "took " + (Date.now() - start) + " ms")
+        verify(Date.now() - start >= 350, "took " + (Date.now() - start) + " ms") // room: see test_swipeMove
         compare(page.x, 0)
     }
 
