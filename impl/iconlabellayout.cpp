@@ -1,10 +1,10 @@
 #include "iconlabellayout.h"
 #include "iconlabellayout_p.h"
+#include "frameworkunits.h"
 
 #include <QCoreApplication>
 #include <QMetaProperty>
 #include <QQmlContext>
-#include <QQmlEngine>
 #include <QQmlProperty>
 #include <QtQml/private/qqmlcontextdata_p.h>
 #include <QtQml/private/qqmldata_p.h>
@@ -666,10 +666,7 @@ void IconLabelLayoutPrivate::settle()
 
 int IconLabelLayoutPrivate::moveDuration() const
 {
-    QQmlEngine *engine = qmlEngine(q);
-    static const int typeId = qmlTypeId("org.quarn.tessaro", 1, 0, "Units");
-    QObject *units = engine && typeId >= 0 ? engine->singletonInstance<QObject *>(typeId) : nullptr;
-    return units ? units->property("shortDuration").toInt() : 0;
+    return frameworkShortDuration(q);
 }
 
 IconLabelLayout::IconLabelLayout(QQuickItem *parent)
