@@ -254,7 +254,7 @@ void MnemonicShortcut::writeControlType(QObject *control)
 void MnemonicShortcut::writeData()
 {
     writeLabel();
-    writeShown(m_control && m_control->isEnabled() && m_control->isVisible());
+    writeShown(controlShown());
 }
 
 void MnemonicShortcut::writeLabel()
@@ -264,6 +264,11 @@ void MnemonicShortcut::writeLabel()
     const QQuickAbstractButton *control = button();
     const bool iconOnly = m_labels == PushButton && control->display() == QQuickAbstractButton::IconOnly;
     writeAs<QString>(m_mnemonic, mnemonicType().label, iconOnly ? QString() : control->text());
+}
+
+bool MnemonicShortcut::controlShown() const
+{
+    return m_control && m_control->isEnabled() && m_control->isVisible();
 }
 
 void MnemonicShortcut::writeShown(bool shown)
@@ -293,7 +298,7 @@ void MnemonicShortcut::updateEnabled()
 {
     if (m_building)
         return;
-    const bool shown = m_control && m_control->isEnabled() && m_control->isVisible();
+    const bool shown = controlShown();
     writeShown(shown);
     // A Shortcut keeps firing inside a disabled or hidden item, so it follows the control.
     setEnabled(shown && !m_textMarked);

@@ -99,6 +99,8 @@ private:
     void writeData();
     void writeLabel();
     void writeShown(bool shown);
+    // Enabled and visible: a mnemonic counts, and the shortcut fires, only then.
+    bool controlShown() const;
     void writeControlType(QObject *control);
     // The control as a button: only while it is whole (not from item notifications, which
     // also come while the control's item part is being destroyed).
