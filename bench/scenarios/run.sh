@@ -21,7 +21,9 @@ list-checkdelegate        list-checkdelegate scroll    2000 row
 form-build                form               build     1    page
 form-font                 form               font      1    page
 menu                      menu               openclose 50   open+close
+menu-nofade               menu               nofade    50   open+close
 dialog                    dialog             openclose 50   open+close
+dialog-nofade             dialog             nofade    50   open+close
 combobox-50               combobox           open      50   open
 combobox-200              combobox           open      200  open
 combobox-1000             combobox           open      1000 open

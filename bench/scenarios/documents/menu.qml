@@ -1,14 +1,19 @@
 import QtQuick
 import QtQuick.Controls
-// A menu of twenty items opened and closed `count` times, after one uncounted opening.
+// A menu of twenty items opened and closed `count` times, after one uncounted opening; in the
+// phase "nofade" the same without the menu's fades.
 Item {
     id: root
     property int count: 50
-    readonly property list<string> phases: ["warm", "openclose"]
+    readonly property list<string> phases: ["warm", "openclose", "nofade"]
 
     function step(phase: string, i: int): bool {
         if (i >= (phase === "warm" ? 2 : 2 * root.count))
             return false
+        if (phase === "nofade" && i === 0) {
+            menu.enter = null
+            menu.exit = null
+        }
         if (i % 2 === 0)
             menu.open()
         else
