@@ -1,5 +1,4 @@
-#ifndef ICONLABELLAYOUT_H
-#define ICONLABELLAYOUT_H
+#pragma once
 
 #include "qquickicon.h"
 
@@ -157,5 +156,3 @@ private:
     friend class IconLabelLayoutPrivate;
     std::unique_ptr<IconLabelLayoutPrivate> d;
 };
-
-#endif // ICONLABELLAYOUT_H

@@ -1,5 +1,4 @@
-#ifndef ICONLABELLAYOUT_P_H
-#define ICONLABELLAYOUT_P_H
+#pragma once
 
 #include "iconlabellayout.h"
 
@@ -119,5 +118,3 @@ private:
     IconLabelLayoutPrivate *const d;
     const bool outermost;
 };
-
-#endif // ICONLABELLAYOUT_P_H

@@ -35,8 +35,7 @@ T.ComboBox {
     // report it themselves, so that no row is read again as others arrive.
     property real __widestRow: 0
 
-    // After the paddings they read. The indicator's side padding already holds its
-    // width; it is counted once more here.
+    // The indicator's side padding already holds its width; it is counted once more here.
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             __implicitContentWidth + implicitIndicatorWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,

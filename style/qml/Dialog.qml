@@ -10,8 +10,8 @@ T.Dialog {
     padding: !!(contentItem as T.ScrollView) ? 0 : Tessaro.Units.gridUnit
     margins: Tessaro.Units.gridUnit
 
-    // After the paddings. A fractional content size is rounded up, so nothing that fits
-    // is cut; a bar adds its height and one spacing only while it shows.
+    // A fractional content size is rounded up, so nothing that fits is cut; a bar adds
+    // its height and one spacing only while it shows.
     implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
                                      Math.ceil(contentWidth) + leftPadding + rightPadding),
                             Math.max(implicitHeaderWidth, implicitFooterWidth))

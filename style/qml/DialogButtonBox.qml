@@ -22,7 +22,6 @@ T.DialogButtonBox {
     // (Qt 6.4 compiles a cast's result only as tested with "!!".)
     contentWidth: !!(contentItem as ListView) ? (contentItem as ListView).contentWidth : 0
 
-    // After the paddings and the content that they read.
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,

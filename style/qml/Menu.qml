@@ -45,7 +45,6 @@ T.Menu {
     overlap: background && background.border ? background.border.width : 0 // qmllint disable
     z: Tessaro.OverlayZStacking.z
 
-    // After the paddings and insets they read.
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,

@@ -12,7 +12,6 @@ T.MenuBarItem {
     rightPadding: Tessaro.Units.largeSpacing
     hoverEnabled: true
 
-    // After the paddings they read.
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,

@@ -44,7 +44,6 @@ T.MenuItem {
                   && display !== T.AbstractButton.IconOnly
                   ? Impl.Units.mediumHorizontalPadding : horizontalPadding
 
-    // After the paddings they read.
     implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
                                      implicitContentWidth + leftPadding + rightPadding),
                             implicitIndicatorWidth + leftPadding + rightPadding)

@@ -12,7 +12,6 @@ T.MenuSeparator {
     topPadding: Tessaro.Units.smallSpacing / 2
     bottomPadding: Tessaro.Units.smallSpacing / 2
 
-    // After the paddings they read.
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,

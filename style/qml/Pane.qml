@@ -7,7 +7,6 @@ T.Pane {
 
     padding: Impl.Units.veryLargeSpacing
 
-    // After the paddings: declared first, they would be computed again as each one is set.
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,

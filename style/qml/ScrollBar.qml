@@ -28,7 +28,6 @@ T.ScrollBar {
                     ? (horizontal ? background.separator.implicitHeight
                                   : background.separator.implicitWidth) : 0)
 
-    // After the paddings that they read.
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,

@@ -25,7 +25,6 @@ T.ScrollView {
         && T.ScrollBar.horizontal.policy === T.ScrollBar.AlwaysOn
         ? T.ScrollBar.horizontal.height : verticalPadding
 
-    // After the paddings that they read.
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
