@@ -7,10 +7,12 @@ import QtQuick.Templates as T
 T.Tumbler {
     id: control
 
-    // A content item of no size still leaves a usable column.
+    // A content item of no size still leaves a usable column. Reading the slot builds the
+    // content item (the application's, where it gives one) now rather than when the control is
+    // complete, so both implicit sizes are computed once, against the content's own size.
     implicitWidth: {
         var w = Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                           implicitContentWidth + leftPadding + rightPadding)
+                           (contentItem ? implicitContentWidth : 0) + leftPadding + rightPadding)
         return w > 0 ? w : 60
     }
     implicitHeight: {
