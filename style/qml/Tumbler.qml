@@ -48,8 +48,9 @@ T.Tumbler {
             startX: control.availableWidth / 2
             startY: -control.availableHeight / control.visibleItemCount / 2
 
+            // Straight down from the start: one binding fewer than an absolute x.
             PathLine {
-                x: control.availableWidth / 2
+                relativeX: 0
                 y: control.availableHeight + control.availableHeight / control.visibleItemCount / 2
             }
         }

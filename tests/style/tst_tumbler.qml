@@ -42,8 +42,10 @@ TestCase {
         compare(view.delegateHeight, 40)
         compare(view.path.startX, 30)
         compare(view.path.startY, -20)
-        compare(view.path.pathElements[0].x, 30)
         compare(view.path.pathElements[0].y, 220)
+        // A vertical line: its end straight below its start.
+        compare(view.path.pointAtPercent(0), Qt.point(30, -20))
+        compare(view.path.pointAtPercent(1), Qt.point(30, 220))
     }
 
     // The path and the slot height follow the tumbler's size, paddings and visible count.
@@ -63,8 +65,9 @@ TestCase {
         compare(view.delegateHeight, data.slot)
         compare(view.path.startX, data.x)
         compare(view.path.startY, -data.slot / 2)
-        compare(view.path.pathElements[0].x, data.x)
         compare(view.path.pathElements[0].y, data.end)
+        compare(view.path.pointAtPercent(0), Qt.point(data.x, -data.slot / 2))
+        compare(view.path.pointAtPercent(1), Qt.point(data.x, data.end))
         // The items sit in their slots: the current one in the middle.
         const current = itemsOf(tumbler).find(i => i.index === tumbler.currentIndex)
         tryCompare(current, "y", view.height / 2 - current.height / 2)
