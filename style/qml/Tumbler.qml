@@ -25,6 +25,11 @@ T.Tumbler {
         required property int index
         required property string modelData
 
+        // The slot height of the default tumbler (200 / 5). The tumbler sets every item's
+        // height, but the first item's only once that item is complete, and a vertically
+        // centred text lays itself out again when its height changes; starting at the usual
+        // slot height spares that second layout.
+        height: 40
         text: modelData
         color: control.visualFocus ? control.palette.highlight : control.palette.text
         font: control.font
