@@ -7,10 +7,12 @@ import QtQuick.Templates as T
 T.Tumbler {
     id: control
 
-    // A content item of no size still leaves a usable column.
+    // A content item of no size still leaves a usable column. Reading the slot builds the
+    // content item (the application's, where it gives one) now rather than when the control is
+    // complete, so both implicit sizes are computed once, against the content's own size.
     implicitWidth: {
         var w = Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                           implicitContentWidth + leftPadding + rightPadding)
+                           (contentItem ? implicitContentWidth : 0) + leftPadding + rightPadding)
         return w > 0 ? w : 60
     }
     implicitHeight: {
@@ -23,6 +25,11 @@ T.Tumbler {
         required property int index
         required property string modelData
 
+        // The slot height of the default tumbler (200 / 5). The tumbler sets every item's
+        // height, but the first item's only once that item is complete, and a vertically
+        // centred text lays itself out again when its height changes; starting at the usual
+        // slot height spares that second layout.
+        height: 40
         text: modelData
         color: control.visualFocus ? control.palette.highlight : control.palette.text
         font: control.font
@@ -46,8 +53,9 @@ T.Tumbler {
             startX: control.availableWidth / 2
             startY: -control.availableHeight / control.visibleItemCount / 2
 
+            // Straight down from the start: one binding fewer than an absolute x.
             PathLine {
-                x: control.availableWidth / 2
+                relativeX: 0
                 y: control.availableHeight + control.availableHeight / control.visibleItemCount / 2
             }
         }

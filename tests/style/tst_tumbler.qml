@@ -40,10 +40,14 @@ TestCase {
         compare(tumbler.background, null)
         const view = tumbler.contentItem
         compare(view.delegateHeight, 40)
+        for (const item of itemsOf(tumbler))
+            compare(item.height, 40)
         compare(view.path.startX, 30)
         compare(view.path.startY, -20)
-        compare(view.path.pathElements[0].x, 30)
         compare(view.path.pathElements[0].y, 220)
+        // A vertical line: its end straight below its start.
+        compare(view.path.pointAtPercent(0), Qt.point(30, -20))
+        compare(view.path.pointAtPercent(1), Qt.point(30, 220))
     }
 
     // The path and the slot height follow the tumbler's size, paddings and visible count.
@@ -63,11 +67,33 @@ TestCase {
         compare(view.delegateHeight, data.slot)
         compare(view.path.startX, data.x)
         compare(view.path.startY, -data.slot / 2)
-        compare(view.path.pathElements[0].x, data.x)
         compare(view.path.pathElements[0].y, data.end)
-        // The items sit in their slots: the current one in the middle.
+        compare(view.path.pointAtPercent(0), Qt.point(data.x, -data.slot / 2))
+        compare(view.path.pointAtPercent(1), Qt.point(data.x, data.end))
+        // The items sit in their slots, each as high as one: the current one in the middle.
+        for (const item of itemsOf(tumbler))
+            compare(item.height, data.slot)
         const current = itemsOf(tumbler).find(i => i.index === tumbler.currentIndex)
         tryCompare(current, "y", view.height / 2 - current.height / 2)
+    }
+
+    // Given from the start, the size and the visible count set every item's height, the
+    // first item's too.
+    function test_slotsFromStart_data() {
+        return [
+            { tag: "three", props: { visibleItemCount: 3 }, slot: 200 / 3 },
+            { tag: "five", props: {}, slot: 40 },
+            { tag: "seven", props: { visibleItemCount: 7 }, slot: 200 / 7 },
+            { tag: "taller", props: { height: 300 }, slot: 60 },
+        ]
+    }
+    function test_slotsFromStart(data) {
+        const tumbler = createTemporaryObject(tumblerComponent, testCase, data.props)
+        const items = itemsOf(tumbler)
+        verify(items.some(i => i.index === 0))
+        for (const item of items)
+            fuzzyCompare(item.height, data.slot, 1e-9)
+        fuzzyCompare(tumbler.contentItem.path.pointAtPercent(1).y, tumbler.availableHeight + data.slot / 2, 1e-9)
     }
 
     // A model and a delegate given later reach the view.
