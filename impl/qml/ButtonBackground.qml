@@ -5,8 +5,6 @@ import org.quarn.solvane.impl as Impl
 
 // Background of the push buttons: fill, border, shadow and focus ring follow the button's
 // state; buttons of a ButtonGroup laid out without gaps join into one segmented bar.
-// The module's own singletons are named without the qualifier: a qualified name is looked
-// up through the import namespace on every evaluation, several times the cost.
 Impl.StandardRectangle {
     id: mainBackground
 
@@ -37,13 +35,13 @@ Impl.StandardRectangle {
     readonly property bool __highlighted: control.highlighted === true
     readonly property bool __editable: control.editable === true
 
-    radius: Units.smallRadius
+    radius: Impl.Units.smallRadius
     topLeftRadius: leftRadius
     bottomLeftRadius: leftRadius
     topRightRadius: rightRadius
     bottomRightRadius: rightRadius
 
-    implicitHeight: Units.mediumControlHeight
+    implicitHeight: Impl.Units.mediumControlHeight
     implicitWidth: implicitHeight
 
     visible: !__flat || __editable || control.down || control.checked || __highlighted
@@ -68,9 +66,9 @@ Impl.StandardRectangle {
             return Tessaro.Theme.focusColor
         if (__flat)
             return "transparent"
-        return Theme.separatorColor()
+        return Impl.Theme.separatorColor()
     }
-    border.width: Units.smallBorder
+    border.width: Impl.Units.smallBorder
 
     Impl.SmallBoxShadow {
         id: shadow
