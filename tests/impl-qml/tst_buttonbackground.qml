@@ -160,6 +160,24 @@ TestCase {
         compare(ring.baseRadius, bg.radius)
     }
 
+    // The colours a background is built with show at once: only later changes fade.
+    function test_builtColoursAtOnce_data() {
+        return [
+            { tag: "highlighted", properties: { highlighted: true }, color: "background", border: "focus" },
+            { tag: "checked", properties: { checkable: true, checked: true }, color: "alternate", border: "focus" },
+            { tag: "down", properties: { down: true }, color: "alternate", border: "focus" },
+            { tag: "flat checked", properties: { flat: true, checkable: true, checked: true }, color: "alternate", border: "focus" },
+        ]
+    }
+
+    function test_builtColoursAtOnce(data) {
+        const button = createTemporaryObject(buttonComponent, testCase, data.properties)
+        verify(button)
+        const bg = button.background
+        sameColor(bg.color, expectedColor(bg, data.color), "fill")
+        sameColor(bg.border.color, expectedColor(bg, data.border), "border")
+    }
+
     function test_metrics() {
         const button = createTemporaryObject(buttonComponent, testCase)
         const bg = button.background
@@ -172,6 +190,10 @@ TestCase {
         const shadow = shadowOf(bg)
         compare(shadow.radius, bg.radius)
         sameColor(shadow.color, Qt.rgba(0, 0, 0, 0.1), "shadow colour")
+        // A round button gives the background its own radius: shadow and ring follow it.
+        bg.radius = 12
+        compare(shadow.radius, 12)
+        compare(focusRectOf(bg).baseRadius, 12)
     }
 
     // A button without `flat`, `highlighted` and `editable` counts as neither.
