@@ -1,30 +1,12 @@
 #include "focusrect.h"
 
-#include <QtCore/qhash.h>
-#include <QtCore/qpointer.h>
-#include <QtQml/qqmlcomponent.h>
+#include "modulecomponent.h"
+
 #include <QtQml/qqmlengine.h>
 #include <QtQuick/private/qquickanchors_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// One rings component per engine, made when the first ring shows.
-QQmlComponent *ringsComponent(QQmlEngine *engine)
-{
-    static QHash<QQmlEngine *, QPointer<QQmlComponent>> components;
-    QPointer<QQmlComponent> &component = components[engine];
-    if (!component) {
-        component = new QQmlComponent(engine, QUrl(u"qrc:/qt/qml/org/quarn/solvane/impl/FocusRings.qml"_s),
-                                      QQmlComponent::PreferSynchronous, engine);
-        QObject::connect(engine, &QObject::destroyed, [engine] { components.remove(engine); });
-    }
-    return component;
-}
-
-} // namespace
 
 FocusRect::FocusRect(QQuickItem *parent)
     : QQuickLoader(parent)
@@ -64,7 +46,7 @@ void FocusRect::followVisibility()
         if (!engine)
             return;
         QQuickItemPrivate::get(this)->anchors()->setFill(parentItem());
-        setSourceComponent(ringsComponent(engine));
+        setSourceComponent(moduleComponent(engine, u"FocusRings.qml"_s));
     }
     setActive(show);
 }

@@ -1,13 +1,10 @@
 import QtQuick
 import QtQuick.Templates as T
-import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
 
-// Background of the push buttons: fill, border, shadow and focus ring follow the button's
-// state; buttons of a ButtonGroup laid out without gaps join into one segmented bar.
-// The module's own singletons are named without the qualifier: a qualified name is looked
-// up through the import namespace on every evaluation, several times the cost.
-Impl.StandardRectangle {
+// Background of the push buttons: the shared face, highlighted while down or checked;
+// buttons of a ButtonGroup laid out without gaps join into one segmented bar.
+Impl.ButtonFace {
     id: mainBackground
 
     required property T.AbstractButton control
@@ -23,66 +20,32 @@ Impl.StandardRectangle {
     readonly property real leftRadius: !isInButtonGroup || (isLastInButtonGroup && zeroOrLessSpacing) ? radius : 0
     readonly property real rightRadius: !isInButtonGroup || (isFirstInButtonGroup && zeroOrLessSpacing) ? radius : 0
 
-    // One theme read: every creation evaluates this, flat button or not.
-    readonly property color flatColor: Qt.alpha(Tessaro.Theme.backgroundColor, 0)
-    readonly property bool highlightBackground: control.down || control.checked
-    // The background's own `enabled` is the control's: as the control's child it inherits it
-    // (and reading it here compiles, where the control's might be shadowed).
-    readonly property bool highlightBorder: mainBackground.enabled && (highlightBackground
-        || __highlighted || control.visualFocus || control.hovered)
-
     // Not every button has `flat`, `highlighted` or `editable`: they are read by name, and
     // a button without them counts as neither.
-    readonly property bool __flat: control.flat === true
     readonly property bool __highlighted: control.highlighted === true
-    readonly property bool __editable: control.editable === true
+    flat: control.flat === true
+    editable: control.editable === true
 
-    radius: Units.smallRadius
+    down: control.down
+    visualFocus: control.visualFocus
+    highlightBackground: control.down || control.checked
+    // The background's own `enabled` is the control's: as the control's child it inherits it
+    // (and reading it here compiles, where the control's might be shadowed).
+    highlightBorder: mainBackground.enabled && (highlightBackground
+        || __highlighted || control.visualFocus || control.hovered)
+    idleBorderColor: flat ? "transparent" : Impl.Theme.separatorColor()
+
+    radius: Impl.Units.smallRadius
     topLeftRadius: leftRadius
     bottomLeftRadius: leftRadius
     topRightRadius: rightRadius
     bottomRightRadius: rightRadius
 
-    implicitHeight: Units.mediumControlHeight
+    implicitHeight: Impl.Units.mediumControlHeight
     implicitWidth: implicitHeight
 
-    visible: !__flat || __editable || control.down || control.checked || __highlighted
+    visible: !flat || editable || control.down || control.checked || __highlighted
         || control.visualFocus || control.hovered
 
-    Impl.ColorFade on color {
-        enabled: mainBackground.highlightBackground
-    }
-    Impl.ColorFade on border.color {
-        enabled: mainBackground.highlightBorder
-    }
-
-    color: {
-        if (highlightBackground)
-            return Tessaro.Theme.alternateBackgroundColor
-        if (__flat)
-            return flatColor
-        return Tessaro.Theme.backgroundColor
-    }
-    border.color: {
-        if (highlightBorder)
-            return Tessaro.Theme.focusColor
-        if (__flat)
-            return "transparent"
-        return Theme.separatorColor()
-    }
-    border.width: Units.smallBorder
-
-    Impl.SmallBoxShadow {
-        id: shadow
-        opacity: mainBackground.control.down ? 0 : 1
-        visible: !mainBackground.__editable && !mainBackground.__flat && mainBackground.enabled
-        // The single radius: a segmented button keeps rounded shadow ends.
-        radius: mainBackground.radius
-    }
-
-    Impl.FocusRect {
-        id: focusRect
-        baseRadius: mainBackground.radius
-        visible: mainBackground.control.visualFocus
-    }
+    border.width: Impl.Units.smallBorder
 }

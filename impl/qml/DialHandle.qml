@@ -15,7 +15,7 @@ Tessaro.ShadowedRectangle {
     // The dial's background, read from its slot once for the geometry below.
     readonly property Item __background: control.background
     readonly property bool __highlighted: control.hovered || control.pressed || control.visualFocus
-    property real grooveOffset: Units.grooveHeight * 4
+    property real grooveOffset: Impl.Units.grooveHeight * 4
     // The background's smaller side. Up to twelve groove heights the knob reaches
     // over the groove's inner edge; beyond that it keeps clear of it. Laid out on the
     // background: a dial whose background the application removed gets no handle geometry
@@ -52,7 +52,7 @@ Tessaro.ShadowedRectangle {
 
     // The dial's colours, read from its theme: the knob needs none of its own.
     color: control.Tessaro.Theme.backgroundColor
-    border.width: Units.smallBorder
+    border.width: Impl.Units.smallBorder
     border.color: __highlighted ? control.Tessaro.Theme.focusColor : separatorColor
     shadow.color: control.pressed ? "transparent" : Qt.rgba(0, 0, 0, 0.2)
     // The handle's own `enabled` is the dial's: as the dial's child it inherits it (and
@@ -68,7 +68,7 @@ Tessaro.ShadowedRectangle {
             enabled: !Tessaro.Settings.hasTransientTouchInput
             SmoothedAnimation {
                 duration: Tessaro.Units.longDuration
-                velocity: Units.smoothedVelocity
+                velocity: Impl.Units.smoothedVelocity
             }
         }
 

@@ -11,7 +11,7 @@ Item {
     property T.ProgressBar control
 
     implicitWidth: 200
-    implicitHeight: Units.grooveHeight
+    implicitHeight: Impl.Units.grooveHeight
     clip: true
 
     Impl.StandardRectangle {
@@ -22,9 +22,9 @@ Item {
         anchors.bottom: parent.bottom
         width: content.control.position * content.width
         visible: !content.control.indeterminate && width > 0
-        radius: Units.grooveHeight / 2
+        radius: Impl.Units.grooveHeight / 2
         color: Tessaro.Theme.alternateBackgroundColor
-        border.width: Units.smallBorder
+        border.width: Impl.Units.smallBorder
         border.color: Tessaro.Theme.focusColor
     }
 
@@ -59,7 +59,7 @@ Item {
                     Impl.StandardRectangle {
                         height: stripes.height
                         implicitWidth: indeterminateFill.__segmentLength
-                        radius: Units.grooveHeight / 2
+                        radius: Impl.Units.grooveHeight / 2
                         color: Tessaro.Theme.alternateBackgroundColor
                     }
                 }

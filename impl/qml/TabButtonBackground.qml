@@ -48,9 +48,9 @@ Impl.StandardRectangle {
         // Read from that line's theme: the line is in the button set too and is shown
         // whenever a separator line can be, with the same parent, so its colours are
         // this line's.
-        color: Theme.separatorColorHelper(thickHighlightLine.Tessaro.Theme.backgroundColor,
-                                          thickHighlightLine.Tessaro.Theme.textColor,
-                                          Theme.buttonSeparatorRatio)
+        color: Impl.Theme.separatorColorHelper(thickHighlightLine.Tessaro.Theme.backgroundColor,
+                                               thickHighlightLine.Tessaro.Theme.textColor,
+                                               Impl.Theme.buttonSeparatorRatio)
     }
 
     property Rectangle rightSeparatorLine: Impl.StandardRectangle {

@@ -160,6 +160,79 @@ TestCase {
         compare(ring.baseRadius, bg.radius)
     }
 
+    // The colours a background is built with show at once: only later changes fade.
+    function test_builtColoursAtOnce_data() {
+        return [
+            { tag: "highlighted", properties: { highlighted: true }, color: "background", border: "focus" },
+            { tag: "checked", properties: { checkable: true, checked: true }, color: "alternate", border: "focus" },
+            { tag: "down", properties: { down: true }, color: "alternate", border: "focus" },
+            { tag: "flat checked", properties: { flat: true, checkable: true, checked: true }, color: "alternate", border: "focus" },
+        ]
+    }
+
+    function test_builtColoursAtOnce(data) {
+        const button = createTemporaryObject(buttonComponent, testCase, data.properties)
+        verify(button)
+        const bg = button.background
+        sameColor(bg.color, expectedColor(bg, data.color), "fill")
+        sameColor(bg.border.color, expectedColor(bg, data.border), "border")
+    }
+
+    Component {
+        id: literalFillComponent
+        T.Button {
+            id: button
+            width: 100
+            height: 30
+            background: Impl.ButtonBackground {
+                control: button
+                color: "#123456"
+            }
+        }
+    }
+
+    Component {
+        id: boundFillComponent
+        T.Button {
+            id: button
+            property color face: "#654321"
+            width: 100
+            height: 30
+            background: Impl.ButtonBackground {
+                control: button
+                color: button.face
+            }
+        }
+    }
+
+    // A fill that the user of the background gives (as the delay button does) stays through
+    // pressing and checking, and a bound one follows its binding.
+    function test_givenFill_data() {
+        return [
+            { tag: "literal", comp: literalFillComponent, fill: "#123456" },
+            { tag: "binding", comp: boundFillComponent, fill: "#654321", changed: "#abcdef" },
+        ]
+    }
+
+    function test_givenFill(data) {
+        const button = createTemporaryObject(data.comp, testCase, { checkable: true })
+        verify(button)
+        const bg = button.background
+        sameColor(bg.color, data.fill, "built")
+        button.down = true
+        button.checked = true
+        // Once the border's fade has ended, a fill fade begun with it would have ended too.
+        tryVerify(() => Qt.colorEqual(bg.border.color, expectedColor(bg, "focus")), 1000, "the border follows the state")
+        sameColor(bg.color, data.fill, "pressed and checked")
+        button.down = undefined
+        button.checked = false
+        sameColor(bg.color, data.fill, "released")
+        if (data.changed) {
+            button.face = data.changed
+            sameColor(bg.color, data.changed, "follows its binding")
+        }
+    }
+
     function test_metrics() {
         const button = createTemporaryObject(buttonComponent, testCase)
         const bg = button.background
@@ -172,6 +245,10 @@ TestCase {
         const shadow = shadowOf(bg)
         compare(shadow.radius, bg.radius)
         sameColor(shadow.color, Qt.rgba(0, 0, 0, 0.1), "shadow colour")
+        // A round button gives the background its own radius: shadow and ring follow it.
+        bg.radius = 12
+        compare(shadow.radius, 12)
+        compare(focusRectOf(bg).baseRadius, 12)
     }
 
     // A button without `flat`, `highlighted` and `editable` counts as neither.

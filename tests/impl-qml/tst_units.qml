@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import QtTest
 import SolvaneTest
 import org.quarn.tessaro as Tessaro
@@ -117,6 +118,58 @@ TestCase {
     Component {
         id: spyComponent
         SignalSpy {}
+    }
+
+    Component {
+        id: buttonBackground
+        T.Button {
+            id: c
+            background: Impl.ButtonBackground { control: c }
+        }
+    }
+    Component {
+        id: progressBar
+        T.ProgressBar {
+            id: c
+            contentItem: Impl.ProgressBarContent { control: c }
+        }
+    }
+    Component {
+        id: dial
+        T.Dial {
+            id: c
+            width: 100
+            height: 100
+            background: Item { anchors.fill: parent }
+            handle: Impl.DialHandle { control: c }
+        }
+    }
+
+    // The building blocks read the very instance that applications reach as Impl.Units: a
+    // font written into that instance alone (not the application's) shows in them.
+    function test_oneInstance_data() {
+        return [
+            { tag: "ButtonBackground", comp: buttonBackground, read: c => c.background.implicitHeight,
+              expected: () => Impl.Units.mediumControlHeight },
+            { tag: "ProgressBarContent", comp: progressBar, read: c => c.contentItem.implicitHeight,
+              expected: () => Impl.Units.grooveHeight },
+            { tag: "DialHandle", comp: dial, read: c => c.handle.grooveOffset,
+              expected: () => 4 * Impl.Units.grooveHeight },
+        ]
+    }
+
+    function test_oneInstance(data) {
+        const control = createTemporaryObject(data.comp, testCase)
+        verify(control)
+        const before = data.read(control)
+        compare(before, data.expected())
+        Impl.Units.fontMetrics.font = Qt.font({ family: "DejaVu Sans", pixelSize: 40 })
+        const after = data.read(control)
+        const expected = data.expected()
+        Impl.Units.fontMetrics.font = Qt.binding(() => Tessaro.Theme.defaultFont)
+        verify(expected > before, "the written font grows the metric")
+        compare(after, expected)
+        compare(data.read(control), before)
     }
 
     // A font change reaches every font-derived member through the framework's defaultFont.
