@@ -20,10 +20,7 @@ T.Dialog {
                              + (implicitHeaderHeight > 0 ? implicitHeaderHeight + spacing : 0)
                              + (implicitFooterHeight > 0 ? implicitFooterHeight + spacing : 0))
 
-    enter: Impl.PopupFade {
-        opening: true
-        longDuration: true
-    }
+    enter: Impl.PopupFade { opening: true; longDuration: true }
     exit: Impl.PopupFade { longDuration: true }
 
     background: Tessaro.ShadowedRectangle {
