@@ -2,10 +2,9 @@
 
 #include "colorfade.h"
 #include "focusrect.h"
-#include "modulecomponent.h"
+#include "smallboxshadow.h"
 #include "themehelper.h"
 
-#include <QtQml/qqmlcomponent.h>
 #include <QtQml/qqmlengine.h>
 #include <QtQml/qqmlproperty.h>
 #include <QtQml/private/qqmldata_p.h>
@@ -120,28 +119,15 @@ void ButtonFace::componentComplete()
     QQmlEngine::setContextForObject(m_focusRect, qmlContext(this));
     m_focusRect->setParent(this);
     m_focusRect->setParentItem(this);
-    connect(this, &QQuickRectangle::radiusChanged, this, [this] {
-        if (m_shadow)
-            m_shadow->setRadius(radius());
-        m_focusRect->setBaseRadius(radius());
-    });
+    connect(this, &QQuickRectangle::radiusChanged, this, [this] { m_focusRect->setBaseRadius(radius()); });
 }
 
 void ButtonFace::makeShadow()
 {
-    QQmlContext *context = qmlContext(this);
-    QQmlComponent *component = context ? moduleComponent(context->engine(), u"SmallBoxShadow.qml"_s) : nullptr;
-    if (!component || !component->isReady())
-        return;
-    auto *shadow = qobject_cast<QQuickRectangle *>(component->beginCreate(context));
-    if (!shadow)
-        return;
-    shadow->setParent(this);
-    shadow->setParentItem(this);
-    shadow->setRadius(radius());
-    m_shadow = shadow;
+    // Its own parent's shape and radius; the face's states decide when it shows.
+    m_shadow = new SmallBoxShadow(this);
+    QQmlEngine::setContextForObject(m_shadow, qmlContext(this));
     updateShadow();
-    component->completeCreate();
 }
 
 void ButtonFace::itemChange(ItemChange change, const ItemChangeData &value)

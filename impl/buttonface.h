@@ -6,6 +6,7 @@
 
 class ColorFade;
 class FocusRect;
+class SmallBoxShadow;
 
 // The look that the push buttons and the combo box share: the fill is the alternate
 // background while `highlightBackground` holds, transparent (`flatColor`) when flat, else the
@@ -79,7 +80,7 @@ private:
     void write(ColorFade *&fade, QObject *target, const QColor &color, bool fades);
 
     QPointer<QObject> m_theme;
-    QQuickRectangle *m_shadow = nullptr;
+    SmallBoxShadow *m_shadow = nullptr;
     FocusRect *m_focusRect = nullptr;
     ColorFade *m_fillFade = nullptr;
     ColorFade *m_borderFade = nullptr;

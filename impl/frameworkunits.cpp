@@ -2,10 +2,15 @@
 
 #include <QtQml/qqmlengine.h>
 
-int frameworkShortDuration(QObject *context)
+QObject *frameworkUnits(QObject *context)
 {
     QQmlEngine *engine = qmlEngine(context);
     static const int typeId = qmlTypeId("org.quarn.tessaro", 1, 0, "Units");
-    QObject *units = engine && typeId >= 0 ? engine->singletonInstance<QObject *>(typeId) : nullptr;
+    return engine && typeId >= 0 ? engine->singletonInstance<QObject *>(typeId) : nullptr;
+}
+
+int frameworkShortDuration(QObject *context)
+{
+    QObject *units = frameworkUnits(context);
     return units ? qMax(0, units->property("shortDuration").toInt()) : 0;
 }

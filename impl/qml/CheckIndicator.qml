@@ -69,10 +69,7 @@ Impl.StandardRectangle {
 
     Impl.SmallBoxShadow {
         id: shadow
-        opacity: root.control.down ? 0 : 1
-        // The indicator's own enabled is its control's: it inherits it.
-        visible: root.enabled
-        radius: root.radius
+        control: root.control
     }
 
     // The marks centre by position, rounded as anchors would round, so they stay on whole

@@ -46,10 +46,7 @@ Impl.StandardRectangle {
 
     Impl.SmallBoxShadow {
         id: shadow
-        opacity: root.control.down ? 0 : 1
-        // The indicator's own enabled is its control's: it inherits it.
-        visible: root.enabled
-        radius: root.radius
+        control: root.control
     }
 
     // The dot exists only while it shows.

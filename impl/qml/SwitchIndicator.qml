@@ -91,10 +91,7 @@ Item {
 
         Impl.SmallBoxShadow {
             id: shadow
-            radius: handle.radius
-            opacity: root.control.down ? 0 : 1
-            // Its own enabled is the control's: it inherits it.
-            visible: shadow.enabled
+            control: root.control
         }
 
         Impl.FocusRect {

@@ -20,24 +20,8 @@ T.Dialog {
                              + (implicitHeaderHeight > 0 ? implicitHeaderHeight + spacing : 0)
                              + (implicitFooterHeight > 0 ? implicitFooterHeight + spacing : 0))
 
-    enter: Transition {
-        NumberAnimation {
-            property: "opacity"
-            from: 0
-            to: 1
-            duration: Tessaro.Units.longDuration
-            easing.type: Easing.InOutQuad
-        }
-    }
-    exit: Transition {
-        NumberAnimation {
-            property: "opacity"
-            from: 1
-            to: 0
-            duration: Tessaro.Units.longDuration
-            easing.type: Easing.InOutQuad
-        }
-    }
+    enter: Impl.PopupFade { opening: true; longDuration: true }
+    exit: Impl.PopupFade { longDuration: true }
 
     background: Tessaro.ShadowedRectangle {
         // The panel keeps the view colours wherever the dialog is opened from; its heading

@@ -13,27 +13,8 @@ T.Popup {
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              contentHeight + topPadding + bottomPadding)
 
-    // Animations of the pop-up's own opacity: an animator would need the pop-up's item as
-    // its target, and with a duration of 0 it leaves that item at its start value, so a
-    // pop-up opened with animations off would stay transparent.
-    enter: Transition {
-        NumberAnimation {
-            property: "opacity"
-            from: 0
-            to: 1
-            duration: Tessaro.Units.shortDuration
-            easing.type: Easing.InOutQuad
-        }
-    }
-    exit: Transition {
-        NumberAnimation {
-            property: "opacity"
-            from: 1
-            to: 0
-            duration: Tessaro.Units.shortDuration
-            easing.type: Easing.InOutQuad
-        }
-    }
+    enter: Impl.PopupFade { opening: true }
+    exit: Impl.PopupFade {}
 
     // The rounded surface with its shadow. A type of its own, so that the shadow can name
     // the surface while the slot stays deferred (an application's background replaces it

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import QtQuick.Templates as T
 import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
 
@@ -157,7 +158,6 @@ TestCase {
                 color: "white"
                 Impl.SmallBoxShadow {
                     id: shadow
-                    radius: target.radius
                 }
             }
         }
@@ -171,7 +171,10 @@ TestCase {
         compare(shadow.height, 30)
         compare(shadow.width, 50)
         compare(shadow.z, -1)
-        compare(shadow.radius, 4)
+        compare(shadow.radius, 4, "the parent's radius")
+        scene.target.radius = 7
+        compare(shadow.radius, 7, "follows the parent's radius")
+        scene.target.radius = 4
         compare(shadow.border.width, 0)
         sameColor(shadow.color, Qt.rgba(0, 0, 0, 0.1), "shadow colour")
         scene.target.height = 44
@@ -187,5 +190,108 @@ TestCase {
         sameColor(image.pixel(35, 40), Qt.rgba(0.9, 0.9, 0.9, 1), "one shadow row under the parent")
         sameColor(image.pixel(35, 41), "white", "only one row")
         sameColor(image.pixel(35, 39), "white", "the parent covers the rest")
+    }
+
+    // A shadow moved to another parent takes that parent's shape and stops following the
+    // old one.
+    Component {
+        id: twoParents
+        Item {
+            property alias first: first
+            property alias second: second
+            property alias shadow: shadow
+            Rectangle {
+                id: first
+                width: 40
+                height: 20
+                radius: 3
+                Impl.SmallBoxShadow {
+                    id: shadow
+                }
+            }
+            Rectangle {
+                id: second
+                width: 60
+                height: 10
+                radius: 5
+            }
+        }
+    }
+
+    function test_shadowReparented() {
+        const scene = createTemporaryObject(twoParents, testCase)
+        const shadow = scene.shadow
+        compare(shadow.radius, 3)
+        shadow.parent = scene.second
+        compare(shadow.radius, 5)
+        compare(shadow.width, 60)
+        compare(shadow.height, 10)
+        compare(shadow.y, 1)
+        scene.first.radius = 9
+        compare(shadow.radius, 5, "the old parent no longer steers it")
+        scene.second.radius = 2
+        compare(shadow.radius, 2)
+    }
+
+    // Given its control, the shadow hides while the control is down and while the control is
+    // disabled (its own enabled is the control's); without one, what its user sets stays.
+    Component {
+        id: shadowedButton
+        T.AbstractButton {
+            id: button
+            width: 40
+            height: 40
+            property alias shadow: shadow
+            property alias plainShadow: plainShadow
+            Rectangle {
+                anchors.fill: parent
+                Impl.SmallBoxShadow {
+                    id: shadow
+                    control: button
+                }
+                Impl.SmallBoxShadow {
+                    id: plainShadow
+                    opacity: 0.5
+                }
+            }
+        }
+    }
+
+    function test_shadowFollowsControl_data() {
+        return [
+            { tag: "at rest", down: false, enabled: true, opacity: 1, visible: true },
+            { tag: "down", down: true, enabled: true, opacity: 0, visible: true },
+            { tag: "disabled", down: false, enabled: false, opacity: 1, visible: false },
+            { tag: "down and disabled", down: true, enabled: false, opacity: 0, visible: false },
+        ]
+    }
+
+    function test_shadowFollowsControl(data) {
+        const button = createTemporaryObject(shadowedButton, testCase)
+        button.down = data.down
+        button.enabled = data.enabled
+        compare(button.shadow.opacity, data.opacity)
+        compare(button.shadow.visible, data.visible)
+        compare(button.plainShadow.opacity, 0.5)
+        compare(button.plainShadow.visible, true)
+        // And back, both ways.
+        button.down = undefined
+        button.enabled = true
+        compare(button.shadow.opacity, 1)
+        compare(button.shadow.visible, true)
+        button.down = !data.down
+        button.enabled = !data.enabled
+        compare(button.shadow.opacity, data.down ? 1 : 0)
+        compare(button.shadow.visible, !data.enabled)
+    }
+
+    // Made for a control that is already down and disabled, it starts hidden.
+    function test_shadowGivenControlLate() {
+        const button = createTemporaryObject(shadowedButton, testCase, { down: true, enabled: false })
+        compare(button.shadow.opacity, 0)
+        compare(button.shadow.visible, false)
+        button.shadow.control = null
+        button.down = false
+        compare(button.shadow.opacity, 0, "no longer follows a control it was taken from")
     }
 }

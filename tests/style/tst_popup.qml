@@ -193,6 +193,51 @@ TestCase {
         compare(popup.exit.animations[0].from, 1)
         compare(popup.exit.animations[0].to, 0)
     }
+    // A fade's animation is made as its pop-up first shows, or at once for a pop-up made
+    // open or a fade outside any pop-up; it follows the framework's duration while it lives.
+    Component {
+        id: openPopupComponent
+        Popup {
+            visible: true
+            Item {
+                implicitWidth: 100
+                implicitHeight: 40
+            }
+        }
+    }
+    Component {
+        id: looseFadeComponent
+        Impl.PopupFade {
+            opening: true
+            longDuration: true
+        }
+    }
+
+    function test_fadesMadeWhenNeeded() {
+        const closed = createTemporaryObject(popupComponent, testCase)
+        compare(closed.enter.animations.length, 0, "nothing made before the first opening")
+        compare(closed.exit.animations.length, 0)
+
+        const popup = createTemporaryObject(openPopupComponent, testCase)
+        compare(popup.enter.animations.length, 1, "made open")
+        compare(popup.exit.animations.length, 1)
+        tryCompare(popup, "opened", true)
+        compare(popup.opacity, 1)
+        setFactor(2)
+        compare(popup.enter.animations[0].duration, 200)
+        compare(popup.exit.animations[0].duration, 200)
+        popup.close()
+        verify(popup.exit.running)
+        tryCompare(popup, "visible", false)
+
+        const fade = createTemporaryObject(looseFadeComponent, testCase)
+        compare(fade.animations.length, 1)
+        compare(fade.animations[0].from, 0)
+        compare(fade.animations[0].to, 1)
+        compare(fade.animations[0].duration, 400)
+        compare(fade.animations[0].easing.type, Easing.InOutQuad)
+    }
+
     // The dimming sheet behind a pop-up: Qt removes it when the pop-up's exit ends, so its
     // fade out must have reached 0 by then. Its last opacity before removal is recorded
     // as it changes, not sampled after a wait.
