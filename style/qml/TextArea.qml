@@ -37,9 +37,9 @@ T.TextArea {
     selectedTextColor: Tessaro.Theme.highlightedTextColor
     placeholderTextColor: Tessaro.Theme.disabledTextColor
 
+    // Shown while focused, editable and without a selection: the delegate follows that itself.
     cursorDelegate: Impl.CursorDelegate {
         target: control
-        visible: control.activeFocus && !control.readOnly && control.selectionStart === control.selectionEnd
     }
 
     background: Impl.TextEditBackground {
