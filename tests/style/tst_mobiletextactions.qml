@@ -182,6 +182,24 @@ TestCase {
         compare(handlesOf(control).length, 0)
     }
 
+    // Taken down in tablet mode with both handles shown and the bar open.
+    function test_destroyedInTabletMode_data() {
+        return test_tabletModeAtRunTime_data()
+    }
+    function test_destroyedInTabletMode(data) {
+        Tessaro.Settings.tabletMode = true
+        const scene = sceneComponent.createObject(testCase)
+        const control = scene[data.control]
+        mouseClick(control)
+        pressAndHoldAt(control, data.word)
+        compare(shownHandles(control), 2)
+        tryCompare(barOf(control).item, "opened", true)
+        scene.destroy()
+        wait(0)
+        Tessaro.Settings.tabletMode = false
+        Tessaro.Settings.tabletMode = true
+    }
+
     // The actions against the real clipboard; the control keeps focus and selection.
     function test_actions_data() {
         return [

@@ -4,32 +4,16 @@ import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
 
 // The touch pieces that a text field and a text area hold alike: the two selection handles
-// and the touch edit bar (this object), and what the control's reactions do with the bar.
-// The control calls the functions below from its own signal handlers: these run before the
-// bar's own reactions to the same signals, and cost far less to create than a `Connections`.
+// and the touch edit bar (this object), and what the control's focus, selection and
+// press-and-hold do with the bar.
 MobileTextActionsToolBar {
     id: root
 
-    // Outside tablet mode no handle can show, so none exists; in tablet mode each is the
-    // control's own child and holds its item only while shown. (Not bound components: on
-    // Qt 6.4 a Loader cannot create those in a type derived from another document. Their
-    // few bindings run only in tablet mode.)
-    Loader {
-        active: Tessaro.Settings.tabletMode
-        sourceComponent: Impl.CursorHandle {
-            parent: root.target
-            target: root.target
-        }
-    }
-    Loader {
-        active: Tessaro.Settings.tabletMode
-        sourceComponent: Impl.CursorHandle {
-            parent: root.target
-            target: root.target
-            isSelectionEnd: true
-        }
-    }
+    // The handles.
+    Impl.TextEditTouch {}
 
+    // The control calls the functions below from its own signal handlers: these run before the
+    // bar's own reactions to the same signals, and cost far less to create than a `Connections`.
     // Ready on focus gained in tablet mode; gone, with its pop-up, on focus lost.
     function targetFocusChanged(focused: bool) {
         if (!focused)
