@@ -3,6 +3,9 @@
 #include <QtQml/qqmlcomponent.h>
 #include <QtQml/qqmlengine.h>
 #include <QtQuick/private/qquickloader_p.h>
+#include <QtQuickTemplates2/private/qquickpopup_p.h>
+#include <QtQuickTemplates2/private/qquicktextarea_p.h>
+#include <QtQuickTemplates2/private/qquicktextfield_p.h>
 
 using namespace Qt::StringLiterals;
 
@@ -30,13 +33,29 @@ TextEditTouch::TextEditTouch(QObject *parent)
 {
 }
 
+// A selection opens the bar's pop-up only in tablet mode: followed only then.
+template <typename Control>
+void TextEditTouch::followSelection(Control *control)
+{
+    m_selection = connect(control, &Control::selectedTextChanged, this, [this, control] {
+        if (!control->selectedText().isEmpty())
+            openPopup();
+    });
+}
+
 void TextEditTouch::componentComplete()
 {
     // The bar is the control's child.
     QQuickLoader *loader = bar();
-    m_control = loader ? loader->parentItem() : nullptr;
-    if (!m_control)
+    QQuickItem *control = loader ? loader->parentItem() : nullptr;
+    if (qobject_cast<QQuickTextField *>(control))
+        m_isArea = false;
+    else if (qobject_cast<QQuickTextArea *>(control))
+        m_isArea = true;
+    else
         return;
+    m_control = control;
+    connect(control, &QQuickItem::activeFocusChanged, this, &TextEditTouch::focusChanged);
     m_settings = frameworkSettings(qmlEngine(this));
     if (!m_settings)
         return;
@@ -61,6 +80,7 @@ void TextEditTouch::updateHandles()
 {
     const bool tablet = tabletMode();
     if (!tablet) {
+        disconnect(m_selection);
         delete m_startHandle;
         delete m_endHandle;
         m_startHandle = m_endHandle = nullptr;
@@ -68,6 +88,10 @@ void TextEditTouch::updateHandles()
     }
     if (m_startHandle)
         return;
+    if (m_isArea)
+        followSelection(static_cast<QQuickTextArea *>(m_control));
+    else
+        followSelection(static_cast<QQuickTextField *>(m_control));
     QQmlComponent component(qmlEngine(this), QUrl(u"qrc:/qt/qml/org/quarn/solvane/impl/CursorHandle.qml"_s),
                             QQmlComponent::PreferSynchronous);
     const auto make = [&](bool isSelectionEnd) {
@@ -84,4 +108,26 @@ void TextEditTouch::updateHandles()
     };
     m_startHandle = make(false);
     m_endHandle = make(true);
+}
+
+// Ready on focus gained in tablet mode; gone, with its pop-up, on focus lost. Reads the
+// control only as an item: a control being destroyed loses its focus when it is no text
+// control any more.
+void TextEditTouch::focusChanged()
+{
+    QQuickLoader *loader = bar();
+    if (!loader)
+        return;
+    if (!m_control->hasActiveFocus())
+        loader->setVisible(false);
+    else if (tabletMode())
+        loader->setVisible(true);
+}
+
+// Only while the bar holds its pop-up.
+void TextEditTouch::openPopup()
+{
+    QQuickLoader *loader = bar();
+    if (auto *popup = loader ? qobject_cast<QQuickPopup *>(loader->item()) : nullptr)
+        popup->open();
 }

@@ -52,13 +52,12 @@ T.TextArea {
         id: placeholder
     }
 
+    // Also follows the control's focus and selection.
     TextEditParts {
         id: touchParts
         target: control
     }
 
-    onActiveFocusChanged: touchParts.targetFocusChanged(activeFocus)
-    onSelectedTextChanged: touchParts.targetSelectionChanged(selectedText)
     onPressAndHold: event => {
         if (Tessaro.Settings.tabletMode && selectByMouse)
             touchParts.targetPressedAndHeld(event.x, event.y)

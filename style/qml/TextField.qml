@@ -54,13 +54,12 @@ T.TextField {
         id: placeholder
     }
 
+    // Also follows the control's focus and selection.
     TextEditParts {
         id: touchParts
         target: control
     }
 
-    onActiveFocusChanged: touchParts.targetFocusChanged(activeFocus)
-    onSelectedTextChanged: touchParts.targetSelectionChanged(selectedText)
     onPressAndHold: event => {
         if (Tessaro.Settings.tabletMode)
             touchParts.targetPressedAndHeld(event.x, event.y)
