@@ -37,9 +37,9 @@ T.TextArea {
     selectedTextColor: Tessaro.Theme.highlightedTextColor
     placeholderTextColor: Tessaro.Theme.disabledTextColor
 
+    // Shown while focused, editable and without a selection: the delegate follows that itself.
     cursorDelegate: Impl.CursorDelegate {
         target: control
-        visible: control.activeFocus && !control.readOnly && control.selectionStart === control.selectionEnd
     }
 
     background: Impl.TextEditBackground {
@@ -52,13 +52,12 @@ T.TextArea {
         id: placeholder
     }
 
+    // Also follows the control's focus and selection.
     TextEditParts {
         id: touchParts
         target: control
     }
 
-    onActiveFocusChanged: touchParts.targetFocusChanged(activeFocus)
-    onSelectedTextChanged: touchParts.targetSelectionChanged(selectedText)
     onPressAndHold: event => {
         if (Tessaro.Settings.tabletMode && selectByMouse)
             touchParts.targetPressedAndHeld(event.x, event.y)

@@ -39,9 +39,9 @@ T.TextField {
     // Said outright: left-aligned also for right-to-left text, unless the layout is mirrored.
     horizontalAlignment: TextInput.AlignLeft
 
+    // Shown while focused, editable and without a selection: the delegate follows that itself.
     cursorDelegate: Impl.CursorDelegate {
         target: control
-        visible: control.activeFocus && !control.readOnly && control.selectionStart === control.selectionEnd
     }
 
     background: Impl.TextEditBackground {
@@ -54,13 +54,12 @@ T.TextField {
         id: placeholder
     }
 
+    // Also follows the control's focus and selection.
     TextEditParts {
         id: touchParts
         target: control
     }
 
-    onActiveFocusChanged: touchParts.targetFocusChanged(activeFocus)
-    onSelectedTextChanged: touchParts.targetSelectionChanged(selectedText)
     onPressAndHold: event => {
         if (Tessaro.Settings.tabletMode)
             touchParts.targetPressedAndHeld(event.x, event.y)

@@ -17,8 +17,7 @@ TestCase {
         id: inputComponent
         TextInput {
             id: input
-            // Only focus decides here, so that the delegate's own selection rule is what is tested.
-            property bool shown: activeFocus
+            x: 0.5
             width: 300
             height: 30
             font.pixelSize: 17
@@ -26,23 +25,28 @@ TestCase {
             text: "Hello, world. Hello, again."
             cursorDelegate: Impl.CursorDelegate {
                 target: input
-                visible: input.shown
+            }
+        }
+    }
+    Component {
+        id: editComponent
+        TextEdit {
+            id: edit
+            width: 300
+            height: 80
+            font.pixelSize: 17
+            color: "#123456"
+            text: "Hello, world.\nHello, again."
+            cursorDelegate: Impl.CursorDelegate {
+                target: edit
             }
         }
     }
 
-    function cursorOf(input) {
-        for (let i = 0; i < input.children.length; ++i) {
-            if (input.children[i].target === input)
-                return input.children[i]
-        }
-        return null
-    }
-    function timerOf(cursor) {
-        const resources = cursor.item.resources
-        for (let i = 0; i < resources.length; ++i) {
-            if (resources[i] instanceof Timer)
-                return resources[i]
+    function cursorOf(text) {
+        for (let i = 0; i < text.children.length; ++i) {
+            if (text.children[i] instanceof Impl.CursorDelegate)
+                return text.children[i]
         }
         return null
     }
@@ -54,54 +58,122 @@ TestCase {
         SolvaneTest.setCursorFlashTime(defaultFlashTime)
     }
 
-    function focusedInput() {
-        const input = createTemporaryObject(inputComponent, testCase)
-        input.forceActiveFocus()
-        const cursor = cursorOf(input)
-        verify(cursor)
-        tryVerify(() => cursor.item !== null)
-        return input
+    function focused(component) {
+        const text = createTemporaryObject(component, testCase)
+        text.forceActiveFocus()
+        verify(cursorOf(text))
+        return text
     }
 
-    function test_geometry() {
-        const input = focusedInput()
-        const cursor = cursorOf(input)
-        input.cursorPosition = 3
-        compare(cursor.x, Math.floor(input.cursorRectangle.x))
-        compare(cursor.y, Math.floor(input.cursorRectangle.y))
-        compare(cursor.item.implicitWidth, input.cursorRectangle.width)
-        compare(cursor.item.implicitHeight, input.cursorRectangle.height)
-        verify(Qt.colorEqual(cursor.item.color, input.color))
-        compare(cursor.item.opacity, 1)
+    // Counts the line's opacity flips until `stop` is called.
+    function flipCounter(line) {
+        const counter = { flips: 0 }
+        const count = () => ++counter.flips
+        line.opacityChanged.connect(count)
+        counter.stop = () => line.opacityChanged.disconnect(count)
+        return counter
     }
 
-    function test_interval_data() {
+    function test_geometry_data() {
         return [
-            { tag: "1000", flash: 1000, interval: 500, running: true },
-            { tag: "1001", flash: 1001, interval: 500, running: true },
-            { tag: "300", flash: 300, interval: 150, running: true },
-            { tag: "1", flash: 1, interval: 0, running: false },
-            { tag: "0", flash: 0, interval: 0, running: false },
+            { tag: "TextInput", component: inputComponent, position: 3 },
+            { tag: "TextEdit", component: editComponent, position: 17 },
         ]
     }
+    function test_geometry(data) {
+        const text = focused(data.component)
+        const cursor = cursorOf(text)
+        for (const position of [data.position, 1, text.length]) {
+            // The control places its cursor item itself after announcing the rectangle.
+            text.cursorPosition = position
+            compare(cursor.x, Math.floor(text.cursorRectangle.x))
+            compare(cursor.y, Math.floor(text.cursorRectangle.y))
+            compare(cursor.width, text.cursorRectangle.width)
+            compare(cursor.height, text.cursorRectangle.height)
+        }
+        verify(Qt.colorEqual(cursor.color, text.color))
+        compare(cursor.opacity, 1)
+        text.color = "#ff0000"
+        verify(Qt.colorEqual(cursor.color, "#ff0000"))
+    }
 
+    // Shown exactly while focused, editable and without a selection.
+    function test_shown_data() {
+        return [
+            { tag: "input focused", component: inputComponent, focus: true, readOnly: false, select: false, shown: true },
+            { tag: "input unfocused", component: inputComponent, focus: false, readOnly: false, select: false, shown: false },
+            { tag: "input read-only", component: inputComponent, focus: true, readOnly: true, select: false, shown: false },
+            { tag: "input selection", component: inputComponent, focus: true, readOnly: false, select: true, shown: false },
+            { tag: "edit focused", component: editComponent, focus: true, readOnly: false, select: false, shown: true },
+            { tag: "edit unfocused", component: editComponent, focus: false, readOnly: false, select: false, shown: false },
+            { tag: "edit read-only", component: editComponent, focus: true, readOnly: true, select: false, shown: false },
+            { tag: "edit selection", component: editComponent, focus: true, readOnly: false, select: true, shown: false },
+        ]
+    }
+    function test_shown(data) {
+        const text = focused(data.component)
+        const cursor = cursorOf(text)
+        verify(cursor.visible)
+        text.readOnly = data.readOnly
+        if (data.select)
+            text.select(0, 5)
+        if (!data.focus)
+            text.focus = false
+        compare(cursor.visible, data.shown)
+        // Back to the shown state in reverse order.
+        text.forceActiveFocus()
+        text.deselect()
+        text.readOnly = false
+        verify(cursor.visible)
+    }
+
+    // Half the flash time between flips, none with less than 2 ms; never earlier than a
+    // coarse timer may fire.
+    function test_interval_data() {
+        return [
+            { tag: "1000", flash: 1000, interval: 500 },
+            { tag: "1001", flash: 1001, interval: 500 },
+            { tag: "300", flash: 300, interval: 150 },
+            { tag: "1", flash: 1, interval: 0 },
+            { tag: "0", flash: 0, interval: 0 },
+        ]
+    }
     function test_interval(data) {
         SolvaneTest.setCursorFlashTime(data.flash)
-        const input = focusedInput()
-        const timer = timerOf(cursorOf(input))
-        compare(timer.interval, data.interval)
-        compare(timer.running, data.running)
-        compare(timer.repeat, true)
-        if (!data.running) {
+        const start = Date.now()
+        const text = focused(inputComponent)
+        const line = cursorOf(text)
+        if (data.interval > 0) {
+            tryCompare(line, "opacity", 0, 5000)
+            verify(Date.now() - start >= data.interval * 0.95, `flipped after ${Date.now() - start} ms`)
+            tryCompare(line, "opacity", 1, 5000)
+        } else {
+            const counter = flipCounter(line)
             wait(300)
-            compare(cursorOf(input).item.opacity, 1)
+            counter.stop()
+            compare(counter.flips, 0)
+            compare(line.opacity, 1)
         }
     }
 
-    function test_blinks() {
+    function test_flashTimeChange() {
+        SolvaneTest.setCursorFlashTime(0)
+        const line = cursorOf(focused(inputComponent))
         SolvaneTest.setCursorFlashTime(200)
-        const input = focusedInput()
-        const line = cursorOf(input).item
+        tryCompare(line, "opacity", 0, 1000)
+        SolvaneTest.setCursorFlashTime(0)
+        compare(line.opacity, 1)
+    }
+
+    function test_blinks_data() {
+        return [
+            { tag: "TextInput", component: inputComponent },
+            { tag: "TextEdit", component: editComponent },
+        ]
+    }
+    function test_blinks(data) {
+        SolvaneTest.setCursorFlashTime(200)
+        const line = cursorOf(focused(data.component))
         compare(line.opacity, 1)
         tryCompare(line, "opacity", 0, 1000)
         tryCompare(line, "opacity", 1, 1000)
@@ -110,8 +182,8 @@ TestCase {
 
     function test_moveMakesSolid() {
         SolvaneTest.setCursorFlashTime(1000)
-        const input = focusedInput()
-        const line = cursorOf(input).item
+        const input = focused(inputComponent)
+        const line = cursorOf(input)
         tryCompare(line, "opacity", 0, 2000)
         input.cursorPosition = 5
         // Opaque at once, and for a whole half period.
@@ -123,54 +195,61 @@ TestCase {
 
     function test_noBlinkWhileSelected() {
         SolvaneTest.setCursorFlashTime(200)
-        const input = focusedInput()
-        const cursor = cursorOf(input)
-        const line = cursor.item
+        const input = focused(inputComponent)
+        const line = cursorOf(input)
         tryCompare(line, "opacity", 0, 1000)
         input.select(0, 5)
-        // Stopping the timer makes the line opaque.
-        compare(timerOf(cursor).running, false)
+        // Hidden, and opaque for the next time it shows.
+        compare(line.visible, false)
         compare(line.opacity, 1)
 
         // Moving the cursor while text stays selected must not bring the blinking back.
-        let flips = 0
-        const count = () => ++flips
-        line.opacityChanged.connect(count)
+        const counter = flipCounter(line)
         input.moveCursorSelection(8, TextInput.SelectCharacters)
         verify(input.selectedText.length > 0)
-        compare(timerOf(cursor).running, false)
         wait(500)
-        line.opacityChanged.disconnect(count)
-        compare(flips, 0)
+        counter.stop()
+        compare(counter.flips, 0)
+        compare(line.visible, false)
         compare(line.opacity, 1)
 
-        // Without a selection it blinks again.
+        // Without a selection it shows and blinks again.
         input.deselect()
-        verify(timerOf(cursor).running)
+        verify(line.visible)
         tryCompare(line, "opacity", 0, 1000)
     }
 
-    function test_hiddenHoldsNothing() {
-        const input = createTemporaryObject(inputComponent, testCase)
-        input.forceActiveFocus()
-        const cursor = cursorOf(input)
-        verify(cursor.item !== null)
+    function test_hiddenStopsBlinking() {
+        SolvaneTest.setCursorFlashTime(200)
+        const input = focused(inputComponent)
+        const line = cursorOf(input)
+        tryCompare(line, "opacity", 0, 1000)
         input.focus = false
-        compare(cursor.visible, false)
-        compare(cursor.active, false)
-        compare(cursor.item, null)
+        compare(line.visible, false)
+        compare(line.opacity, 1)
+        const counter = flipCounter(line)
+        wait(500)
+        counter.stop()
+        compare(counter.flips, 0)
+        // Shown again: opaque first, then blinking.
         input.forceActiveFocus()
-        verify(cursor.item !== null)
+        verify(line.visible)
+        compare(line.opacity, 1)
+        tryCompare(line, "opacity", 0, 1000)
     }
 
-    function test_newLineStartsOpaque() {
-        SolvaneTest.setCursorFlashTime(200)
-        const input = focusedInput()
-        const cursor = cursorOf(input)
-        tryCompare(cursor.item, "opacity", 0, 1000)
-        input.shown = false
-        compare(cursor.item, null)
-        input.shown = true
-        compare(cursor.item.opacity, 1)
+    // A control taken down while its cursor shows and blinks.
+    function test_destroyedWhileShown_data() {
+        return test_blinks_data()
+    }
+    function test_destroyedWhileShown(data) {
+        SolvaneTest.setCursorFlashTime(100)
+        const holder = createTemporaryQmlObject("import QtQuick; Item {}", testCase)
+        const text = data.component.createObject(holder)
+        text.forceActiveFocus()
+        tryCompare(cursorOf(text), "opacity", 0, 1000)
+        text.destroy()
+        tryCompare(holder.children, "length", 0)
+        wait(250)
     }
 }

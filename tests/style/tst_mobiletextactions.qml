@@ -138,6 +138,28 @@ TestCase {
         compare(bar.item, null)
     }
 
+    // Tablet mode switched on after focus came: the control's own press-and-hold reaction
+    // runs before the bar's, so it selects the word while the bar is not yet there to open;
+    // the bar's reaction makes it ready, and the next selection opens it.
+    function test_tabletModeAfterFocus_data() {
+        return test_tabletModeAtRunTime_data()
+    }
+    function test_tabletModeAfterFocus(data) {
+        const scene = createTemporaryObject(sceneComponent, testCase)
+        const control = scene[data.control]
+        const bar = barOf(control)
+        mouseClick(control)
+        verify(control.activeFocus)
+        Tessaro.Settings.tabletMode = true
+        control.deselect()
+        pressAndHoldAt(control, data.word)
+        compare(control.selectedText, data.selected)
+        verify(bar.item, "ready through its own reaction")
+        compare(bar.item.visible, false)
+        control.select(0, 3)
+        tryCompare(bar.item, "opened", true)
+    }
+
     // Outside tablet mode the handles do not exist at all; switched on, both are the control's
     // children, the end handle without an item until there is a selection.
     function test_handlesExistOnlyInTabletMode_data() {
@@ -158,6 +180,24 @@ TestCase {
         compare(handles.filter(h => h.isSelectionEnd).length, 1)
         Tessaro.Settings.tabletMode = false
         compare(handlesOf(control).length, 0)
+    }
+
+    // Taken down in tablet mode with both handles shown and the bar open.
+    function test_destroyedInTabletMode_data() {
+        return test_tabletModeAtRunTime_data()
+    }
+    function test_destroyedInTabletMode(data) {
+        Tessaro.Settings.tabletMode = true
+        const scene = sceneComponent.createObject(testCase)
+        const control = scene[data.control]
+        mouseClick(control)
+        pressAndHoldAt(control, data.word)
+        compare(shownHandles(control), 2)
+        tryCompare(barOf(control).item, "opened", true)
+        scene.destroy()
+        wait(0)
+        Tessaro.Settings.tabletMode = false
+        Tessaro.Settings.tabletMode = true
     }
 
     // The actions against the real clipboard; the control keeps focus and selection.

@@ -353,7 +353,7 @@ TestCase {
     }
     function test_cursor(data) {
         const control = make(data.type, { text: "Some words", readOnly: data.readOnly })
-        // Before focus: no cursor item.
+        // Before focus: no cursor shown.
         const findCursor = () => {
             for (let i = 0; i < control.children.length; ++i) {
                 if (control.children[i] instanceof Impl.CursorDelegate)
@@ -362,16 +362,16 @@ TestCase {
             return null
         }
         const before = findCursor()
-        verify(!before || !before.item)
+        verify(!before || !before.visible)
         mouseClick(control)
         verify(control.activeFocus)
         if (data.select)
             control.selectAll()
         const cursor = findCursor()
-        compare(cursor !== null && cursor.visible && cursor.item !== null, data.cursor)
+        compare(cursor !== null && cursor.visible, data.cursor)
         if (data.cursor) {
             compare(cursor.x, Math.floor(control.cursorRectangle.x))
-            compare(cursor.item.color, control.color)
+            compare(cursor.color, control.color)
         }
     }
 
@@ -391,7 +391,7 @@ TestCase {
             if (control.children[i] instanceof Impl.CursorDelegate)
                 cursor = control.children[i]
         }
-        verify(cursor && cursor.item)
+        verify(cursor && cursor.visible)
         verify(placeholderOf(control).visible)
     }
 

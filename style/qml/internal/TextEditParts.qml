@@ -1,47 +1,19 @@
 import QtQuick
 import QtQuick.Templates as T
-import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
 
 // The touch pieces that a text field and a text area hold alike: the two selection handles
-// and the touch edit bar (this object), and what the control's reactions do with the bar.
-// The control calls the functions below from its own signal handlers: these run before the
-// bar's own reactions to the same signals, and cost far less to create than a `Connections`.
+// and the touch edit bar (this object), and what the control's focus, selection and
+// press-and-hold do with the bar.
 MobileTextActionsToolBar {
     id: root
 
-    // Outside tablet mode no handle can show, so none exists; in tablet mode each is the
-    // control's own child and holds its item only while shown. (Not bound components: on
-    // Qt 6.4 a Loader cannot create those in a type derived from another document. Their
-    // few bindings run only in tablet mode.)
-    Loader {
-        active: Tessaro.Settings.tabletMode
-        sourceComponent: Impl.CursorHandle {
-            parent: root.target
-            target: root.target
-        }
-    }
-    Loader {
-        active: Tessaro.Settings.tabletMode
-        sourceComponent: Impl.CursorHandle {
-            parent: root.target
-            target: root.target
-            isSelectionEnd: true
-        }
-    }
+    // The handles, and the reactions to the control's focus and selection.
+    Impl.TextEditTouch {}
 
-    // Ready on focus gained in tablet mode; gone, with its pop-up, on focus lost.
-    function targetFocusChanged(focused: bool) {
-        if (!focused)
-            root.visible = false
-        else if (Tessaro.Settings.tabletMode)
-            root.visible = true
-    }
-    function targetSelectionChanged(selectedText: string) {
-        if (Tessaro.Settings.tabletMode && selectedText.length > 0)
-            root.openPopup()
-    }
-    // Selects the word at the press, focused without a keyboard reason (no focus ring).
+    // Called from the control's own press-and-hold handler, which runs before the bar's own
+    // reaction to the same signal (a native connection would run after it). Selects the word
+    // at the press, focused without a keyboard reason (no focus ring).
     function targetPressedAndHeld(x: real, y: real) {
         const target = root.target
         target.forceActiveFocus()
