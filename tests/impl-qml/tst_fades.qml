@@ -139,6 +139,36 @@ TestCase {
         verify(same(colourOf(piece, data.prop), rest), "back at once")
     }
 
+    // A piece created in the highlight shows it at once: a fade starts only with a change
+    // after creation.
+    function test_createdHighlighted_data() {
+        return [
+            { tag: "check fill", comp: checkBox, props: { checked: true }, prop: "color", role: "alternateBackgroundColor" },
+            { tag: "check border", comp: checkBox, props: { checked: true }, prop: "border.color", role: "focusColor" },
+            { tag: "check border pressed", comp: checkBox, props: { down: true }, prop: "border.color", role: "focusColor" },
+            { tag: "radio fill", comp: radioButton, props: { checked: true }, prop: "color", role: "alternateBackgroundColor" },
+            { tag: "radio border", comp: radioButton, props: { checked: true }, prop: "border.color", role: "focusColor" },
+            { tag: "switch handle border", comp: switchButton, props: { down: true }, prop: "border.color", role: "focusColor" },
+        ]
+    }
+
+    function test_createdHighlighted(data) {
+        verify(Tessaro.Units.shortDuration > 0)
+        const control = createTemporaryObject(data.comp, testCase, data.props)
+        const piece = pieceOf(control, data.tag)
+        const theme = control.indicator.Tessaro.Theme
+        const c = theme[data.role]
+        verify(same(colourOf(piece, data.prop), [c.r, c.g, c.b, c.a]))
+    }
+
+    function test_noAnimationUntilChanged() {
+        const rect = createTemporaryObject(fadingRect, testCase, { highlighted: true })
+        compare(rect.color, Qt.color("red"))
+        compare(rect.fade.animation, null)
+        rect.highlighted = false
+        verify(rect.fade.animation)
+    }
+
     // The one fade of the style: the framework's short duration, out-cubic.
     function test_colorFade() {
         const rect = createTemporaryObject(fadingRect, testCase)
