@@ -183,7 +183,49 @@ TestCase {
         compare(rect.fade.animation.easing.type, Easing.OutCubic)
         verify(rect.fade.animation.running)
         tryCompare(rect, "color", Qt.color("red"))
+        verify(!rect.fade.animation.running)
         rect.highlighted = false
         compare(rect.color, Qt.color("blue"))
+    }
+
+    // The animation's `running` is passed on to whoever watches, from before the first change
+    // or from later.
+    Component {
+        id: watchedRect
+        Rectangle {
+            id: r
+            property bool highlighted: false
+            property alias fade: fade
+            property var runs: []
+            Impl.ColorFade on color {
+                id: fade
+                enabled: r.highlighted
+                onRunningChanged: running => r.runs.push(running)
+            }
+            width: 10; height: 10
+            color: highlighted ? "red" : "blue"
+        }
+    }
+    SignalSpy { id: runningSpy; signalName: "runningChanged" }
+
+    function test_runningAnnounced() {
+        const rect = createTemporaryObject(watchedRect, testCase)
+        rect.highlighted = true
+        tryCompare(rect, "color", Qt.color("red"))
+        compare(rect.runs, [true, false])
+
+        // Watched only once its animation exists.
+        const late = createTemporaryObject(fadingRect, testCase)
+        late.highlighted = true
+        tryCompare(late, "color", Qt.color("red"))
+        late.highlighted = false
+        runningSpy.target = late.fade
+        late.highlighted = true
+        compare(runningSpy.count, 1)
+        compare(runningSpy.signalArguments[0][0], true)
+        tryCompare(runningSpy, "count", 2)
+        compare(runningSpy.signalArguments[1][0], false)
+        runningSpy.target = null
+        runningSpy.clear()
     }
 }
