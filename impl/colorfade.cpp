@@ -17,6 +17,7 @@ void ColorFade::write(const QVariant &value)
             fade = new QQuickColorAnimation(this);
             fade->setEasing(QEasingCurve(QEasingCurve::OutCubic));
             setAnimation(fade);
+            connect(fade, &QQuickAbstractAnimation::runningChanged, this, &ColorFade::runningChanged);
         }
         fade->setDuration(frameworkShortDuration(this));
     }

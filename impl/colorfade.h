@@ -11,7 +11,9 @@
 // The animation is made on the first change after the control is built, and takes the
 // duration in force at each change: most controls never change colour, and a fade follows a
 // changed duration from its next change on. (Made whether or not `enabled` holds: `enabled`
-// may read `targetValue`, which the change sets.)
+// may read `targetValue`, which the change sets.) `runningChanged` passes the animation's on,
+// for a piece that must stay while it fades; a signal rather than a property, which every fade
+// would pay for when it is built.
 class ColorFade : public QQuickBehavior
 {
     Q_OBJECT
@@ -22,6 +24,9 @@ public:
 
     void write(const QVariant &value) override;
     void componentFinalized() override;
+
+Q_SIGNALS:
+    void runningChanged(bool running);
 
 private:
     // Changes before then only set the colour.

@@ -45,19 +45,11 @@ Impl.StandardRectangle {
 
     radius: Impl.Units.smallRadius
 
-    Behavior on color {
+    Impl.ColorFade on color {
         enabled: root.highlightBackground
-        ColorAnimation {
-            duration: Tessaro.Units.shortDuration
-            easing.type: Easing.OutCubic
-        }
     }
-    Behavior on border.color {
+    Impl.ColorFade on border.color {
         enabled: root.highlightBorder
-        ColorAnimation {
-            duration: Tessaro.Units.shortDuration
-            easing.type: Easing.OutCubic
-        }
     }
 
     color: highlightBackground ? Tessaro.Theme.alternateBackgroundColor : Tessaro.Theme.backgroundColor

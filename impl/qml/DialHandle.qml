@@ -35,19 +35,11 @@ Tessaro.ShadowedRectangle {
 
     // Declared before the colours that they animate, so the change that sets a
     // condition is judged by it: the fades run into the highlight, not out of it.
-    Behavior on border.color {
+    Impl.ColorFade on border.color {
         enabled: handle.__highlighted
-        ColorAnimation {
-            duration: Tessaro.Units.shortDuration
-            easing.type: Easing.OutCubic
-        }
     }
-    Behavior on shadow.color {
+    Impl.ColorFade on shadow.color {
         enabled: handle.control.pressed
-        ColorAnimation {
-            duration: Tessaro.Units.shortDuration
-            easing.type: Easing.OutCubic
-        }
     }
 
     // The dial's colours, read from its theme: the knob needs none of its own.

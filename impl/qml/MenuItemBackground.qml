@@ -55,23 +55,13 @@ Impl.DecorationLoader {
             bottomLeftRadius: bottomRadius
             bottomRightRadius: bottomRadius
 
-            Behavior on color {
-                // Reading targetValue re-evaluates the condition as each new value arrives, so
-                // the change that sets the condition is judged by it, whatever the binding order.
+            Impl.ColorFade on color {
                 enabled: targetValue !== undefined && root.highlightBackground
-                ColorAnimation {
-                    duration: Tessaro.Units.shortDuration
-                    easing.type: Easing.OutCubic
-                    onRunningChanged: root.backgroundAnimationRunning = running
-                }
+                onRunningChanged: running => root.backgroundAnimationRunning = running
             }
-            Behavior on border.color {
+            Impl.ColorFade on border.color {
                 enabled: targetValue !== undefined && root.highlightBackground
-                ColorAnimation {
-                    duration: Tessaro.Units.shortDuration
-                    easing.type: Easing.OutCubic
-                    onRunningChanged: root.borderAnimationRunning = running
-                }
+                onRunningChanged: running => root.borderAnimationRunning = running
             }
 
             color: root.color

@@ -20,20 +20,12 @@ Impl.StandardRectangle {
 
     radius: width / 2
 
-    Behavior on color {
+    Impl.ColorFade on color {
         enabled: targetValue !== undefined && (root.control.down || root.control.checked)
-        ColorAnimation {
-            duration: Tessaro.Units.shortDuration
-            easing.type: Easing.OutCubic
-        }
     }
-    Behavior on border.color {
+    Impl.ColorFade on border.color {
         enabled: targetValue !== undefined
             && (root.control.down || root.control.checked || root.control.visualFocus || root.control.hovered)
-        ColorAnimation {
-            duration: Tessaro.Units.shortDuration
-            easing.type: Easing.OutCubic
-        }
     }
 
     color: control.down || control.checked ? Tessaro.Theme.alternateBackgroundColor : Tessaro.Theme.backgroundColor

@@ -77,12 +77,8 @@ Item {
         }
         x: Math.max(0, Math.min(root.width - height, root.control.visualPosition * root.width - height / 2))
 
-        Behavior on border.color {
+        Impl.ColorFade on border.color {
             enabled: targetValue !== undefined && (root.control.down || root.control.visualFocus || root.control.hovered)
-            ColorAnimation {
-                duration: Tessaro.Units.shortDuration
-                easing.type: Easing.OutCubic
-            }
         }
         color: root.Tessaro.Theme.backgroundColor
         border.width: Impl.Units.smallBorder
