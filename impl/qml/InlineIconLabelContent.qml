@@ -6,6 +6,9 @@ import org.quarn.solvane.impl as Impl
 Impl.IconLabelContent {
     id: root
 
+    // Their indicator lies at the leading edge, where the text starts.
+    oppositeSideIndicator: false
+
     // The underline exists only while it shows; so do its bindings, which follow the label.
     Loader {
         z: -1

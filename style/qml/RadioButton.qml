@@ -33,7 +33,6 @@ T.RadioButton {
 
     contentItem: Impl.InlineIconLabelContent {
         control: control
-        oppositeSideIndicator: false
         // Before the text: the label is created when the text arrives and takes the
         // alignment then, rather than laying its text out again when it changes.
         alignment: Qt.AlignLeft + Qt.AlignVCenter

@@ -118,6 +118,51 @@ TestCase {
         compare(content.bottomPadding, 0)
     }
 
+    // The inline content (check box, radio button, switch) keeps its indicator's room at the
+    // side where the text starts, wherever the indicator happens to stand: finding the side
+    // from positions that move while the control takes its implicit width would loop.
+    Component {
+        id: inlineCheckComponent
+        T.CheckBox {
+            id: control
+            x: 10
+            y: 10
+            width: 200
+            height: 30
+            spacing: 6
+            text: "Check"
+            property real indicatorX: 0
+            indicator: Rectangle {
+                x: control.indicatorX
+                width: 16
+                height: 16
+            }
+            contentItem: Impl.InlineIconLabelContent {
+                control: control
+                horizontalPadding: 3
+            }
+        }
+    }
+
+    function test_inlineIndicatorSide_data() {
+        return [
+            { tag: "indicator at the left", indicatorX: 0, mirrored: false, left: 25, right: 3 },
+            { tag: "indicator at the right", indicatorX: 184, mirrored: false, left: 25, right: 3 },
+            { tag: "mirrored, indicator at the right", indicatorX: 184, mirrored: true, left: 25, right: 3 },
+            { tag: "mirrored, indicator at the left", indicatorX: 0, mirrored: true, left: 25, right: 3 },
+        ]
+    }
+
+    function test_inlineIndicatorSide(data) {
+        const control = createTemporaryObject(inlineCheckComponent, testCase, { indicatorX: data.indicatorX })
+        verify(control)
+        control.LayoutMirroring.enabled = data.mirrored
+        const content = control.contentItem
+        compare(content.mirrored, data.mirrored)
+        compare(content.oppositeSideIndicator, false)
+        compare([content.leftPadding, content.rightPadding], [data.left, data.right])
+    }
+
     function test_noIndicator() {
         const control = createTemporaryObject(noIndicatorComponent, testCase)
         const content = control.contentItem
