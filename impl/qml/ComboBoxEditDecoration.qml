@@ -45,7 +45,7 @@ Item {
         width: root.comboBox.mirrored ? separator.x + separator.width : root.width - separator.x
         height: root.height
 
-        Tessaro.Theme.colorSet: Tessaro.Theme.Button
+        Tessaro.Theme.colorSet: 2 // Button, as a number: see CONTRIBUTING
         Tessaro.Theme.inherit: false
 
         radius: Impl.Units.smallRadius

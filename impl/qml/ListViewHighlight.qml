@@ -14,7 +14,7 @@ Impl.StandardRectangle {
     readonly property real bottomRadius: alwaysCurveCorners || currentIndex === Math.max(count - 1, 0)
         ? Impl.Units.smallRadius : 0
 
-    Tessaro.Theme.colorSet: Tessaro.Theme.Selection
+    Tessaro.Theme.colorSet: 3 // Selection, as a number: see CONTRIBUTING
     Tessaro.Theme.inherit: false
 
     topLeftRadius: topRadius

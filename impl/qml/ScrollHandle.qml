@@ -19,7 +19,7 @@ Impl.StandardRectangle {
     opacity: policy === T.ScrollBar.AsNeeded ? 0 : 1
 
     Tessaro.Theme.inherit: false
-    Tessaro.Theme.colorSet: Tessaro.Theme.Button
+    Tessaro.Theme.colorSet: 2 // Button, as a number: see CONTRIBUTING
 
     Impl.ColorFade on color {
         enabled: root.pressed

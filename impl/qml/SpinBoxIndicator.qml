@@ -40,7 +40,7 @@ Item {
     }
 
     Impl.PressedFill {
-        Tessaro.Theme.colorSet: Tessaro.Theme.Button
+        Tessaro.Theme.colorSet: 2 // Button, as a number: see CONTRIBUTING
         Tessaro.Theme.inherit: false
 
         pressed: root.button !== null && root.button.pressed

@@ -84,7 +84,7 @@ Impl.StandardRectangle {
         }
         height: Impl.Units.highlightLineThickness
         y: root.control.T.TabBar.position === T.TabBar.Header ? 0 : root.height - height
-        Tessaro.Theme.colorSet: Tessaro.Theme.Button
+        Tessaro.Theme.colorSet: 2 // Button, as a number: see CONTRIBUTING
         Tessaro.Theme.inherit: false
         opacity: {
             var c = root.control
