@@ -1,6 +1,6 @@
 #include "colorfade.h"
 
-#include "frameworkunits.h"
+#include "frameworksingletons.h"
 
 #include <QtQuick/private/qquickanimation_p.h>
 

@@ -1,6 +1,6 @@
 #include "iconlabellayout.h"
 #include "iconlabellayout_p.h"
-#include "frameworkunits.h"
+#include "frameworksingletons.h"
 
 #include <QCoreApplication>
 #include <QMetaProperty>

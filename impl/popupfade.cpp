@@ -1,6 +1,6 @@
 #include "popupfade.h"
 
-#include "frameworkunits.h"
+#include "frameworksingletons.h"
 
 #include <QtCore/qmetaobject.h>
 #include <QtQuick/private/qquickanimation_p.h>

@@ -1,5 +1,7 @@
 #include "textedittouch.h"
 
+#include "frameworksingletons.h"
+
 #include <QtQml/qqmlcomponent.h>
 #include <QtQml/qqmlengine.h>
 #include <QtQuick/private/qquickloader_p.h>
@@ -10,12 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QObject *frameworkSettings(QQmlEngine *engine)
-{
-    static const int typeId = qmlTypeId("org.quarn.tessaro", 1, 0, "Settings");
-    return engine && typeId >= 0 ? engine->singletonInstance<QObject *>(typeId) : nullptr;
-}
 
 // The settings' tablet mode property, found once by name (this module does not link the
 // framework).
@@ -56,7 +52,7 @@ void TextEditTouch::componentComplete()
         return;
     m_control = control;
     connect(control, &QQuickItem::activeFocusChanged, this, &TextEditTouch::focusChanged);
-    m_settings = frameworkSettings(qmlEngine(this));
+    m_settings = frameworkSettings(this);
     if (!m_settings)
         return;
     static const int slot = staticMetaObject.indexOfSlot("updateHandles()");

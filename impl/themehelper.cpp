@@ -1,5 +1,7 @@
 #include "themehelper.h"
 
+#include "frameworksingletons.h"
+
 #include <QMetaProperty>
 #include <QMetaType>
 #include <QVarLengthArray>
@@ -187,9 +189,7 @@ bool ThemeHelper::resolveColorUtils() const
 {
     if (m_colorUtils)
         return true;
-    QQmlEngine *engine = qmlEngine(this);
-    const int typeId = qmlTypeId("org.quarn.tessaro", 1, 0, "ColorUtils");
-    QObject *utils = engine && typeId >= 0 ? engine->singletonInstance<QObject *>(typeId) : nullptr;
+    QObject *utils = frameworkColorUtils(this);
     if (!utils)
         return false;
     const QMetaObject *meta = utils->metaObject();
