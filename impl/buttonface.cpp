@@ -11,18 +11,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// A theme colour by property index, looked up once: every theme shares the framework's class.
-QColor themeColor(QObject *theme, const char *name, int &index)
-{
-    if (index < 0)
-        index = theme->metaObject()->indexOfProperty(name);
-    return theme->metaObject()->property(index).read(theme).value<QColor>();
-}
-
-} // namespace
-
 ButtonFace::ButtonFace(QQuickItem *parent)
     : StandardRectangle(parent)
 {
@@ -141,11 +129,9 @@ void ButtonFace::readTheme()
 {
     if (!m_theme)
         return;
-    static int alternateIndex = -1;
-    static int focusIndex = -1;
     m_backgroundColor = ThemeAccess::backgroundColor(m_theme);
-    m_alternateBackgroundColor = themeColor(m_theme, "alternateBackgroundColor", alternateIndex);
-    m_focusColor = themeColor(m_theme, "focusColor", focusIndex);
+    m_alternateBackgroundColor = ThemeAccess::alternateBackgroundColor(m_theme);
+    m_focusColor = ThemeAccess::focusColor(m_theme);
     // Valid also while the theme has no colours yet (it colours a hidden item when shown).
     const QColor flatColor = QColor::fromRgbF(m_backgroundColor.redF(), m_backgroundColor.greenF(),
                                               m_backgroundColor.blueF(), 0);

@@ -71,6 +71,7 @@ struct ThemeMembers
     const QMetaObject *metaObject = nullptr;
     ThemeProperty colorSet;
     ThemeProperty backgroundColor;
+    ThemeProperty alternateBackgroundColor;
     ThemeProperty textColor;
     ThemeProperty focusColor;
     int buttonSet = -1;
@@ -86,6 +87,7 @@ const ThemeMembers &membersOf(const QObject *theme)
         members.metaObject = meta;
         members.colorSet.resolve<int>(meta, "colorSet");
         members.backgroundColor.resolve<QColor>(meta, "backgroundColor");
+        members.alternateBackgroundColor.resolve<QColor>(meta, "alternateBackgroundColor");
         members.textColor.resolve<QColor>(meta, "textColor");
         members.focusColor.resolve<QColor>(meta, "focusColor");
         // The enumeration by its name: the property itself may be declared as a plain int.
@@ -225,9 +227,10 @@ QObject *ThemeAccess::attachedTheme(QObject *object, bool create)
     return attach ? qmlAttachedPropertiesObject(object, attach, create) : nullptr;
 }
 
-QColor ThemeAccess::backgroundColor(QObject *theme)
+namespace {
+
+QColor readColor(QObject *theme, const ThemeProperty &member)
 {
-    const ThemeProperty &member = membersOf(theme).backgroundColor;
     if (member.index < 0)
         return {};
     if (!member.direct)
@@ -237,6 +240,23 @@ QColor ThemeAccess::backgroundColor(QObject *theme)
     void *argv[] = {&value, nullptr, &status};
     QMetaObject::metacall(theme, QMetaObject::ReadProperty, member.index, argv);
     return value;
+}
+
+} // namespace
+
+QColor ThemeAccess::backgroundColor(QObject *theme)
+{
+    return readColor(theme, membersOf(theme).backgroundColor);
+}
+
+QColor ThemeAccess::alternateBackgroundColor(QObject *theme)
+{
+    return readColor(theme, membersOf(theme).alternateBackgroundColor);
+}
+
+QColor ThemeAccess::focusColor(QObject *theme)
+{
+    return readColor(theme, membersOf(theme).focusColor);
 }
 
 QMetaMethod ThemeAccess::colorsChangedSignal(QObject *theme)

@@ -64,6 +64,8 @@ namespace ThemeAccess {
 // framework.
 QObject *attachedTheme(QObject *object, bool create);
 QColor backgroundColor(QObject *theme);
+QColor alternateBackgroundColor(QObject *theme);
+QColor focusColor(QObject *theme);
 // Announces every colour change of theme, backgroundColor's among them.
 QMetaMethod colorsChangedSignal(QObject *theme);
 }
