@@ -20,17 +20,6 @@ CursorDelegate::CursorDelegate(QQuickItem *parent)
 {
 }
 
-template <typename F>
-void CursorDelegate::withTarget(F f) const
-{
-    if (!m_target)
-        return;
-    if (m_isEdit)
-        f(static_cast<QQuickTextEdit *>(m_target));
-    else
-        f(static_cast<QQuickTextInput *>(m_target));
-}
-
 template <typename Text>
 void CursorDelegate::connectTo(Text *text)
 {
@@ -45,20 +34,12 @@ void CursorDelegate::connectTo(Text *text)
 
 void CursorDelegate::setTarget(QQuickItem *target)
 {
-    if (target == m_target)
+    if (target == m_target.item())
         return;
     if (m_target)
-        disconnect(m_target, nullptr, this, nullptr);
-    m_target = nullptr;
-    if (auto *input = qobject_cast<QQuickTextInput *>(target)) {
-        m_target = input;
-        m_isEdit = false;
-        connectTo(input);
-    } else if (auto *edit = qobject_cast<QQuickTextEdit *>(target)) {
-        m_target = edit;
-        m_isEdit = true;
-        connectTo(edit);
-    }
+        disconnect(m_target.item(), nullptr, this, nullptr);
+    if (m_target.set(target))
+        m_target.visit([this](auto *text) { connectTo(text); });
     updateAll();
     emit targetChanged();
 }
@@ -87,7 +68,7 @@ void CursorDelegate::updateEditable()
     if (!isComponentComplete())
         return;
     m_editable = false;
-    withTarget([this](auto *text) {
+    m_target.visit([this](auto *text) {
         m_editable = !text->isReadOnly() && text->selectionStart() == text->selectionEnd();
     });
     updateShown();
@@ -104,7 +85,7 @@ void CursorDelegate::updateShown()
 QPointF CursorDelegate::wholePixelPosition() const
 {
     QPointF position;
-    withTarget([&position](auto *text) {
+    m_target.visit([&position](auto *text) {
         const QRectF rect = text->cursorRectangle();
         position = QPointF(qFloor(rect.x()), qFloor(rect.y()));
     });
@@ -115,7 +96,7 @@ void CursorDelegate::updateGeometry()
 {
     if (!isComponentComplete())
         return;
-    withTarget([this](auto *text) {
+    m_target.visit([this](auto *text) {
         const QRectF rect = text->cursorRectangle();
         setPosition(QPointF(qFloor(rect.x()), qFloor(rect.y())));
         setSize(rect.size());
@@ -137,7 +118,7 @@ void CursorDelegate::geometryChange(const QRectF &newGeometry, const QRectF &old
 void CursorDelegate::updateColor()
 {
     if (isComponentComplete())
-        withTarget([this](auto *text) { setColor(text->color()); });
+        m_target.visit([this](auto *text) { setColor(text->color()); });
 }
 
 void CursorDelegate::itemChange(ItemChange change, const ItemChangeData &value)

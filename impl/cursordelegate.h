@@ -1,8 +1,13 @@
 #pragma once
 
+#include "eitheritem.h"
+
 #include <QtCore/qbasictimer.h>
 #include <QtQml/qqmlregistration.h>
 #include <QtQuick/private/qquickrectangle_p.h>
+
+class QQuickTextEdit;
+class QQuickTextInput;
 
 // The blinking cursor of a text control (a TextInput or TextEdit, so also a TextField or
 // TextArea): set as its `cursorDelegate` with `target` the control. The line is this item
@@ -22,7 +27,7 @@ class CursorDelegate : public QQuickRectangle
 public:
     explicit CursorDelegate(QQuickItem *parent = nullptr);
 
-    QQuickItem *target() const { return m_target; }
+    QQuickItem *target() const { return m_target.item(); }
     void setTarget(QQuickItem *target);
 
 Q_SIGNALS:
@@ -37,9 +42,6 @@ protected:
 private:
     template <typename Text>
     void connectTo(Text *text);
-    // Calls `f` with the target as its own type; does nothing without one.
-    template <typename F>
-    void withTarget(F f) const;
     void updateAll();
     void updateEditable();
     void updateShown();
@@ -49,8 +51,7 @@ private:
     void cursorMoved();
     QPointF wholePixelPosition() const;
 
-    QQuickItem *m_target = nullptr;
-    bool m_isEdit = false;
+    EitherItem<QQuickTextInput, QQuickTextEdit> m_target;
     // Editable and without a selection: all that showing needs besides focus.
     bool m_editable = false;
     QBasicTimer m_blink;

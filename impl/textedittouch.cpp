@@ -43,15 +43,9 @@ void TextEditTouch::componentComplete()
 {
     // The bar is the control's child.
     QQuickLoader *loader = bar();
-    QQuickItem *control = loader ? loader->parentItem() : nullptr;
-    if (qobject_cast<QQuickTextField *>(control))
-        m_isArea = false;
-    else if (qobject_cast<QQuickTextArea *>(control))
-        m_isArea = true;
-    else
+    if (!m_control.set(loader ? loader->parentItem() : nullptr))
         return;
-    m_control = control;
-    connect(control, &QQuickItem::activeFocusChanged, this, &TextEditTouch::focusChanged);
+    connect(m_control.item(), &QQuickItem::activeFocusChanged, this, &TextEditTouch::focusChanged);
     m_settings = frameworkSettings(this);
     if (!m_settings)
         return;
@@ -84,10 +78,7 @@ void TextEditTouch::updateHandles()
     }
     if (m_startHandle)
         return;
-    if (m_isArea)
-        followSelection(static_cast<QQuickTextArea *>(m_control));
-    else
-        followSelection(static_cast<QQuickTextField *>(m_control));
+    m_control.visit([this](auto *control) { followSelection(control); });
     QQmlComponent component(qmlEngine(this), QUrl(u"qrc:/qt/qml/org/quarn/solvane/impl/CursorHandle.qml"_s),
                             QQmlComponent::PreferSynchronous);
     const auto make = [&](bool isSelectionEnd) {
@@ -96,8 +87,8 @@ void TextEditTouch::updateHandles()
             return handle;
         handle->setParent(this);
         if (auto *item = qobject_cast<QQuickItem *>(handle))
-            item->setParentItem(m_control);
-        handle->setProperty("target", QVariant::fromValue(m_control));
+            item->setParentItem(m_control.item());
+        handle->setProperty("target", QVariant::fromValue(m_control.item()));
         handle->setProperty("isSelectionEnd", isSelectionEnd);
         component.completeCreate();
         return handle;

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "eitheritem.h"
+
 #include <QtQml/qqmlparserstatus.h>
 #include <QtQml/qqmlregistration.h>
 #include <QtCore/qobject.h>
 
 class QQuickItem;
+class QQuickTextArea;
+class QQuickTextField;
 class QQuickLoader;
 
 // The touch pieces of a text field or text area that follow the control natively. Declared
@@ -38,8 +42,7 @@ private:
     void focusChanged();
     void openPopup();
 
-    QQuickItem *m_control = nullptr;
-    bool m_isArea = false;
+    EitherItem<QQuickTextField, QQuickTextArea> m_control;
     QMetaObject::Connection m_selection;
     QObject *m_settings = nullptr;
     QObject *m_startHandle = nullptr;

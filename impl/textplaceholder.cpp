@@ -10,17 +10,6 @@ TextPlaceholder::TextPlaceholder(QQuickItem *parent)
     setElideMode(QQuickText::ElideRight);
 }
 
-template <typename F>
-void TextPlaceholder::withControl(F f)
-{
-    if (!m_control)
-        return;
-    if (m_isArea)
-        f(static_cast<QQuickTextArea *>(m_control));
-    else
-        f(static_cast<QQuickTextField *>(m_control));
-}
-
 template <typename Control>
 void TextPlaceholder::connectTo(Control *control)
 {
@@ -44,17 +33,9 @@ void TextPlaceholder::connectTo(Control *control)
 void TextPlaceholder::follow(QQuickItem *item)
 {
     if (m_control)
-        disconnect(m_control, nullptr, this, nullptr);
-    m_control = nullptr;
-    if (auto *field = qobject_cast<QQuickTextField *>(item)) {
-        m_control = field;
-        m_isArea = false;
-        connectTo(field);
-    } else if (auto *area = qobject_cast<QQuickTextArea *>(item)) {
-        m_control = area;
-        m_isArea = true;
-        connectTo(area);
-    }
+        disconnect(m_control.item(), nullptr, this, nullptr);
+    if (m_control.set(item))
+        m_control.visit([this](auto *control) { connectTo(control); });
 }
 
 void TextPlaceholder::componentComplete()
@@ -88,26 +69,26 @@ void TextPlaceholder::updateAll()
 void TextPlaceholder::updateText()
 {
     if (isComponentComplete())
-        withControl([this](auto *control) { setText(control->placeholderText()); });
+        m_control.visit([this](auto *control) { setText(control->placeholderText()); });
 }
 
 void TextPlaceholder::updateFont()
 {
     if (isComponentComplete())
-        withControl([this](auto *control) { setFont(control->font()); });
+        m_control.visit([this](auto *control) { setFont(control->font()); });
 }
 
 void TextPlaceholder::updateColor()
 {
     if (isComponentComplete())
-        withControl([this](auto *control) { setColor(control->placeholderTextColor()); });
+        m_control.visit([this](auto *control) { setColor(control->placeholderTextColor()); });
 }
 
 void TextPlaceholder::updateAlignment()
 {
     if (!isComponentComplete())
         return;
-    withControl([this](auto *control) {
+    m_control.visit([this](auto *control) {
         setHAlign(QQuickText::HAlignment(control->hAlign()));
         setVAlign(QQuickText::VAlignment(control->vAlign()));
     });
@@ -117,14 +98,14 @@ void TextPlaceholder::updateAlignment()
 void TextPlaceholder::updateRenderType()
 {
     if (isComponentComplete())
-        withControl([this](auto *control) { setRenderType(QQuickText::RenderType(control->renderType())); });
+        m_control.visit([this](auto *control) { setRenderType(QQuickText::RenderType(control->renderType())); });
 }
 
 void TextPlaceholder::updateVisible()
 {
     if (!isComponentComplete())
         return;
-    withControl([this](auto *control) { m_blank = control->length() == 0 && control->preeditText().isEmpty(); });
+    m_control.visit([this](auto *control) { m_blank = control->length() == 0 && control->preeditText().isEmpty(); });
     updateShown();
 }
 
@@ -140,7 +121,7 @@ void TextPlaceholder::updateGeometry()
 {
     if (!isComponentComplete())
         return;
-    withControl([this](auto *control) {
+    m_control.visit([this](auto *control) {
         setPosition(QPointF(control->leftPadding(), control->topPadding()));
         setSize(QSizeF(control->width() - control->leftPadding() - control->rightPadding(),
                        control->height() - control->topPadding() - control->bottomPadding()));

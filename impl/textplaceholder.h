@@ -1,7 +1,12 @@
 #pragma once
 
+#include "eitheritem.h"
+
 #include <QtQml/qqmlregistration.h>
 #include <QtQuick/private/qquicktext_p.h>
+
+class QQuickTextArea;
+class QQuickTextField;
 
 // The placeholder text of a text field or text area: placed as the text control's child, it
 // fills the control's padded area and shows the control's placeholder text, font, placeholder
@@ -36,14 +41,10 @@ private Q_SLOTS:
 private:
     template <typename Control>
     void connectTo(Control *control);
-    // Calls `f` with the control as its own type; does nothing without one.
-    template <typename F>
-    void withControl(F f);
     void follow(QQuickItem *item);
     void updateAll();
 
-    QQuickItem *m_control = nullptr;
-    bool m_isArea = false;
+    EitherItem<QQuickTextField, QQuickTextArea> m_control;
     // The control holds no text, committed or being composed.
     bool m_blank = true;
 };
