@@ -6,7 +6,9 @@ import org.quarn.solvane.impl as Impl
 // Check states are compared as numbers (Qt.Unchecked 0, Qt.PartiallyChecked 1, Qt.Checked 2):
 // the ahead-of-time compiler cannot read the Qt namespace's enumerations, and every binding
 // that names them would run interpreted.
-Impl.StandardRectangle {
+// The box is the push buttons' raised face (fill, border, fades, shadow, focus ring),
+// highlighted as below.
+Impl.ButtonFace {
     id: root
 
     required property T.AbstractButton control
@@ -23,11 +25,11 @@ Impl.StandardRectangle {
     readonly property bool controlHasContent: control.contentItem ? control.contentItem.width > 0 : false
 
     // A check delegate shows its press on the row, not on the box.
-    property bool highlightBackground: checkState !== 0
+    highlightBackground: checkState !== 0
         || (control.down && !(control as T.CheckDelegate))
     // A control without `highlighted` (a check box) counts as not highlighted; the templates
     // that have it are read through casts, so that the binding compiles.
-    property bool highlightBorder: control.down || checkState !== 0
+    highlightBorder: control.down || checkState !== 0
         || !!(control as T.ItemDelegate) && (control as T.ItemDelegate).highlighted
         || !!(control as T.MenuItem) && (control as T.MenuItem).highlighted
         || !!(control as T.Button) && (control as T.Button).highlighted
@@ -43,26 +45,15 @@ Impl.StandardRectangle {
         : control.leftPadding + (control.availableWidth - width) / 2
     y: control.topPadding + (control.availableHeight - height) / 2
 
+    down: control.down
+    visualFocus: control.visualFocus
+    idleBorderColor: Impl.Theme.separatorColor()
+
     radius: Impl.Units.smallRadius
-
-    Impl.ColorFade on color {
-        enabled: root.highlightBackground
-    }
-    Impl.ColorFade on border.color {
-        enabled: root.highlightBorder
-    }
-
-    color: highlightBackground ? Tessaro.Theme.alternateBackgroundColor : Tessaro.Theme.backgroundColor
     border.width: Impl.Units.smallBorder
-    border.color: highlightBorder ? Tessaro.Theme.focusColor : Impl.Theme.separatorColor()
 
     Tessaro.Theme.colorSet: 2 // Button, as a number: see CONTRIBUTING
     Tessaro.Theme.inherit: false
-
-    Impl.SmallBoxShadow {
-        id: shadow
-        control: root.control
-    }
 
     // The marks centre by position, rounded as anchors would round, so they stay on whole
     // pixels; they take the box's theme colours rather than attaching a theme each.
@@ -124,11 +115,6 @@ Impl.StandardRectangle {
                 }
             }
         }
-    }
-
-    Impl.FocusRect {
-        baseRadius: root.radius
-        visible: root.control.visualFocus
     }
 
     // Covers the mark in the box colour and shrinks towards the mark's right edge,

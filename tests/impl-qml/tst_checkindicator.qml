@@ -81,11 +81,12 @@ TestCase {
         }
     }
 
-    // Children in stacking order: shadow, mark, focus ring, reveal cover. The mark is a
-    // loader, the mark's square, that holds the check mark or the partial mark only while it
-    // shows; the cover exists only while it covers, with its animation.
-    function shadowOf(ind) { return ind.children[0] }
-    function checkmarkLoaderOf(ind) { return ind.children[1] }
+    // Children: the mark, then the face's shadow (drawn behind the box) and focus ring, then
+    // the reveal cover. The mark is a loader, the mark's square, that holds the check mark or
+    // the partial mark only while it shows; the cover exists only while it covers, with its
+    // animation.
+    function checkmarkLoaderOf(ind) { return ind.children[0] }
+    function shadowOf(ind) { return ind.children[1] }
     function checkmarkOf(ind) {
         const item = checkmarkLoaderOf(ind).item
         return item instanceof Impl.PaintedSymbol ? item : null
@@ -402,6 +403,8 @@ TestCase {
     function test_shadowGeometry() {
         const box = createTemporaryObject(checkBoxComponent, testCase)
         const shadow = shadowOf(box.indicator)
+        verify(shadow instanceof Impl.SmallBoxShadow)
+        verify(shadow.z < 0, "behind the box")
         compare(shadow.radius, box.indicator.radius)
         compare(shadow.y, 1)
         compare(shadow.height, box.indicator.height)
