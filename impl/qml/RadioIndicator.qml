@@ -3,7 +3,9 @@ import QtQuick.Templates as T
 import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
 
-Impl.StandardRectangle {
+// The circle is the push buttons' raised face (fill, border, fades, shadow, focus ring),
+// highlighted while down or checked.
+Impl.ButtonFace {
     id: root
 
     required property T.AbstractButton control
@@ -18,28 +20,17 @@ Impl.StandardRectangle {
         : control.leftPadding + (control.availableWidth - width) / 2
     y: control.topPadding + (control.availableHeight - height) / 2
 
+    down: control.down
+    visualFocus: control.visualFocus
+    highlightBackground: control.down || control.checked
+    highlightBorder: highlightBackground || control.visualFocus || control.hovered
+    idleBorderColor: Impl.Theme.separatorColor()
+
     radius: width / 2
-
-    Impl.ColorFade on color {
-        enabled: targetValue !== undefined && (root.control.down || root.control.checked)
-    }
-    Impl.ColorFade on border.color {
-        enabled: targetValue !== undefined
-            && (root.control.down || root.control.checked || root.control.visualFocus || root.control.hovered)
-    }
-
-    color: control.down || control.checked ? Tessaro.Theme.alternateBackgroundColor : Tessaro.Theme.backgroundColor
     border.width: Impl.Units.smallBorder
-    border.color: control.down || control.checked || control.visualFocus || control.hovered
-        ? Tessaro.Theme.focusColor : Impl.Theme.separatorColor()
 
     Tessaro.Theme.colorSet: 2 // Button, as a number: see CONTRIBUTING
     Tessaro.Theme.inherit: false
-
-    Impl.SmallBoxShadow {
-        id: shadow
-        control: root.control
-    }
 
     // The dot exists only while it shows.
     Loader {
@@ -63,11 +54,6 @@ Impl.StandardRectangle {
             // The indicator's theme, which the dot would inherit: no theme object of its own.
             color: root.Tessaro.Theme.textColor
         }
-    }
-
-    Impl.FocusRect {
-        baseRadius: root.radius
-        visible: root.control.visualFocus
     }
 
     // The state names follow `checked` and change nothing themselves (the dot's scale follows

@@ -80,10 +80,10 @@ TestCase {
         }
     }
 
-    // Children in stacking order: shadow, dot, focus ring.
-    function shadowOf(ind) { return ind.children[0] }
+    // Children: the dot, then the face's shadow (drawn behind the circle) and focus ring.
     // The dot is a loader that holds its disc only while the dot shows.
-    function dotOf(ind) { return ind.children[1] }
+    function dotOf(ind) { return ind.children[0] }
+    function shadowOf(ind) { return ind.children[1] }
     function discOf(ind) { return dotOf(ind).item }
     function focusRingOf(ind) { return ind.children[2] }
 
@@ -105,6 +105,13 @@ TestCase {
         compare(ind.implicitWidth, ind.implicitHeight)
         compare(ind.radius, ind.width / 2)
         compare(shadowOf(ind).radius, ind.radius)
+        verify(shadowOf(ind).z < 0, "behind the circle")
+        compare(focusRingOf(ind).baseRadius, ind.radius)
+        // Shadow and rings stay round when the circle grows.
+        ind.width = ind.height = 30
+        compare(ind.radius, 15)
+        compare(shadowOf(ind).radius, 15)
+        compare(focusRingOf(ind).baseRadius, 15)
         compare(ind.Tessaro.Theme.colorSet, Tessaro.Theme.Button)
         compare(ind.Tessaro.Theme.inherit, false)
     }
