@@ -3,7 +3,9 @@ import QtQuick.Templates as T
 import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
 
-Impl.StandardRectangle {
+// The push buttons' raised face (border, fade, shadow, focus ring), never filled in the
+// highlight: its border shows the press, focus and hover.
+Impl.ButtonFace {
     id: root
 
     required property T.Control control
@@ -11,7 +13,7 @@ Impl.StandardRectangle {
     property real visualPosition: __slider ? __slider.visualPosition : 0
     property bool hovered: control.hovered
     property bool pressed: __slider ? __slider.pressed : false
-    property bool visualFocus: control.visualFocus
+    visualFocus: control.visualFocus
     property bool usePreciseHandle: false
 
     // Off for the first millisecond, so a slider created with a value does not glide.
@@ -50,26 +52,12 @@ Impl.StandardRectangle {
         ? control.topPadding + visualPosition * (control.availableHeight - height)
         : control.topPadding + (control.availableHeight - height) / 2
 
+    down: pressed
+    highlightBorder: pressed || visualFocus || hovered
+    idleBorderColor: Impl.Theme.separatorColor()
+
     radius: height / 2
-
-    Impl.ColorFade on border.color {
-        enabled: targetValue !== undefined && (root.pressed || root.visualFocus || root.hovered)
-    }
-    color: Tessaro.Theme.backgroundColor
     border.width: Impl.Units.smallBorder
-    border.color: pressed || visualFocus || hovered ? Tessaro.Theme.focusColor : Impl.Theme.separatorColor()
-
-    Impl.SmallBoxShadow {
-        id: shadow
-        radius: root.radius
-        opacity: root.pressed ? 0 : 1
-        visible: root.control.enabled
-    }
-
-    Impl.FocusRect {
-        baseRadius: root.radius
-        visible: root.visualFocus
-    }
 
     Timer {
         id: awfulHackTimer
