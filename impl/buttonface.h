@@ -8,7 +8,8 @@ class ColorFade;
 class FocusRect;
 class SmallBoxShadow;
 
-// The look that the push buttons and the combo box share: the fill is the alternate
+// The raised look that the push buttons, the combo box, the check and radio boxes and the
+// slider and switch handles share: the fill is the alternate
 // background while `highlightBackground` holds, transparent (`flatColor`) when flat, else the
 // background; the border is the focus colour while `highlightBorder` holds, else
 // `idleBorderColor`. A change into a highlight fades (ColorFade), the change back does not.
@@ -29,6 +30,9 @@ class ButtonFace : public StandardRectangle
     Q_PROPERTY(bool down READ isDown WRITE setDown NOTIFY downChanged FINAL)
     Q_PROPERTY(bool visualFocus READ hasVisualFocus WRITE setVisualFocus NOTIFY visualFocusChanged FINAL)
     Q_PROPERTY(QColor idleBorderColor READ idleBorderColor WRITE setIdleBorderColor NOTIFY idleBorderColorChanged FINAL)
+    // Read once, on completion: the colours come from the parent item's theme rather than
+    // from one attached to the face (a handle inside an indicator that selects the colours).
+    Q_PROPERTY(bool parentTheme READ usesParentTheme WRITE setParentTheme FINAL)
     // The background colour made fully transparent: a flat face's fill.
     Q_PROPERTY(QColor flatColor READ flatColor NOTIFY flatColorChanged FINAL)
 
@@ -50,6 +54,8 @@ public:
     QColor idleBorderColor() const { return m_idleBorderColor; }
     void setIdleBorderColor(const QColor &color);
     QColor flatColor() const { return m_flatColor; }
+    bool usesParentTheme() const { return m_parentTheme; }
+    void setParentTheme(bool parentTheme) { m_parentTheme = parentTheme; }
 
 Q_SIGNALS:
     void highlightBackgroundChanged();
@@ -95,6 +101,7 @@ private:
     bool m_editable = false;
     bool m_down = false;
     bool m_visualFocus = false;
+    bool m_parentTheme = false;
     // The document set `color` itself: the fill is left to it.
     bool m_fillGiven = false;
     bool m_complete = false;

@@ -56,11 +56,15 @@ Item {
         }
     }
 
-    Impl.StandardRectangle {
+    // The push buttons' raised face (border, fade, shadow, focus ring), never filled in the
+    // highlight: its border shows the press, focus and hover.
+    Impl.ButtonFace {
         id: handle
 
         // Off until creation completes, so a switch created checked does not slide.
         property bool loaded: false
+
+        parentTheme: true
 
         anchors.top: parent.top
         anchors.bottom: parent.bottom
@@ -77,23 +81,11 @@ Item {
         }
         x: Math.max(0, Math.min(root.width - height, root.control.visualPosition * root.width - height / 2))
 
-        Impl.ColorFade on border.color {
-            enabled: targetValue !== undefined && (root.control.down || root.control.visualFocus || root.control.hovered)
-        }
-        color: root.Tessaro.Theme.backgroundColor
+        down: root.control.down
+        visualFocus: root.control.visualFocus
+        highlightBorder: root.control.down || root.control.visualFocus || root.control.hovered
+        idleBorderColor: root.__separatorColor
         border.width: Impl.Units.smallBorder
-        border.color: root.control.down || root.control.visualFocus || root.control.hovered
-            ? root.Tessaro.Theme.focusColor : root.__separatorColor
-
-        Impl.SmallBoxShadow {
-            id: shadow
-            control: root.control
-        }
-
-        Impl.FocusRect {
-            baseRadius: handle.radius
-            visible: root.control.visualFocus
-        }
 
         Component.onCompleted: loaded = true
     }

@@ -289,6 +289,24 @@ TestCase {
         compare(fillRectOf(ind).border.width, Impl.Units.smallBorder)
     }
 
+    // The handle takes the indicator's colours, and follows them when they change.
+    function test_handleFollowsIndicatorTheme() {
+        const control = createTemporaryObject(switchComponent, testCase)
+        const ind = control.indicator
+        const handle = handleOf(ind)
+        const theme = ind.Tessaro.Theme
+        // A copy: a colour read from a property follows that property.
+        const c = theme.backgroundColor
+        const buttonBackground = Qt.rgba(c.r, c.g, c.b, c.a)
+        theme.colorSet = Tessaro.Theme.Tooltip
+        verify(!Qt.colorEqual(theme.backgroundColor, buttonBackground))
+        tryColor(() => handle.color, theme.backgroundColor, "handle")
+        tryColor(() => handle.border.color, separatorColor(theme, 0.2), "handle border")
+        control.down = true
+        tryColor(() => handle.border.color, theme.focusColor, "pressed handle border")
+        control.down = undefined
+    }
+
     function test_disabled() {
         const control = createTemporaryObject(switchComponent, testCase, { enabled: false })
         compare(handleOf(control.indicator).children[0].visible, false)
