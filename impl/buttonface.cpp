@@ -88,7 +88,7 @@ void ButtonFace::componentComplete()
     const QQmlData *data = QQmlData::get(this);
     m_fillGiven = (data && data->hasBindingBit(colorIndex)) || color() != QColor(Qt::white);
 
-    m_theme = ThemeAccess::attachedTheme(m_parentTheme && parentItem() ? parentItem() : this, true);
+    m_theme = ThemeAccess::attachedTheme(themeItem(), true);
     if (m_theme) {
         static const QMetaMethod read = staticMetaObject.method(staticMetaObject.indexOfSlot("readTheme()"));
         connect(m_theme, ThemeAccess::colorsChangedSignal(m_theme), this, read);
@@ -192,4 +192,9 @@ void ButtonFace::updateShadow()
         return;
     m_shadow->setOpacity(m_down ? 0 : 1);
     m_shadow->setVisible(!m_editable && !m_flat && isEnabled());
+}
+
+QQuickItem *ParentThemeFace::themeItem()
+{
+    return parentItem() ? parentItem() : this;
 }

@@ -30,9 +30,6 @@ class ButtonFace : public StandardRectangle
     Q_PROPERTY(bool down READ isDown WRITE setDown NOTIFY downChanged FINAL)
     Q_PROPERTY(bool visualFocus READ hasVisualFocus WRITE setVisualFocus NOTIFY visualFocusChanged FINAL)
     Q_PROPERTY(QColor idleBorderColor READ idleBorderColor WRITE setIdleBorderColor NOTIFY idleBorderColorChanged FINAL)
-    // Read once, on completion: the colours come from the parent item's theme rather than
-    // from one attached to the face (a handle inside an indicator that selects the colours).
-    Q_PROPERTY(bool parentTheme READ usesParentTheme WRITE setParentTheme FINAL)
     // The background colour made fully transparent: a flat face's fill.
     Q_PROPERTY(QColor flatColor READ flatColor NOTIFY flatColorChanged FINAL)
 
@@ -54,8 +51,6 @@ public:
     QColor idleBorderColor() const { return m_idleBorderColor; }
     void setIdleBorderColor(const QColor &color);
     QColor flatColor() const { return m_flatColor; }
-    bool usesParentTheme() const { return m_parentTheme; }
-    void setParentTheme(bool parentTheme) { m_parentTheme = parentTheme; }
 
 Q_SIGNALS:
     void highlightBackgroundChanged();
@@ -68,6 +63,8 @@ Q_SIGNALS:
     void flatColorChanged();
 
 protected:
+    // The item whose theme gives the colours, asked once on completion.
+    virtual QQuickItem *themeItem() { return this; }
     void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
@@ -101,8 +98,22 @@ private:
     bool m_editable = false;
     bool m_down = false;
     bool m_visualFocus = false;
-    bool m_parentTheme = false;
     // The document set `color` itself: the fill is left to it.
     bool m_fillGiven = false;
     bool m_complete = false;
+};
+
+// A face inside a piece that selects the colours (the switch's handle in its indicator): it
+// reads its parent's theme rather than attaching one of its own, which costs more than the
+// read. A type of its own, so that every other face stays as it is.
+class ParentThemeFace : public ButtonFace
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using ButtonFace::ButtonFace;
+
+protected:
+    QQuickItem *themeItem() override;
 };

@@ -58,13 +58,11 @@ Item {
 
     // The push buttons' raised face (border, fade, shadow, focus ring), never filled in the
     // highlight: its border shows the press, focus and hover.
-    Impl.ButtonFace {
+    Impl.ParentThemeFace {
         id: handle
 
         // Off until creation completes, so a switch created checked does not slide.
         property bool loaded: false
-
-        parentTheme: true
 
         anchors.top: parent.top
         anchors.bottom: parent.bottom
