@@ -1,9 +1,7 @@
 pragma Singleton
 
 import QtQuick
-import QtQuick.Templates as T
 import org.quarn.tessaro as Tessaro
-import org.quarn.solvane.impl as Impl
 
 // The style's metrics. Everything but the border widths follows the default font and the
 // framework's units, so a new application font or spacing resizes every control.
@@ -75,24 +73,6 @@ QtObject {
 
     // Speed (pixels per second) of the smoothed handle and fill movements.
     readonly property int smoothedVelocity: 800
-
-    // Text-side paddings of a button: a side where text meets the edge takes the wide
-    // value, any other side the control's horizontal padding. The sides are physical.
-    // The content layout says which of its sides hold text; an application's own content
-    // item says nothing, so then the display mode alone widens the left side.
-    // Called from the paddings' bindings, which so follow every value read here.
-    function leftTextPadding(control: T.AbstractButton, wide: real): real {
-        return !!(control.contentItem as Impl.IconLabelLayout)
-               && (control.contentItem as Impl.IconLabelLayout).wideLeftPadding
-               || control.display === T.AbstractButton.TextOnly
-               || control.display === T.AbstractButton.TextUnderIcon
-               ? wide : control.horizontalPadding
-    }
-    function rightTextPadding(control: T.AbstractButton, wide: real): real {
-        return !!(control.contentItem as Impl.IconLabelLayout)
-               && (control.contentItem as Impl.IconLabelLayout).wideRightPadding
-               ? wide : control.horizontalPadding
-    }
 
     // The check-mark size for an indicator of the given side (usually its smaller side).
     function symbolSize(size: real): real {

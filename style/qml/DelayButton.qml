@@ -10,8 +10,11 @@ T.DelayButton {
     Tessaro.Theme.inherit: false
 
     padding: Tessaro.Units.mediumSpacing
-    leftPadding: Impl.Units.leftTextPadding(control, Impl.Units.mediumHorizontalPadding)
-    rightPadding: Impl.Units.rightTextPadding(control, Impl.Units.mediumHorizontalPadding)
+    leftPadding: !!(contentItem as Impl.IconLabelLayout) && (contentItem as Impl.IconLabelLayout).wideLeftPadding
+                 || display === T.AbstractButton.TextOnly || display === T.AbstractButton.TextUnderIcon
+                 ? Impl.Units.mediumHorizontalPadding : horizontalPadding
+    rightPadding: !!(contentItem as Impl.IconLabelLayout) && (contentItem as Impl.IconLabelLayout).wideRightPadding
+                  ? Impl.Units.mediumHorizontalPadding : horizontalPadding
     spacing: Tessaro.Units.mediumSpacing
 
     icon.width: Tessaro.Units.iconSizes.sizeForLabels

@@ -28,11 +28,21 @@ T.MenuItem {
 
     spacing: Tessaro.Units.mediumSpacing
     padding: Tessaro.Units.mediumSpacing
-    // A shown check mark or submenu arrow keeps its side plain.
-    leftPadding: indicator.visible ? horizontalPadding
-                                   : Impl.Units.leftTextPadding(control, Impl.Units.mediumHorizontalPadding)
-    rightPadding: arrow.visible ? horizontalPadding
-                                : Impl.Units.rightTextPadding(control, Impl.Units.mediumHorizontalPadding)
+    // A text edge gets the wider padding. A replaced content item without the layout's
+    // members reads undefined, which counts as false.
+    // (Cast each time: Qt 6.4's compiler takes neither optional chaining nor a local
+    // variable holding an object.)
+    leftPadding: !indicator.visible
+                 && ((!!(contentItem as Impl.IconLabelLayout)
+                      && !(contentItem as Impl.IconLabelLayout).hasIcon
+                      && (contentItem as Impl.IconLabelLayout).textBesideIcon)
+                     || display === T.AbstractButton.TextOnly
+                     || display === T.AbstractButton.TextUnderIcon)
+                 ? Impl.Units.mediumHorizontalPadding : horizontalPadding
+    rightPadding: !arrow.visible && !!(contentItem as Impl.IconLabelLayout)
+                  && (contentItem as Impl.IconLabelLayout).hasLabel
+                  && display !== T.AbstractButton.IconOnly
+                  ? Impl.Units.mediumHorizontalPadding : horizontalPadding
 
     implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
                                      implicitContentWidth + leftPadding + rightPadding),

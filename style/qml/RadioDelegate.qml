@@ -7,9 +7,12 @@ T.RadioDelegate {
     id: control
 
     padding: Tessaro.Units.mediumSpacing
-    leftPadding: Impl.Units.leftTextPadding(control, Impl.Units.mediumHorizontalPadding)
-    rightPadding: indicator && indicator.visible ? horizontalPadding
-                                                 : Impl.Units.rightTextPadding(control, Impl.Units.mediumHorizontalPadding)
+    leftPadding: !!(contentItem as Impl.IconLabelLayout) && (contentItem as Impl.IconLabelLayout).wideLeftPadding
+                 || display === T.AbstractButton.TextOnly || display === T.AbstractButton.TextUnderIcon
+                 ? Impl.Units.mediumHorizontalPadding : horizontalPadding
+    rightPadding: !(indicator && indicator.visible)
+                  && !!(contentItem as Impl.IconLabelLayout) && (contentItem as Impl.IconLabelLayout).wideRightPadding
+                  ? Impl.Units.mediumHorizontalPadding : horizontalPadding
     spacing: Tessaro.Units.mediumSpacing
 
     icon.width: Tessaro.Units.iconSizes.sizeForLabels

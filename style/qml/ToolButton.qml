@@ -16,8 +16,11 @@ T.ToolButton {
     Tessaro.Theme.inherit: flat && !down && !checked
 
     padding: Tessaro.Units.largeSpacing
-    leftPadding: Impl.Units.leftTextPadding(control, Impl.Units.largeHorizontalPadding)
-    rightPadding: Impl.Units.rightTextPadding(control, Impl.Units.largeHorizontalPadding)
+    leftPadding: !!(contentItem as Impl.IconLabelLayout) && (contentItem as Impl.IconLabelLayout).wideLeftPadding
+                 || display === T.AbstractButton.TextOnly || display === T.AbstractButton.TextUnderIcon
+                 ? Impl.Units.largeHorizontalPadding : horizontalPadding
+    rightPadding: !!(contentItem as Impl.IconLabelLayout) && (contentItem as Impl.IconLabelLayout).wideRightPadding
+                  ? Impl.Units.largeHorizontalPadding : horizontalPadding
     spacing: Tessaro.Units.mediumSpacing
 
     icon.width: Tessaro.Units.iconSizes.sizeForLabels
