@@ -7,11 +7,8 @@ T.RadioDelegate {
     id: control
 
     padding: Tessaro.Units.mediumSpacing
-    leftPadding: !!(contentItem as Impl.IconLabelLayout) && (contentItem as Impl.IconLabelLayout).wideLeftPadding
-                 || display === T.AbstractButton.TextOnly || display === T.AbstractButton.TextUnderIcon
-                 ? Impl.Units.mediumHorizontalPadding : horizontalPadding
-    rightPadding: !(indicator && indicator.visible)
-                  && !!(contentItem as Impl.IconLabelLayout) && (contentItem as Impl.IconLabelLayout).wideRightPadding
+    leftPadding: Impl.TextSide.wideLeft ? Impl.Units.mediumHorizontalPadding : horizontalPadding
+    rightPadding: !(indicator && indicator.visible) && Impl.TextSide.wideRight
                   ? Impl.Units.mediumHorizontalPadding : horizontalPadding
     spacing: Tessaro.Units.mediumSpacing
 
