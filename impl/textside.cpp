@@ -2,18 +2,45 @@
 
 #include "iconlabellayout.h"
 
+#include <QtCore/private/qmetaobject_p.h>
+#include <QtQml/private/qqmldata_p.h>
+#include <QtQml/private/qqmlengine_p.h>
+#include <QtQml/private/qqmljavascriptexpression_p.h>
 #include <QtQuickTemplates2/private/qquickabstractbutton_p.h>
+
+namespace {
+
+// A property's notify signal, as the engine numbers it for a binding's dependencies.
+struct Dependency
+{
+    int property;
+    int signal;
+};
+
+Dependency dependency(const QMetaObject &type, const char *name)
+{
+    const int property = type.indexOfProperty(name);
+    return {property, QMetaObjectPrivate::signalIndex(type.property(property).notifySignal())};
+}
+
+// Makes the binding being evaluated, if any, depend on the property.
+void capture(QQmlEngine *engine, QObject *object, const Dependency &dependency)
+{
+    if (!engine)
+        return;
+    if (QQmlPropertyCapture *capture = QQmlEnginePrivate::get(engine)->propertyCapture)
+        capture->captureProperty(object, dependency.property, dependency.signal);
+}
+
+} // namespace
 
 TextSide::TextSide(QObject *parent)
     : QObject(parent)
     , m_button(qobject_cast<QQuickAbstractButton *>(parent))
+    , m_engine(qmlEngine(parent))
 {
-    if (!m_button)
-        return;
-    // The button owns this object, so neither connection outlives either end.
-    connect(m_button, &QQuickControl::contentItemChanged, this, &TextSide::followContentItem);
-    connect(m_button, &QQuickAbstractButton::displayChanged, this, &TextSide::update);
-    followContentItem();
+    // Known now, the reads' lookups find the properties at once instead of by name.
+    QQmlData::ensurePropertyCache(this);
 }
 
 TextSide *TextSide::qmlAttachedProperties(QObject *object)
@@ -21,31 +48,37 @@ TextSide *TextSide::qmlAttachedProperties(QObject *object)
     return new TextSide(object);
 }
 
-void TextSide::followContentItem()
+IconLabelLayout *TextSide::layout() const
 {
-    disconnect(m_layoutLeft);
-    disconnect(m_layoutRight);
-    if (auto *layout = qobject_cast<IconLabelLayout *>(m_button->contentItem())) {
-        m_layoutLeft = connect(layout, &IconLabelLayout::wideLeftPaddingChanged, this, &TextSide::update);
-        m_layoutRight = connect(layout, &IconLabelLayout::hasLabelChanged, this, &TextSide::update);
-    }
-    update();
+    static const Dependency contentItem = dependency(QQuickAbstractButton::staticMetaObject, "contentItem");
+    capture(m_engine, m_button, contentItem);
+    return qobject_cast<IconLabelLayout *>(m_button->contentItem());
 }
 
-void TextSide::update()
+bool TextSide::wideLeft() const
 {
-    // Read afresh rather than kept: a content item destroyed in place leaves no layout.
-    const auto *layout = qobject_cast<IconLabelLayout *>(m_button->contentItem());
-    const QQuickAbstractButton::Display display = m_button->display();
-    const bool left = (layout && layout->wideLeftPadding()) || display == QQuickAbstractButton::TextOnly
-        || display == QQuickAbstractButton::TextUnderIcon;
-    const bool right = layout && layout->hasLabel();
-    const bool leftChanged = left != m_wideLeft;
-    const bool rightChanged = right != m_wideRight;
-    m_wideLeft = left;
-    m_wideRight = right;
-    if (leftChanged)
-        Q_EMIT wideLeftChanged();
-    if (rightChanged)
-        Q_EMIT wideRightChanged();
+    if (!m_button)
+        return false;
+    static const Dependency wide = dependency(IconLabelLayout::staticMetaObject, "wideLeftPadding");
+    static const Dependency display = dependency(QQuickAbstractButton::staticMetaObject, "display");
+    if (IconLabelLayout *content = layout()) {
+        capture(m_engine, content, wide);
+        if (content->wideLeftPadding())
+            return true;
+    }
+    capture(m_engine, m_button, display);
+    const QQuickAbstractButton::Display mode = m_button->display();
+    return mode == QQuickAbstractButton::TextOnly || mode == QQuickAbstractButton::TextUnderIcon;
+}
+
+bool TextSide::wideRight() const
+{
+    if (!m_button)
+        return false;
+    static const Dependency wide = dependency(IconLabelLayout::staticMetaObject, "wideRightPadding");
+    IconLabelLayout *content = layout();
+    if (!content)
+        return false;
+    capture(m_engine, content, wide);
+    return content->hasLabel();
 }
