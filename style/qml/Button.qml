@@ -13,8 +13,11 @@ T.Button {
     Tessaro.Theme.inherit: false
 
     padding: Tessaro.Units.largeSpacing
-    leftPadding: Impl.TextSide.wideLeft ? Impl.Units.largeHorizontalPadding : horizontalPadding
-    rightPadding: Impl.TextSide.wideRight ? Impl.Units.largeHorizontalPadding : horizontalPadding
+    leftPadding: !!(contentItem as Impl.IconLabelLayout) && (contentItem as Impl.IconLabelLayout).wideLeftPadding
+                 || display === T.AbstractButton.TextOnly || display === T.AbstractButton.TextUnderIcon
+                 ? Impl.Units.largeHorizontalPadding : horizontalPadding
+    rightPadding: !!(contentItem as Impl.IconLabelLayout) && (contentItem as Impl.IconLabelLayout).wideRightPadding
+                  ? Impl.Units.largeHorizontalPadding : horizontalPadding
     spacing: Tessaro.Units.mediumSpacing
 
     icon.width: Tessaro.Units.iconSizes.sizeForLabels

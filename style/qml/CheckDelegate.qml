@@ -7,8 +7,11 @@ T.CheckDelegate {
     id: control
 
     padding: Tessaro.Units.mediumSpacing
-    leftPadding: Impl.TextSide.wideLeft ? Impl.Units.mediumHorizontalPadding : horizontalPadding
-    rightPadding: !(indicator && indicator.visible) && Impl.TextSide.wideRight
+    leftPadding: !!(contentItem as Impl.IconLabelLayout) && (contentItem as Impl.IconLabelLayout).wideLeftPadding
+                 || display === T.AbstractButton.TextOnly || display === T.AbstractButton.TextUnderIcon
+                 ? Impl.Units.mediumHorizontalPadding : horizontalPadding
+    rightPadding: !(indicator && indicator.visible)
+                  && !!(contentItem as Impl.IconLabelLayout) && (contentItem as Impl.IconLabelLayout).wideRightPadding
                   ? Impl.Units.mediumHorizontalPadding : horizontalPadding
     spacing: Tessaro.Units.mediumSpacing
 

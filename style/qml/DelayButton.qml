@@ -10,8 +10,11 @@ T.DelayButton {
     Tessaro.Theme.inherit: false
 
     padding: Tessaro.Units.mediumSpacing
-    leftPadding: Impl.TextSide.wideLeft ? Impl.Units.mediumHorizontalPadding : horizontalPadding
-    rightPadding: Impl.TextSide.wideRight ? Impl.Units.mediumHorizontalPadding : horizontalPadding
+    leftPadding: !!(contentItem as Impl.IconLabelLayout) && (contentItem as Impl.IconLabelLayout).wideLeftPadding
+                 || display === T.AbstractButton.TextOnly || display === T.AbstractButton.TextUnderIcon
+                 ? Impl.Units.mediumHorizontalPadding : horizontalPadding
+    rightPadding: !!(contentItem as Impl.IconLabelLayout) && (contentItem as Impl.IconLabelLayout).wideRightPadding
+                  ? Impl.Units.mediumHorizontalPadding : horizontalPadding
     spacing: Tessaro.Units.mediumSpacing
 
     icon.width: Tessaro.Units.iconSizes.sizeForLabels
