@@ -177,6 +177,54 @@ TestCase {
         compare(control.rightPadding, control.horizontalPadding)
     }
 
+    // The paddings follow changes made after creation, one at a time, through a
+    // replaced content item and back. L is the type's text padding, H its horizontal
+    // padding (a number: the application's own).
+    function test_textSidePaddingFollows_data() {
+        let data = []
+        for (const type of ["Button", "ToolButton", "DelayButton", "TabButton", "SwipeDelegate"])
+            data.push({ tag: type, type: type })
+        return data
+    }
+    function test_textSidePaddingFollows(data) {
+        useDistinctPaddingFont()
+        const L = data.type === "Button" || data.type === "ToolButton"
+                ? Impl.Units.largeHorizontalPadding : Impl.Units.mediumHorizontalPadding
+        const control = createTemporaryObject(componentFor(data.type), testCase,
+                                              { text: "Label", "icon.name": "document-open" })
+        verify(control)
+        const own = control.contentItem
+        const steps = [
+            // what changes, left, right
+            [() => {}, "H", "L"],
+            [() => { control.icon.name = "" }, "L", "L"],
+            [() => { control.text = "" }, "L", "H"],
+            [() => { control.horizontalPadding = 3 }, "L", 3],
+            [() => { control.icon.name = "document-open" }, 3, 3],
+            [() => { control.display = T.AbstractButton.TextUnderIcon }, "L", 3],
+            [() => { control.text = "Label" }, "L", "L"],
+            [() => { control.display = T.AbstractButton.IconOnly }, 3, 3],
+            [() => { control.display = T.AbstractButton.TextOnly }, "L", "L"],
+            // The application's own content item: the display mode alone widens the left
+            // side, the right side stays plain; the sides stay physical when mirrored.
+            [() => { control.contentItem = createTemporaryObject(plainItem, testCase) }, "L", 3],
+            [() => { control.LayoutMirroring.enabled = true }, "L", 3],
+            [() => { control.display = T.AbstractButton.TextBesideIcon }, 3, 3],
+            [() => { control.horizontalPadding = 5 }, 5, 5],
+            [() => { control.display = T.AbstractButton.TextUnderIcon }, "L", 5],
+            // The style's layout again, still mirrored.
+            [() => { control.contentItem = own }, "L", "L"],
+            [() => { control.display = T.AbstractButton.TextBesideIcon }, 5, "L"],
+        ]
+        for (let i = 0; i < steps.length; ++i) {
+            steps[i][0]()
+            const left = steps[i][1] === "L" ? L : steps[i][1] === "H" ? control.horizontalPadding : steps[i][1]
+            const right = steps[i][2] === "L" ? L : steps[i][2] === "H" ? control.horizontalPadding : steps[i][2]
+            compare(control.leftPadding, left, `step ${i}: left`)
+            compare(control.rightPadding, right, `step ${i}: right`)
+        }
+    }
+
     function test_minimumTextWidth_data() {
         return [
             { tag: "Button one letter", type: "Button", text: "A", display: T.AbstractButton.TextBesideIcon, minimum: true },
