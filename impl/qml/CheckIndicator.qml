@@ -8,10 +8,9 @@ import org.quarn.solvane.impl as Impl
 // that names them would run interpreted.
 // The box is the push buttons' raised face (fill, border, fades, shadow, focus ring),
 // highlighted as below.
-Impl.ButtonFace {
+Impl.IndicatorFace {
     id: root
 
-    required property T.AbstractButton control
     implicitHeight: Impl.Units.inlineControlHeight
     implicitWidth: implicitHeight
 
@@ -21,8 +20,6 @@ Impl.ButtonFace {
         : !!(control as T.CheckDelegate) ? (control as T.CheckDelegate).checkState
         : control.checked ? 2 : 0
     property int symbolSize: Impl.Units.symbolSize(Math.min(width, height))
-    property bool mirrored: control.mirrored
-    readonly property bool controlHasContent: control.contentItem ? control.contentItem.width > 0 : false
 
     // A check delegate shows its press on the row, not on the box.
     highlightBackground: checkState !== 0
@@ -39,11 +36,6 @@ Impl.ButtonFace {
     property bool loaded: false
 
     visible: control.checkable
-
-    x: controlHasContent
-        ? (mirrored ? control.width - width - control.rightPadding : control.leftPadding)
-        : control.leftPadding + (control.availableWidth - width) / 2
-    y: control.topPadding + (control.availableHeight - height) / 2
 
     down: control.down
     visualFocus: control.visualFocus

@@ -5,20 +5,11 @@ import org.quarn.solvane.impl as Impl
 
 // The circle is the push buttons' raised face (fill, border, fades, shadow, focus ring),
 // highlighted while down or checked.
-Impl.ButtonFace {
+Impl.IndicatorFace {
     id: root
-
-    required property T.AbstractButton control
-    property bool mirrored: control.mirrored
-    readonly property bool controlHasContent: control.contentItem ? control.contentItem.width > 0 : false
 
     implicitHeight: Impl.Units.inlineControlHeight
     implicitWidth: implicitHeight
-
-    x: controlHasContent
-        ? (mirrored ? control.width - width - control.rightPadding : control.leftPadding)
-        : control.leftPadding + (control.availableWidth - width) / 2
-    y: control.topPadding + (control.availableHeight - height) / 2
 
     down: control.down
     visualFocus: control.visualFocus

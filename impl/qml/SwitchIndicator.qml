@@ -3,20 +3,11 @@ import QtQuick.Templates as T
 import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
 
-Item {
+Impl.IndicatorItem {
     id: root
-
-    required property T.AbstractButton control
-    property bool mirrored: control.mirrored
-    readonly property bool controlHasContent: control.contentItem ? control.contentItem.width > 0 : false
 
     implicitHeight: Impl.Units.inlineControlHeight
     implicitWidth: implicitHeight * 2
-
-    x: controlHasContent
-        ? (mirrored ? control.width - width - control.rightPadding : control.leftPadding)
-        : control.leftPadding + (control.availableWidth - width) / 2
-    y: control.topPadding + (control.availableHeight - height) / 2
 
     Tessaro.Theme.colorSet: 2 // Button, as a number: see CONTRIBUTING
     Tessaro.Theme.inherit: false
