@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
 
