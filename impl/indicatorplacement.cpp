@@ -149,3 +149,29 @@ void IndicatorPlacement::place()
         : c->leftPadding();
     m_indicator->setPosition({ x, c->topPadding() + (c->availableHeight() - m_indicator->height()) / 2 });
 }
+
+void IndicatorFace::componentComplete()
+{
+    ButtonFace::componentComplete();
+    completePlacement();
+}
+
+void IndicatorFace::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    ButtonFace::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        sizeChanged();
+}
+
+void IndicatorItem::componentComplete()
+{
+    QQuickItem::componentComplete();
+    completePlacement();
+}
+
+void IndicatorItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        sizeChanged();
+}

@@ -64,30 +64,9 @@ private:
     bool m_complete = false;
 };
 
-// Places the item from its completion and on each change of its size. The owners declare
-// the properties on the placement's members and notify through its three hooks.
-template <typename Item>
-class PlacedItem : public Item, public IndicatorPlacement
-{
-public:
-    explicit PlacedItem(QQuickItem *parent) : Item(parent), IndicatorPlacement(this) {}
-
-protected:
-    void componentComplete() override
-    {
-        Item::componentComplete();
-        completePlacement();
-    }
-    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override
-    {
-        Item::geometryChange(newGeometry, oldGeometry);
-        if (newGeometry.size() != oldGeometry.size())
-            sizeChanged();
-    }
-};
-
+// The owners declare the properties on these members and notify through the three hooks.
 // The check box's and radio button's box: the raised face, placed in its control.
-class IndicatorFace : public PlacedItem<ButtonFace>
+class IndicatorFace : public ButtonFace, public IndicatorPlacement
 {
     Q_OBJECT
     QML_ELEMENT
@@ -96,7 +75,7 @@ class IndicatorFace : public PlacedItem<ButtonFace>
     Q_PROPERTY(bool controlHasContent READ controlHasContent NOTIFY controlHasContentChanged FINAL)
 
 public:
-    explicit IndicatorFace(QQuickItem *parent = nullptr) : PlacedItem(parent) {}
+    explicit IndicatorFace(QQuickItem *parent = nullptr) : ButtonFace(parent), IndicatorPlacement(this) {}
 
 Q_SIGNALS:
     void controlChanged();
@@ -104,13 +83,15 @@ Q_SIGNALS:
     void controlHasContentChanged();
 
 protected:
+    void componentComplete() override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void notifyControlChanged() override { Q_EMIT controlChanged(); }
     void notifyMirroredChanged() override { Q_EMIT mirroredChanged(); }
     void notifyControlHasContentChanged() override { Q_EMIT controlHasContentChanged(); }
 };
 
 // The switch's indicator: a plain item, placed in its control.
-class IndicatorItem : public PlacedItem<QQuickItem>
+class IndicatorItem : public QQuickItem, public IndicatorPlacement
 {
     Q_OBJECT
     QML_ELEMENT
@@ -119,7 +100,7 @@ class IndicatorItem : public PlacedItem<QQuickItem>
     Q_PROPERTY(bool controlHasContent READ controlHasContent NOTIFY controlHasContentChanged FINAL)
 
 public:
-    explicit IndicatorItem(QQuickItem *parent = nullptr) : PlacedItem(parent) {}
+    explicit IndicatorItem(QQuickItem *parent = nullptr) : QQuickItem(parent), IndicatorPlacement(this) {}
 
 Q_SIGNALS:
     void controlChanged();
@@ -127,6 +108,8 @@ Q_SIGNALS:
     void controlHasContentChanged();
 
 protected:
+    void componentComplete() override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void notifyControlChanged() override { Q_EMIT controlChanged(); }
     void notifyMirroredChanged() override { Q_EMIT mirroredChanged(); }
     void notifyControlHasContentChanged() override { Q_EMIT controlHasContentChanged(); }
