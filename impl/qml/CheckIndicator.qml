@@ -6,8 +6,6 @@ import org.quarn.solvane.impl as Impl
 // Check states are compared as numbers (Qt.Unchecked 0, Qt.PartiallyChecked 1, Qt.Checked 2):
 // the ahead-of-time compiler cannot read the Qt namespace's enumerations, and every binding
 // that names them would run interpreted.
-// The box is the push buttons' raised face (fill, border, fades, shadow, focus ring),
-// highlighted as below.
 Impl.IndicatorFace {
     id: root
 

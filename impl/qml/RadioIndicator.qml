@@ -2,8 +2,6 @@ import QtQuick
 import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
 
-// The circle is the push buttons' raised face (fill, border, fades, shadow, focus ring),
-// highlighted while down or checked.
 Impl.IndicatorFace {
     id: root
 

@@ -3,8 +3,6 @@ import QtQuick.Templates as T
 import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
 
-// The push buttons' raised face (border, fade, shadow, focus ring), never filled in the
-// highlight: its border shows the press, focus and hover.
 Impl.ButtonFace {
     id: root
 

@@ -46,8 +46,6 @@ Impl.IndicatorItem {
         }
     }
 
-    // The push buttons' raised face (border, fade, shadow, focus ring), never filled in the
-    // highlight: its border shows the press, focus and hover.
     Impl.ParentThemeFace {
         id: handle
 
