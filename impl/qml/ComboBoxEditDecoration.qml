@@ -30,14 +30,22 @@ Item {
         anchors.bottomMargin: root.comboBox.bottomPadding
                               + (!!(root.comboBox.contentItem as TextInput) ? (root.comboBox.contentItem as TextInput).bottomPadding : 0)
 
-        Impl.ColorFade on color {
+        // Declared before the colour: the fade runs into the accent, not out of it.
+        Behavior on color {
             enabled: root.comboBox.down || root.comboBox.hovered
+            ColorAnimation {
+                duration: Tessaro.Units.shortDuration
+                easing.type: Easing.OutCubic
+            }
         }
         color: accent ? Tessaro.Theme.focusColor : Impl.Theme.separatorColor()
     }
 
     // The arrow's area, from the line to the outer edge; rounded on its two outer corners.
-    Impl.PressedFill {
+    // Shown at once on a press, faded out on release and then hidden.
+    Impl.StandardRectangle {
+        id: pressedBg
+
         property real leftRadius: root.comboBox.mirrored ? radius : 0
         property real rightRadius: root.comboBox.mirrored ? 0 : radius
 
@@ -56,6 +64,37 @@ Item {
         color: Tessaro.Theme.alternateBackgroundColor
         border.color: Tessaro.Theme.focusColor
         border.width: Impl.Units.smallBorder
-        pressed: root.comboBox.down
+        visible: false
+        opacity: 0
+
+        states: State {
+            name: "pressed"
+            when: root.comboBox.down && root.comboBox.editable
+            PropertyChanges {
+                target: pressedBg
+                opacity: 1
+                visible: true
+            }
+        }
+        // A number animation, not an animator: the combo box may sit in a pop-up, which can
+        // close while the fade runs, leaving no window; an animator would then wait for one
+        // and keep the animation clock running.
+        transitions: Transition {
+            from: "pressed"
+            to: ""
+            SequentialAnimation {
+                NumberAnimation {
+                    target: pressedBg
+                    property: "opacity"
+                    duration: Tessaro.Units.shortDuration
+                    easing.type: Easing.OutCubic
+                }
+                PropertyAction {
+                    target: pressedBg
+                    property: "visible"
+                    value: false
+                }
+            }
+        }
     }
 }

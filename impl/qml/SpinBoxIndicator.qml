@@ -2,6 +2,8 @@ import QtQuick
 import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
 
+// One button face of a spin box: square, at the spin box's left or right edge, rounded on
+// its outer corners, with a separator line on its inner side and the button's arrow.
 Item {
     id: root
 
@@ -10,15 +12,11 @@ Item {
     property int alignment: Qt.AlignLeft
     property bool leftAligned: alignment === Qt.AlignLeft
     property bool rightAligned: alignment === Qt.AlignRight
-    property real leftRadius: __atLeftEdge ? Impl.Units.smallRadius : 0
-    property real rightRadius: __atRightEdge ? Impl.Units.smallRadius : 0
-
-    readonly property bool __atLeftEdge: (leftAligned && !mirrored) || (rightAligned && mirrored)
-    readonly property bool __atRightEdge: (rightAligned && !mirrored) || (leftAligned && mirrored)
-    readonly property bool __highlighted: button !== null && (button.pressed || button.hovered)
+    property real leftRadius: (leftAligned && !mirrored) || (rightAligned && mirrored) ? Impl.Units.smallRadius : 0
+    property real rightRadius: (rightAligned && !mirrored) || (leftAligned && mirrored) ? Impl.Units.smallRadius : 0
 
     // A spin box that drops its indicator takes it out of its item tree: no parent then.
-    x: __atLeftEdge || !parent ? 0 : parent.width - width
+    x: (leftAligned && !mirrored) || (rightAligned && mirrored) || !parent ? 0 : parent.width - width
     height: parent ? parent.height : 0
     implicitHeight: Impl.Units.mediumControlHeight
     implicitWidth: implicitHeight
@@ -27,23 +25,31 @@ Item {
     Impl.StandardRectangle {
         id: separator
         width: Impl.Units.smallBorder
-        x: root.__atLeftEdge ? root.width - width : 0
+        x: (root.leftAligned && !root.mirrored) || (root.rightAligned && root.mirrored) ? root.width - width : 0
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.topMargin: Tessaro.Units.smallSpacing
         anchors.bottomMargin: Tessaro.Units.smallSpacing
 
-        Impl.ColorFade on color {
-            enabled: root.__highlighted
+        // Declared before the colour: the fade runs into the highlight, not out of it.
+        Behavior on color {
+            enabled: !!root.button && (root.button.pressed || root.button.hovered)
+            ColorAnimation {
+                duration: Tessaro.Units.shortDuration
+                easing.type: Easing.OutCubic
+            }
         }
-        color: root.__highlighted ? Tessaro.Theme.focusColor : Impl.Theme.separatorColor()
+        color: !!root.button && (root.button.pressed || root.button.hovered)
+               ? Tessaro.Theme.focusColor : Impl.Theme.separatorColor()
     }
 
-    Impl.PressedFill {
+    Impl.StandardRectangle {
+        id: pressedBg
+
         Tessaro.Theme.colorSet: 2 // Button, as a number: see CONTRIBUTING
         Tessaro.Theme.inherit: false
 
-        pressed: root.button !== null && root.button.pressed
+        opacity: 0
         anchors.fill: parent
         color: Tessaro.Theme.alternateBackgroundColor
         topLeftRadius: root.leftRadius
@@ -52,6 +58,37 @@ Item {
         bottomRightRadius: root.rightRadius
         border.color: Tessaro.Theme.focusColor
         border.width: Impl.Units.smallBorder
+
+        // Shown at once on a press, faded out on release and then hidden.
+        states: State {
+            name: "pressed"
+            when: !!root.button && root.button.pressed
+            PropertyChanges {
+                target: pressedBg
+                opacity: 1
+                visible: true
+            }
+        }
+        // A number animation, not an animator: a spin box may sit in a pop-up, which can
+        // close, leaving the face without a window, while the fade runs; an animator would
+        // then wait for a window and keep the animation clock running.
+        transitions: Transition {
+            from: "pressed"
+            to: ""
+            SequentialAnimation {
+                NumberAnimation {
+                    target: pressedBg
+                    property: "opacity"
+                    duration: Tessaro.Units.shortDuration
+                    easing.type: Easing.OutCubic
+                }
+                PropertyAction {
+                    target: pressedBg
+                    property: "visible"
+                    value: false
+                }
+            }
+        }
     }
 
     Tessaro.Icon {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import QtTest
+import SolvaneTest
 import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
 
@@ -21,6 +22,10 @@ TestCase {
     // Controls are created under the pointer's last position: park it where none lies.
     function init() {
         mouseMove(testCase, testCase.width - 1, testCase.height - 1)
+        verify(SolvaneTest.setFrameworkDurations(50, 100, 200, 400))
+    }
+    function cleanup() {
+        verify(SolvaneTest.setFrameworkDurations(50, 100, 200, 400))
     }
 
     Component {
@@ -184,39 +189,57 @@ TestCase {
         compare(bg.width, face.width)
         compare(bg.height, face.height)
 
-        // Hidden before the first press.
-        compare(bg.visible, false)
+        // Present but fully transparent before the first press.
+        compare(bg.visible, true)
         compare(bg.opacity, 0)
+        compare(bg.state, "")
 
         // At full opacity at once on press.
         mousePress(face, face.width / 2, face.height / 2)
-        compare(bg.pressed, true)
+        compare(bg.state, "pressed")
         compare(bg.opacity, 1)
         compare(bg.visible, true)
 
-        // Fades out on release, then hides.
+        // Fades out on release (a fade too long to be skipped, however slow the machine),
+        // shown until it ends.
+        verify(SolvaneTest.setFrameworkDurations(50, 100000, 200, 400))
         mouseRelease(face, face.width / 2, face.height / 2)
-        compare(bg.pressed, false)
-        verify(Tessaro.Units.shortDuration > 0)
+        compare(bg.state, "")
+        verify(bg.transitions[0].running)
         compare(bg.visible, true)
-        tryVerify(() => bg.opacity < 1 && bg.opacity > 0, 1000, "fading")
-        tryCompare(bg, "visible", false)
-        compare(bg.opacity, 0)
+        tryVerify(() => bg.opacity < 1 && bg.opacity > 0, 5000, "fading")
 
-        // The next press shows it again, also one that comes while it fades; a fade cut
-        // short by a press does not hide it later.
-        mousePress(face, face.width / 2, face.height / 2)
-        compare(bg.visible, true)
-        compare(bg.opacity, 1)
-        mouseRelease(face, face.width / 2, face.height / 2)
-        tryVerify(() => bg.opacity < 1, 1000, "fading")
+        // A press during the fade shows it at once; the fade cut short never hides it.
         mousePress(face, face.width / 2, face.height / 2)
         compare(bg.opacity, 1)
         compare(bg.visible, true)
+        compare(bg.transitions[0].running, false)
+        verify(SolvaneTest.setFrameworkDurations(50, 100, 200, 400))
         wait(2 * Tessaro.Units.shortDuration)
         compare(bg.visible, true)
         compare(bg.opacity, 1)
+
+        // Released with the short duration: faded, then hidden until the next press.
+        mouseRelease(face, face.width / 2, face.height / 2)
+        tryCompare(bg, "visible", false, 5000)
+        compare(bg.opacity, 0)
+        mousePress(face, face.width / 2, face.height / 2)
+        compare(bg.visible, true)
+        compare(bg.opacity, 1)
+        mouseRelease(face, face.width / 2, face.height / 2)
+        tryCompare(bg, "visible", false, 5000)
+    }
+
+    // With animations off the release hides it at once.
+    function test_pressedFaceWithoutAnimations() {
+        verify(SolvaneTest.setFrameworkDurations(0, 0, 1, 2))
+        const spin = createTemporaryObject(spinBoxComponent, testCase)
+        const face = spin.down.indicator
+        const bg = pressedOf(face)
+        mousePress(face, face.width / 2, face.height / 2)
+        compare(bg.opacity, 1)
         mouseRelease(face, face.width / 2, face.height / 2)
         tryCompare(bg, "visible", false)
+        compare(bg.opacity, 0)
     }
 }
