@@ -9,43 +9,48 @@ Tessaro.ShadowedRectangle {
     id: handle
 
     property T.Dial control
-    // The separator colour of the dial's colour set, worked out once by the dial.
-    property color separatorColor
-
-    // The dial's background, read from its slot once for the geometry below.
-    readonly property Item __background: control.background
-    readonly property bool __highlighted: control.hovered || control.pressed || control.visualFocus
     property real grooveOffset: Impl.Units.grooveHeight * 4
-    // The background's smaller side. Up to twelve groove heights the knob reaches
-    // over the groove's inner edge; beyond that it keeps clear of it. Laid out on the
-    // background: a dial whose background the application removed gets no handle geometry
-    // (0 x 0 at the origin, drawing nothing).
-    readonly property real __extent: !!__background
-        ? Math.min(__background.width, __background.height) : 0
+    // The dial's background, read from its slot once: a first read builds the deferred
+    // background, and inside a geometry binding that is a binding loop.
+    readonly property Item __background: control.background
 
+    // Laid out on the dial's background, on its smaller side e: up to twelve groove heights
+    // the knob reaches over the groove's inner edge; beyond that it keeps clear of it. A dial
+    // whose background the application removed gets no handle geometry (0 x 0 at the origin,
+    // drawing nothing).
     implicitHeight: 100 - grooveOffset + 2
     implicitWidth: implicitHeight
     height: !__background ? 0
-          : __extent - grooveOffset <= 2 * grooveOffset ? __extent - (grooveOffset / 2 - 2)
-          : __extent - (grooveOffset - 2)
+          : Math.min(__background.width, __background.height) - grooveOffset <= 2 * grooveOffset
+            ? Math.min(__background.width, __background.height) - (grooveOffset / 2 - 2)
+            : Math.min(__background.width, __background.height) - (grooveOffset - 2)
     width: height
-    x: !!__background ? __background.x + (__background.width - width) / 2 : 0
-    y: !!__background ? __background.y + (__background.height - height) / 2 : 0
+    x: __background ? __background.x + (__background.width - width) / 2 : 0
+    y: __background ? __background.y + (__background.height - height) / 2 : 0
     radius: height / 2
 
     // Declared before the colours that they animate, so the change that sets a
     // condition is judged by it: the fades run into the highlight, not out of it.
-    Impl.ColorFade on border.color {
-        enabled: handle.__highlighted
+    Behavior on border.color {
+        enabled: handle.control.hovered || handle.control.pressed || handle.control.visualFocus
+        ColorAnimation {
+            duration: Tessaro.Units.shortDuration
+            easing.type: Easing.OutCubic
+        }
     }
-    Impl.ColorFade on shadow.color {
+    Behavior on shadow.color {
         enabled: handle.control.pressed
+        ColorAnimation {
+            duration: Tessaro.Units.shortDuration
+            easing.type: Easing.OutCubic
+        }
     }
 
-    // The dial's colours, read from its theme: the knob needs none of its own.
-    color: control.Tessaro.Theme.backgroundColor
+    // The knob takes the dial's colour set.
+    color: Tessaro.Theme.backgroundColor
     border.width: Impl.Units.smallBorder
-    border.color: __highlighted ? control.Tessaro.Theme.focusColor : separatorColor
+    border.color: control.hovered || control.pressed || control.visualFocus
+        ? Tessaro.Theme.focusColor : Impl.Theme.separatorColor()
     shadow.color: control.pressed ? "transparent" : Qt.rgba(0, 0, 0, 0.2)
     // The handle's own `enabled` is the dial's: as the dial's child it inherits it (and
     // reading it here compiles, where the dial's might be shadowed).
@@ -78,7 +83,7 @@ Tessaro.ShadowedRectangle {
             x: (disc.width - width) / 2
             // Centred four pixels inside the disc's top edge.
             y: height / 2
-            color: handle.enabled ? handle.control.Tessaro.Theme.focusColor : handle.separatorColor
+            color: handle.enabled ? Tessaro.Theme.focusColor : Impl.Theme.separatorColor()
         }
     }
 

@@ -3,6 +3,8 @@ import QtQuick.Templates as T
 import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
 
+// The thumb of a scroll bar or scroll indicator: a pill in the separator colour, in the focus
+// colour while pressed, shown while the view is active and fading out after a pause.
 Impl.StandardRectangle {
     id: root
 
@@ -21,8 +23,13 @@ Impl.StandardRectangle {
     Tessaro.Theme.inherit: false
     Tessaro.Theme.colorSet: 2 // Button, as a number: see CONTRIBUTING
 
-    Impl.ColorFade on color {
+    // Declared before the colour: the fade runs into the pressed colour, not out of it.
+    Behavior on color {
         enabled: root.pressed
+        ColorAnimation {
+            duration: Tessaro.Units.shortDuration
+            easing.type: Easing.OutCubic
+        }
     }
     color: pressed ? Tessaro.Theme.focusColor : Impl.Theme.separatorColor()
 

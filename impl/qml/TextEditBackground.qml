@@ -10,10 +10,9 @@ Impl.StandardRectangle {
     property Item control: parent
     // `focusReason` and `hovered` are read by name: an item without them counts as
     // neither keyboard-focused nor hovered.
-    property bool visualFocus: control.activeFocus
+    property bool visualFocus: !!control && control.activeFocus
         && (control.focusReason === Qt.TabFocusReason || control.focusReason === Qt.BacktabFocusReason
             || control.focusReason === Qt.ShortcutFocusReason)
-    readonly property bool __hovered: control.hovered === true
 
     implicitHeight: Impl.Units.mediumControlHeight
     implicitWidth: implicitHeight
@@ -21,10 +20,15 @@ Impl.StandardRectangle {
     color: Tessaro.Theme.backgroundColor
     radius: Impl.Units.smallRadius
 
-    Impl.ColorFade on border.color {
-        enabled: root.control.activeFocus || root.__hovered
+    // Declared before the colour: the fade runs into the highlight, not out of it.
+    Behavior on border.color {
+        enabled: !!root.control && (root.control.activeFocus || root.control.hovered === true)
+        ColorAnimation {
+            duration: Tessaro.Units.shortDuration
+            easing.type: Easing.OutCubic
+        }
     }
-    border.color: control.activeFocus || __hovered
+    border.color: !!control && (control.activeFocus || control.hovered === true)
         ? Tessaro.Theme.focusColor : Impl.Theme.buttonSeparatorColor()
     border.width: Impl.Units.smallBorder
 

@@ -11,9 +11,6 @@ T.Dial {
     Tessaro.Theme.colorSet: Tessaro.Theme.Button
     Tessaro.Theme.inherit: false
 
-    // Worked out once, from the dial's own theme, for the groove and the knob.
-    readonly property color __separatorColor: Impl.Theme.separatorColor()
-
     // Dragging around the centre suits a finger; a mouse drags up and down.
     inputMode: Tessaro.Settings.tabletMode ? Dial.Circular : Dial.Vertical
 
@@ -34,17 +31,16 @@ T.Dial {
             }
         }
 
-        // The dial's colours, read from its theme: the background needs none of its own.
-        backgroundBorderColor: control.__separatorColor
-        backgroundColor: control.Tessaro.Theme.backgroundColor
-        fillBorderColor: control.Tessaro.Theme.focusColor
-        fillColor: control.Tessaro.Theme.alternateBackgroundColor
+        // The background's theme follows the dial's Button set.
+        backgroundBorderColor: Impl.Theme.separatorColor()
+        backgroundColor: Tessaro.Theme.backgroundColor
+        fillBorderColor: Tessaro.Theme.focusColor
+        fillColor: Tessaro.Theme.alternateBackgroundColor
         angle: control.angle
         grooveThickness: Impl.Units.grooveHeight
     }
 
     handle: Impl.DialHandle {
         control: control
-        separatorColor: control.__separatorColor
     }
 }

@@ -76,16 +76,12 @@ T.SpinBox {
         control: control
         implicitWidth: 3 * Impl.Units.mediumControlHeight - 2 * Impl.Units.smallBorder
         implicitHeight: Impl.Units.mediumControlHeight
-        // The content, not the spin box, takes keyboard focus.
-        visualFocus: control.visualFocus || control.__contentHasKeyboardFocus()
-    }
-
-    function __contentHasKeyboardFocus(): bool {
-        const content = control.contentItem
-        if (!content || !content.activeFocus)
-            return false
-        const reason = content.focusReason
-        return reason === Qt.TabFocusReason || reason === Qt.BacktabFocusReason
-               || reason === Qt.ShortcutFocusReason
+        // The content, not the spin box, takes keyboard focus. A content item without a
+        // `focusReason` counts as not focused by keyboard.
+        visualFocus: control.visualFocus
+            || (!!control.contentItem && control.contentItem.activeFocus
+                && (control.contentItem.focusReason === Qt.TabFocusReason
+                    || control.contentItem.focusReason === Qt.BacktabFocusReason
+                    || control.contentItem.focusReason === Qt.ShortcutFocusReason))
     }
 }
