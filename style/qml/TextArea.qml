@@ -37,9 +37,9 @@ T.TextArea {
     selectedTextColor: Tessaro.Theme.highlightedTextColor
     placeholderTextColor: Tessaro.Theme.disabledTextColor
 
-    // Shown while focused, editable and without a selection: the delegate follows that itself.
     cursorDelegate: Impl.CursorDelegate {
         target: control
+        visible: control.activeFocus && !control.readOnly && control.selectionStart === control.selectionEnd
     }
 
     background: Impl.TextEditBackground {
@@ -48,18 +48,63 @@ T.TextArea {
         visualFocus: control.visualFocus
     }
 
-    Impl.TextPlaceholder {
+    Label {
         id: placeholder
+        anchors.fill: parent
+        anchors.leftMargin: control.leftPadding
+        anchors.rightMargin: control.rightPadding
+        anchors.topMargin: control.topPadding
+        anchors.bottomMargin: control.bottomPadding
+
+        text: control.placeholderText
+        font: control.font
+        color: control.placeholderTextColor
+        horizontalAlignment: control.horizontalAlignment
+        verticalAlignment: control.verticalAlignment
+        // Gone once there is text, also text being composed; a centred one gives way to the
+        // cursor, which would sit over it.
+        visible: control.length === 0 && control.preeditText === ""
+                 && (!control.activeFocus || control.horizontalAlignment !== Qt.AlignHCenter)
+        elide: Text.ElideRight
+        renderType: control.renderType
     }
 
-    // Also follows the control's focus and selection.
-    TextEditParts {
-        id: touchParts
+    Impl.CursorHandle {
+        id: selectionStartHandle
         target: control
     }
 
+    Impl.CursorHandle {
+        id: selectionEndHandle
+        target: control
+        isSelectionEnd: true
+    }
+
+    MobileTextActionsToolBar {
+        id: mobileTextActionsToolBar
+        target: control
+    }
+
+    // The touch edit bar: ready on focus gained in tablet mode, gone (with its pop-up) on
+    // focus lost, opened when text gets selected in tablet mode.
+    onActiveFocusChanged: {
+        if (!activeFocus)
+            mobileTextActionsToolBar.visible = false
+        else if (Tessaro.Settings.tabletMode)
+            mobileTextActionsToolBar.visible = true
+    }
+    onSelectedTextChanged: {
+        if (Tessaro.Settings.tabletMode && selectedText.length > 0 && !!mobileTextActionsToolBar.item)
+            (mobileTextActionsToolBar.item as T.Popup).open()
+    }
+    // Selects the word at the press, focused without a keyboard reason (no focus ring).
     onPressAndHold: event => {
-        if (Tessaro.Settings.tabletMode && selectByMouse)
-            touchParts.targetPressedAndHeld(event.x, event.y)
+        if (!(Tessaro.Settings.tabletMode && selectByMouse))
+            return
+        forceActiveFocus()
+        cursorPosition = positionAt(event.x, event.y)
+        selectWord()
+        if (!!mobileTextActionsToolBar.item)
+            (mobileTextActionsToolBar.item as T.Popup).open()
     }
 }

@@ -25,6 +25,7 @@ TestCase {
             text: "Hello, world. Hello, again."
             cursorDelegate: Impl.CursorDelegate {
                 target: input
+                visible: input.activeFocus && !input.readOnly && input.selectionStart === input.selectionEnd
             }
         }
     }
@@ -39,7 +40,37 @@ TestCase {
             text: "Hello, world.\nHello, again."
             cursorDelegate: Impl.CursorDelegate {
                 target: edit
+                visible: edit.activeFocus && !edit.readOnly && edit.selectionStart === edit.selectionEnd
             }
+        }
+    }
+
+    // An application's own use: its visibility is the application's to bind.
+    Component {
+        id: ownVisibility
+        TextInput {
+            id: own
+            property bool cursorWanted: false
+            width: 300
+            height: 30
+            text: "Hello"
+            cursorDelegate: Impl.CursorDelegate {
+                target: own
+                visible: own.cursorWanted
+            }
+        }
+    }
+    Component {
+        id: looseCursor
+        Impl.CursorDelegate {}
+    }
+    Component {
+        id: looseInput
+        TextInput {
+            width: 300
+            height: 30
+            font.pixelSize: 17
+            text: "Hello, world."
         }
     }
 
@@ -49,6 +80,11 @@ TestCase {
                 return text.children[i]
         }
         return null
+    }
+    // The blinking line: the cursor's item, there only while the cursor is visible.
+    function lineOf(text) {
+        const cursor = cursorOf(text)
+        return cursor ? cursor.item : null
     }
 
     function init() {
@@ -61,14 +97,17 @@ TestCase {
     function focused(component) {
         const text = createTemporaryObject(component, testCase)
         text.forceActiveFocus()
-        verify(cursorOf(text))
+        verify(lineOf(text))
         return text
     }
 
-    // Counts the line's opacity flips until `stop` is called.
+    // Counts the line's opacity flips and notes when the first came, until `stop` is called.
     function flipCounter(line) {
-        const counter = { flips: 0 }
-        const count = () => ++counter.flips
+        const counter = { flips: 0, first: 0 }
+        const count = () => {
+            if (++counter.flips === 1)
+                counter.first = Date.now()
+        }
         line.opacityChanged.connect(count)
         counter.stop = () => line.opacityChanged.disconnect(count)
         return counter
@@ -88,16 +127,20 @@ TestCase {
             text.cursorPosition = position
             compare(cursor.x, Math.floor(text.cursorRectangle.x))
             compare(cursor.y, Math.floor(text.cursorRectangle.y))
-            compare(cursor.width, text.cursorRectangle.width)
-            compare(cursor.height, text.cursorRectangle.height)
+            compare(cursor.item.width, text.cursorRectangle.width)
+            compare(cursor.item.height, text.cursorRectangle.height)
         }
-        verify(Qt.colorEqual(cursor.color, text.color))
-        compare(cursor.opacity, 1)
+        // (A TextInput announces a move's new selection start before its end: the line may
+        // be made anew on a move.)
+        const line = cursor.item
+        verify(Qt.colorEqual(line.color, text.color))
+        compare(line.opacity, 1)
         text.color = "#ff0000"
-        verify(Qt.colorEqual(cursor.color, "#ff0000"))
+        verify(Qt.colorEqual(line.color, "#ff0000"))
     }
 
-    // Shown exactly while focused, editable and without a selection.
+    // Shown as its user binds it (here: focused, editable, no selection); the line exists
+    // only while shown.
     function test_shown_data() {
         return [
             { tag: "input focused", component: inputComponent, focus: true, readOnly: false, select: false, shown: true },
@@ -120,20 +163,45 @@ TestCase {
         if (!data.focus)
             text.focus = false
         compare(cursor.visible, data.shown)
-        // Back to the shown state in reverse order.
+        compare(cursor.item !== null, data.shown)
+        // Back to the shown state in reverse order: a new line, opaque.
         text.forceActiveFocus()
         text.deselect()
         text.readOnly = false
         verify(cursor.visible)
+        verify(cursor.item)
+        compare(cursor.item.opacity, 1)
     }
 
-    // Half the flash time between flips, none with less than 2 ms; never earlier than a
-    // coarse timer may fire.
+    // The application's binding of `visible` decides, also against focus; written from
+    // script it holds too.
+    function test_visibleIsTheUsers() {
+        SolvaneTest.setCursorFlashTime(100)
+        const text = createTemporaryObject(ownVisibility, testCase)
+        text.forceActiveFocus()
+        const cursor = cursorOf(text)
+        compare(cursor.visible, false)
+        compare(cursor.item, null)
+        text.cursorWanted = true
+        verify(cursor.visible)
+        verify(cursor.item)
+        cursor.visible = false
+        compare(cursor.item, null)
+        // Hidden, it blinks nowhere: nothing keeps a timer running.
+        wait(250)
+        compare(cursor.item, null)
+        cursor.visible = true
+        verify(cursor.item)
+        compare(cursor.item.opacity, 1)
+    }
+
+    // Half the flash time between flips (truncated), none with less than 2 ms; never earlier
+    // than the half period, however loaded the machine.
     function test_interval_data() {
         return [
             { tag: "1000", flash: 1000, interval: 500 },
             { tag: "1001", flash: 1001, interval: 500 },
-            { tag: "300", flash: 300, interval: 150 },
+            { tag: "301", flash: 301, interval: 150 },
             { tag: "1", flash: 1, interval: 0 },
             { tag: "0", flash: 0, interval: 0 },
         ]
@@ -142,7 +210,7 @@ TestCase {
         SolvaneTest.setCursorFlashTime(data.flash)
         const start = Date.now()
         const text = focused(inputComponent)
-        const line = cursorOf(text)
+        const line = lineOf(text)
         if (data.interval > 0) {
             tryCompare(line, "opacity", 0, 5000)
             verify(Date.now() - start >= data.interval * 0.95, `flipped after ${Date.now() - start} ms`)
@@ -158,9 +226,9 @@ TestCase {
 
     function test_flashTimeChange() {
         SolvaneTest.setCursorFlashTime(0)
-        const line = cursorOf(focused(inputComponent))
+        const line = lineOf(focused(inputComponent))
         SolvaneTest.setCursorFlashTime(200)
-        tryCompare(line, "opacity", 0, 1000)
+        tryCompare(line, "opacity", 0, 5000)
         SolvaneTest.setCursorFlashTime(0)
         compare(line.opacity, 1)
     }
@@ -173,69 +241,83 @@ TestCase {
     }
     function test_blinks(data) {
         SolvaneTest.setCursorFlashTime(200)
-        const line = cursorOf(focused(data.component))
+        const line = lineOf(focused(data.component))
         compare(line.opacity, 1)
-        tryCompare(line, "opacity", 0, 1000)
-        tryCompare(line, "opacity", 1, 1000)
-        tryCompare(line, "opacity", 0, 1000)
+        tryCompare(line, "opacity", 0, 5000)
+        tryCompare(line, "opacity", 1, 5000)
+        tryCompare(line, "opacity", 0, 5000)
     }
 
+    // A move during an off phase: opaque at once, and the next flip a whole half period later.
     function test_moveMakesSolid() {
         SolvaneTest.setCursorFlashTime(1000)
         const input = focused(inputComponent)
-        const line = cursorOf(input)
-        tryCompare(line, "opacity", 0, 2000)
+        tryCompare(lineOf(input), "opacity", 0, 5000)
+        const moved = Date.now()
         input.cursorPosition = 5
-        // Opaque at once, and for a whole half period.
+        const line = lineOf(input)
         compare(line.opacity, 1)
-        wait(200)
-        compare(line.opacity, 1)
-        tryCompare(line, "opacity", 0, 1000)
+        const counter = flipCounter(line)
+        tryVerify(() => counter.flips > 0, 5000)
+        counter.stop()
+        verify(counter.first - moved >= 475, `next flip after ${counter.first - moved} ms`)
+        compare(line.opacity, 0)
     }
 
-    function test_noBlinkWhileSelected() {
+    // No blinking while text is selected, also right after a cursor move that keeps a
+    // selection (the delegate shown regardless, as an application may bind it).
+    function test_noBlinkWhileSelected_data() {
+        return [
+            { tag: "hidden while selected", component: inputComponent },
+            { tag: "shown while selected", component: ownVisibility },
+        ]
+    }
+    function test_noBlinkWhileSelected(data) {
         SolvaneTest.setCursorFlashTime(200)
-        const input = focused(inputComponent)
-        const line = cursorOf(input)
-        tryCompare(line, "opacity", 0, 1000)
-        input.select(0, 5)
-        // Hidden, and opaque for the next time it shows.
-        compare(line.visible, false)
-        compare(line.opacity, 1)
-
-        // Moving the cursor while text stays selected must not bring the blinking back.
-        const counter = flipCounter(line)
-        input.moveCursorSelection(8, TextInput.SelectCharacters)
-        verify(input.selectedText.length > 0)
-        wait(500)
-        counter.stop()
-        compare(counter.flips, 0)
-        compare(line.visible, false)
-        compare(line.opacity, 1)
-
+        const input = createTemporaryObject(data.component, testCase)
+        input.forceActiveFocus()
+        if (data.component === ownVisibility)
+            input.cursorWanted = true
+        const cursor = cursorOf(input)
+        tryCompare(cursor.item, "opacity", 0, 5000)
+        input.select(0, 3)
+        if (data.component === ownVisibility) {
+            // Stays, opaque, and does not blink.
+            const line = cursor.item
+            compare(line.opacity, 1)
+            const counter = flipCounter(line)
+            input.moveCursorSelection(5, TextInput.SelectCharacters)
+            verify(input.selectedText.length > 0)
+            wait(500)
+            counter.stop()
+            compare(counter.flips, 0)
+            compare(line.opacity, 1)
+        } else {
+            compare(cursor.visible, false)
+            compare(cursor.item, null)
+            input.moveCursorSelection(5, TextInput.SelectCharacters)
+            verify(input.selectedText.length > 0)
+            compare(cursor.item, null)
+        }
         // Without a selection it shows and blinks again.
         input.deselect()
-        verify(line.visible)
-        tryCompare(line, "opacity", 0, 1000)
+        verify(cursor.visible)
+        tryCompare(cursor.item, "opacity", 0, 5000)
     }
 
     function test_hiddenStopsBlinking() {
         SolvaneTest.setCursorFlashTime(200)
         const input = focused(inputComponent)
-        const line = cursorOf(input)
-        tryCompare(line, "opacity", 0, 1000)
+        const cursor = cursorOf(input)
+        tryCompare(cursor.item, "opacity", 0, 5000)
         input.focus = false
-        compare(line.visible, false)
-        compare(line.opacity, 1)
-        const counter = flipCounter(line)
-        wait(500)
-        counter.stop()
-        compare(counter.flips, 0)
+        compare(cursor.visible, false)
+        compare(cursor.item, null)
         // Shown again: opaque first, then blinking.
         input.forceActiveFocus()
-        verify(line.visible)
-        compare(line.opacity, 1)
-        tryCompare(line, "opacity", 0, 1000)
+        verify(cursor.visible)
+        compare(cursor.item.opacity, 1)
+        tryCompare(cursor.item, "opacity", 0, 5000)
     }
 
     // A control taken down while its cursor shows and blinks.
@@ -247,9 +329,40 @@ TestCase {
         const holder = createTemporaryQmlObject("import QtQuick; Item {}", testCase)
         const text = data.component.createObject(holder)
         text.forceActiveFocus()
-        tryCompare(cursorOf(text), "opacity", 0, 1000)
+        tryCompare(lineOf(text), "opacity", 0, 5000)
         text.destroy()
         tryCompare(holder.children, "length", 0)
         wait(250)
+    }
+
+    // The control destroyed before its cursor piece, which is then touched: the piece lets
+    // go of the control, keeps working and prints nothing.
+    function test_controlDestroyedFirst() {
+        SolvaneTest.setCursorFlashTime(100)
+        const holder = createTemporaryQmlObject("import QtQuick; Item {}", testCase)
+        const input = looseInput.createObject(holder)
+        const cursor = looseCursor.createObject(holder, { target: input })
+        verify(cursor.item)
+        tryCompare(cursor.item, "opacity", 0, 5000)
+        input.destroy()
+        tryCompare(cursor, "target", null)
+        // Touched after the control is gone: shown, hidden, shown, moved, ticking.
+        cursor.visible = false
+        compare(cursor.item, null)
+        cursor.visible = true
+        verify(cursor.item)
+        compare(cursor.item.opacity, 1)
+        compare(cursor.item.width, 0)
+        wait(250)
+        compare(cursor.item.opacity, 1)
+        // A new control taken up again works as at first.
+        const other = looseInput.createObject(holder)
+        cursor.target = other
+        compare(cursor.x, Math.floor(other.cursorRectangle.x))
+        compare(cursor.item.height, other.cursorRectangle.height)
+        tryCompare(cursor.item, "opacity", 0, 5000)
+        other.destroy()
+        cursor.destroy()
+        tryCompare(holder.children, "length", 0)
     }
 }

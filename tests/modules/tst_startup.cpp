@@ -254,7 +254,7 @@ void tst_Startup::qmldir_data()
                                           u"depends org.quarn.solvane.impl"_s,
                                           u"depends org.quarn.guiaddons"_s,
                                           u"prefer :/qt/qml/org/quarn/solvane/"_s}
-                           << QStringList{} << QStringList{} << QStringList{u"TextEditParts"_s};
+                           << QStringList{} << QStringList{} << QStringList{};
 }
 
 void tst_Startup::qmldir()

@@ -160,26 +160,28 @@ TestCase {
         tryCompare(bar.item, "opened", true)
     }
 
-    // Outside tablet mode the handles do not exist at all; switched on, both are the control's
-    // children, the end handle without an item until there is a selection.
-    function test_handlesExistOnlyInTabletMode_data() {
+    // Each control holds a start and an end handle; outside tablet mode neither holds an
+    // item, in tablet mode the end handle holds one only while there is a selection.
+    function test_handleItemsOnlyInTabletMode_data() {
         return [ { tag: "TextField", control: "field" }, { tag: "TextArea", control: "area" } ]
     }
-    function test_handlesExistOnlyInTabletMode(data) {
+    function test_handleItemsOnlyInTabletMode(data) {
         const scene = createTemporaryObject(sceneComponent, testCase)
         const control = scene[data.control]
-        compare(handlesOf(control).length, 0)
-        Tessaro.Settings.tabletMode = true
         let handles = handlesOf(control)
         compare(handles.length, 2)
-        compare(handles.filter(h => h.item !== null).length, 0)
+        compare(handles.filter(h => h.target === control).length, 2)
+        compare(handles.filter(h => h.isSelectionEnd).length, 1)
         mouseClick(control)
         control.select(0, 3)
-        handles = handlesOf(control)
-        compare(handles.filter(h => h.target === control && h.item !== null).length, 2)
-        compare(handles.filter(h => h.isSelectionEnd).length, 1)
+        compare(handles.filter(h => h.item !== null).length, 0)
+        Tessaro.Settings.tabletMode = true
+        compare(handles.filter(h => h.item !== null).length, 2)
+        control.deselect()
+        compare(handles.filter(h => h.item !== null).length, 1)
+        compare(handles.filter(h => h.item !== null && !h.isSelectionEnd).length, 1)
         Tessaro.Settings.tabletMode = false
-        compare(handlesOf(control).length, 0)
+        compare(handles.filter(h => h.item !== null).length, 0)
     }
 
     // Taken down in tablet mode with both handles shown and the bar open.

@@ -61,7 +61,7 @@ TestCase {
     }
     function placeholderOf(control) {
         for (let i = 0; i < control.children.length; ++i) {
-            if (control.children[i] instanceof Impl.TextPlaceholder)
+            if (control.children[i] instanceof T.Label)
                 return control.children[i]
         }
         return null
@@ -103,10 +103,14 @@ TestCase {
         compare(control.implicitWidth, 200)
         compare(control.implicitHeight, Math.max(Impl.Units.mediumControlHeight,
                                                  control.contentHeight + control.topPadding + control.bottomPadding))
+        // The placeholder is the style's label: links in the theme's link colour.
         const placeholder = placeholderOf(control)
-        verify(placeholder)
-        compare(placeholder.textFormat, Text.PlainText)
+        verify(placeholder instanceof Label)
         compare(placeholder.elide, Text.ElideRight)
+        control.text = ""
+        verify(placeholder.visible)
+        compare(placeholder.linkColor, theme.linkColor)
+        control.text = "Some text"
         if (data.type === "TextField") {
             compare(control.verticalAlignment, TextInput.AlignVCenter)
         } else {
@@ -371,7 +375,7 @@ TestCase {
         compare(cursor !== null && cursor.visible, data.cursor)
         if (data.cursor) {
             compare(cursor.x, Math.floor(control.cursorRectangle.x))
-            compare(cursor.color, control.color)
+            compare(cursor.item.color, control.color)
         }
     }
 
