@@ -15,12 +15,6 @@ Item {
     Impl.StandardRectangle {
         id: separator
 
-        // Accented while pressed, or while hovered or focused unless the pointer rests on
-        // the text.
-        readonly property bool accent: root.comboBox.down
-            || ((root.comboBox.hovered || root.comboBox.visualFocus)
-                && !(root.comboBox.contentItem && root.comboBox.contentItem["hovered"] === true)) // qmllint disable
-
         x: root.comboBox.mirrored ? root.comboBox.leftPadding - width : root.width - root.comboBox.rightPadding
         width: Impl.Units.smallBorder
         anchors.top: root.top
@@ -38,7 +32,12 @@ Item {
                 easing.type: Easing.OutCubic
             }
         }
-        color: accent ? Tessaro.Theme.focusColor : Impl.Theme.separatorColor()
+        // Accented while pressed, or while hovered or focused unless the pointer rests on
+        // the text.
+        color: root.comboBox.down
+               || ((root.comboBox.hovered || root.comboBox.visualFocus)
+                   && !(root.comboBox.contentItem && root.comboBox.contentItem["hovered"] === true)) // qmllint disable
+               ? Tessaro.Theme.focusColor : Impl.Theme.separatorColor()
     }
 
     // The arrow's area, from the line to the outer edge; rounded on its two outer corners.
