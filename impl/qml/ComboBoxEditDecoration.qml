@@ -75,9 +75,9 @@ Item {
                 visible: true
             }
         }
-        // A number animation, not an animator: the combo box may sit in a pop-up, which can
-        // close while the fade runs, leaving no window; an animator would then wait for one
-        // and keep the animation clock running.
+        // A number animation, not an animator: the control may sit in a pop-up that closes
+        // while the button is held, so the release and its fade come without a window; an
+        // animator would then wait for one and keep the animation clock running.
         transitions: Transition {
             from: "pressed"
             to: ""

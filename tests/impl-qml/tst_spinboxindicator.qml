@@ -53,6 +53,26 @@ TestCase {
         }
     }
 
+    Component {
+        id: popupComponent
+        T.Popup {
+            property alias spin: popupSpin
+            width: 220
+            height: 60
+            contentItem: T.SpinBox {
+                id: popupSpin
+                width: 200
+                height: 40
+                contentItem: Item {}
+                up.indicator: Impl.SpinBoxIndicator {
+                    button: popupSpin.up
+                    alignment: Qt.AlignRight
+                    mirrored: popupSpin.mirrored
+                }
+            }
+        }
+    }
+
     // Children in stacking order: separator, pressed background, icon.
     function separatorOf(face) { return face.children[0] }
     function pressedOf(face) { return face.children[1] }
@@ -241,5 +261,26 @@ TestCase {
         mouseRelease(face, face.width / 2, face.height / 2)
         tryCompare(bg, "visible", false)
         compare(bg.opacity, 0)
+    }
+
+    // Pressed in a pop-up that closes before the release: the release comes without a
+    // window, and the fade still runs out, leaving nothing ticking.
+    function test_releasedAfterPopupClosed() {
+        const popup = createTemporaryObject(popupComponent, testCase)
+        popup.open()
+        tryCompare(popup, "opened", true)
+        const face = popup.spin.up.indicator
+        const bg = pressedOf(face)
+        mousePress(face, face.width / 2, face.height / 2)
+        compare(bg.opacity, 1)
+        popup.close()
+        tryCompare(popup, "visible", false)
+        compare(face.Window.window, null)
+        mouseRelease(testCase, 1, 1)
+        compare(popup.spin.up.pressed, false)
+        compare(bg.state, "")
+        tryCompare(bg.transitions[0], "running", false, 5000)
+        compare(bg.opacity, 0)
+        tryVerify(() => SolvaneTest.runningAnimations() === 0, 5000)
     }
 }
