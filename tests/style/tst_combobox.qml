@@ -76,7 +76,8 @@ TestCase {
         return null
     }
     function separatorOf(combo) {
-        return findIn(combo.background, "accent")
+        const decoration = findIn(combo.background, "comboBox")
+        return decoration ? decoration.children[0] : null
     }
     function pressedAreaOf(combo) {
         return findIn(combo.background, "leftRadius")
