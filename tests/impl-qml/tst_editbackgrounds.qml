@@ -238,4 +238,21 @@ TestCase {
         tryVerify(() => Qt.colorEqual(bg.border.color, expectedColor(bg, "focus")), 1000)
         compare(childWith(bg, "baseRadius").visible, false)
     }
+
+    // Without a parent and without a control it draws its idle look and prints nothing;
+    // given a parent later, it decorates it.
+    function test_withoutControl() {
+        const bg = bareBackground.createObject(null)
+        compare(bg.control, null)
+        compare(bg.visualFocus, false)
+        sameColor(bg.border.color, expectedColor(bg, "buttonSeparator"), "idle border")
+        const scene = createTemporaryObject(otherFocusComponent, testCase)
+        bg.parent = scene
+        compare(bg.control, scene)
+        bg.destroy()
+    }
+    Component {
+        id: bareBackground
+        Impl.TextEditBackground {}
+    }
 }
