@@ -101,7 +101,7 @@ T.TextField {
     }
     // Selects the word at the press, focused without a keyboard reason (no focus ring).
     onPressAndHold: event => {
-        if (!(Tessaro.Settings.tabletMode))
+        if (!Tessaro.Settings.tabletMode)
             return
         forceActiveFocus()
         cursorPosition = positionAt(event.x, event.y)
