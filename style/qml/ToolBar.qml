@@ -27,8 +27,18 @@ T.ToolBar {
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              contentHeight + topPadding + bottomPadding)
 
-    background: Impl.BarBackground {
-        implicitHeight: Impl.Units.mediumControlHeight + 2 * Tessaro.Units.smallSpacing + separator.height
-        position: control.position
+    background: Impl.StandardRectangle {
+        // The line along the edge that faces the content: under a header, above a footer.
+        property Item separator: Tessaro.Separator {
+            parent: control.background
+            visible: control.__isHeader || control.__isFooter
+            // A background taken from the bar leaves the line without a parent.
+            width: parent ? parent.width : 0
+            y: control.__isFooter || !parent ? 0 : parent.height - height
+        }
+
+        implicitHeight: Impl.Units.mediumControlHeight + 2 * Tessaro.Units.smallSpacing
+                        + (separator.visible ? separator.height : 0)
+        color: Tessaro.Theme.backgroundColor
     }
 }
