@@ -28,9 +28,10 @@ T.ItemDelegate {
     bottomInset: TableView.view ? 0 : Math.floor(verticalPadding / 2)
 
     // Any content item that reports its text as cut off gets the whole text as a tip; one
-    // without such a member counts as not truncated.
+    // without such a member counts as not truncated. Read by name: `Object()` keeps the item
+    // as it is.
     T.ToolTip.visible: (Tessaro.Settings.tabletMode ? down : hovered)
-                       && !!contentItem && contentItem.truncated === true
+                       && !!contentItem && Object(contentItem).truncated === true
     T.ToolTip.text: text
     T.ToolTip.delay: Tessaro.Units.toolTipDelay
 

@@ -18,9 +18,9 @@ T.TabBar {
     spacing: -1
     // No padding but the separator's room, on its side, and only with a background that has one.
     topPadding: __isFooter && background && background.hasOwnProperty("separator")
-                ? background.separator.height + verticalPadding : verticalPadding
+                ? Object(background).separator.height + verticalPadding : verticalPadding
     bottomPadding: __isHeader && background && background.hasOwnProperty("separator")
-                   ? background.separator.height + verticalPadding : verticalPadding
+                   ? Object(background).separator.height + verticalPadding : verticalPadding
 
     // A spacing that is not a finite number makes the content width infinite or not a
     // number (which never equals itself): each new bar width would announce a new content

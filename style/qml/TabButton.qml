@@ -33,17 +33,18 @@ T.TabButton {
 
     // Each separator line occupies a one-pixel inset, so the checked fill stops short of
     // it. Mirrored, the line that ends up on a side decides that side's inset. A line that
-    // is missing or hidden reserves nothing.
+    // is missing or hidden reserves nothing. The lines are read by name (`Object()` keeps
+    // the item as it is), as any background may offer them.
     leftInset: mirrored
-               ? (__hasRightSeparator && !!background.rightSeparatorLine && background.rightSeparatorLine.visible
-                  ? background.rightSeparatorLine.width : 0)
-               : (__hasLeftSeparator && !!background.leftSeparatorLine && background.leftSeparatorLine.visible
-                  ? background.leftSeparatorLine.width : 0)
+               ? (__hasRightSeparator && !!Object(background).rightSeparatorLine && Object(background).rightSeparatorLine.visible
+                  ? Object(background).rightSeparatorLine.width : 0)
+               : (__hasLeftSeparator && !!Object(background).leftSeparatorLine && Object(background).leftSeparatorLine.visible
+                  ? Object(background).leftSeparatorLine.width : 0)
     rightInset: mirrored
-                ? (__hasLeftSeparator && !!background.leftSeparatorLine && background.leftSeparatorLine.visible
-                   ? background.leftSeparatorLine.width : 0)
-                : (__hasRightSeparator && !!background.rightSeparatorLine && background.rightSeparatorLine.visible
-                   ? background.rightSeparatorLine.width : 0)
+                ? (__hasLeftSeparator && !!Object(background).leftSeparatorLine && Object(background).leftSeparatorLine.visible
+                   ? Object(background).leftSeparatorLine.width : 0)
+                : (__hasRightSeparator && !!Object(background).rightSeparatorLine && Object(background).rightSeparatorLine.visible
+                   ? Object(background).rightSeparatorLine.width : 0)
 
     implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
                                      implicitContentWidth + leftPadding + rightPadding),

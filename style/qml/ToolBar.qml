@@ -18,9 +18,9 @@ T.ToolBar {
     padding: Tessaro.Units.smallSpacing
     // The separator's room, on its side only, and only with a background that has one.
     topPadding: __isFooter && background && background.hasOwnProperty("separator")
-                ? background.separator.height + verticalPadding : verticalPadding
+                ? Object(background).separator.height + verticalPadding : verticalPadding
     bottomPadding: __isHeader && background && background.hasOwnProperty("separator")
-                   ? background.separator.height + verticalPadding : verticalPadding
+                   ? Object(background).separator.height + verticalPadding : verticalPadding
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             contentWidth + leftPadding + rightPadding)
