@@ -541,4 +541,26 @@ TestCase {
         shown.currentIndex = 1
         compare(s.thick.opacity, 1)
     }
+
+    // The thick line's colour fades over the long duration, here toward the focus look;
+    // without a long duration it changes at once, here back to the checked look.
+    function test_colourFades() {
+        const bar = createTemporaryObject(barComponent, testCase)
+        bar.currentIndex = 1
+        const tab = bar.itemAt(1)
+        const l = lines(tab)
+        const theme = l.thick.Tessaro.Theme
+        tryVerify(() => Qt.colorEqual(l.thick.color, theme.focusColor))
+        const checkedColor = Qt.color(l.thick.color)
+        verify(SolvaneTest.setFrameworkDurations(50, 100, 100000, 400))
+        tab.forceActiveFocus(Qt.TabFocusReason)
+        verify(tab.visualFocus)
+        wait(50)
+        verify(!Qt.colorEqual(l.thick.color, theme.alternateBackgroundColor), "jumped to the focus look")
+        verify(near(l.thick.color, checkedColor), `moved too fast: ${l.thick.color}`)
+        verify(SolvaneTest.setFrameworkDurations(50, 100, 0, 400))
+        tab.focus = false
+        bar.forceActiveFocus()
+        tryVerify(() => Qt.colorEqual(l.thick.color, theme.focusColor))
+    }
 }
