@@ -8,40 +8,32 @@ import org.quarn.solvane.impl as Impl
 Impl.ButtonBackground {
     id: root
 
-    // The control as a delay button, for its progress and delay.
-    readonly property T.DelayButton delayButton: control as T.DelayButton
-
     // The fill and its states exist only while there is progress to show.
     Loader {
-        active: root.delayButton.progress > 0
+        active: (root.control as T.DelayButton).progress > 0
         sourceComponent: Component {
             Impl.StandardRectangle {
                 id: progressFillRect
 
-                // The face and its button, reached through the loader: a component of
-                // this document cannot read the document's id compiled.
-                readonly property Impl.ButtonBackground face: parent ? parent.parent as Impl.ButtonBackground : null
-                readonly property T.DelayButton delayButton: face ? face.control as T.DelayButton : null
-
                 property real leftRadius: Impl.Units.smallRadius
-                property real radiusThreshold: progressFillRect.face.width - leftRadius
+                property real radiusThreshold: root.width - leftRadius
                 // The trailing corners round off only as the fill closes in on the far edge.
                 property real rightRadius: width > radiusThreshold ? width - radiusThreshold : 0
 
-                topLeftRadius: progressFillRect.delayButton.mirrored ? rightRadius : leftRadius
-                bottomLeftRadius: progressFillRect.delayButton.mirrored ? rightRadius : leftRadius
-                topRightRadius: progressFillRect.delayButton.mirrored ? leftRadius : rightRadius
-                bottomRightRadius: progressFillRect.delayButton.mirrored ? leftRadius : rightRadius
+                topLeftRadius: root.control.mirrored ? rightRadius : leftRadius
+                bottomLeftRadius: root.control.mirrored ? rightRadius : leftRadius
+                topRightRadius: root.control.mirrored ? leftRadius : rightRadius
+                bottomRightRadius: root.control.mirrored ? leftRadius : rightRadius
 
-                width: progressFillRect.delayButton.progress * progressFillRect.face.width
-                x: progressFillRect.delayButton.mirrored ? (1 - progressFillRect.delayButton.progress) * progressFillRect.face.width : 0
+                width: (root.control as T.DelayButton).progress * root.width
+                x: root.control.mirrored ? (1 - (root.control as T.DelayButton).progress) * root.width : 0
                 y: 0
-                height: progressFillRect.face.height
+                height: root.height
                 visible: width > 0
 
                 color: Tessaro.Theme.alternateBackgroundColor
                 border.color: Tessaro.Theme.focusColor
-                border.width: progressFillRect.face.border.width
+                border.width: root.border.width
 
                 // A fill narrower than its corner radius is kept clear of the face's
                 // rounded corners by drawing it shorter.
@@ -52,7 +44,7 @@ Impl.ButtonBackground {
                         PropertyChanges {
                             target: progressFillRect
                             y: 0
-                            height: progressFillRect.face.height
+                            height: root.height
                         }
                     },
                     State {
@@ -61,24 +53,28 @@ Impl.ButtonBackground {
                         PropertyChanges {
                             target: progressFillRect
                             y: progressFillRect.leftRadius / 2
-                            height: progressFillRect.face.height - progressFillRect.leftRadius
+                            height: root.height - progressFillRect.leftRadius
                         }
                     }
                 ]
 
                 transitions: Transition {
                     to: "normalHeight"
+                    // On Qt 6.4 an animator of no duration never writes its value, and one
+                    // started out of every window (in a closed pop-up) waits for a window,
+                    // keeping the animation clock ticking: the fill then takes its height
+                    // at once.
+                    enabled: settle.duration > 0 && !!root.control.Window.window
                     // The time the fill takes, at the pressing rate, to advance by one radius.
                     NumberAnimation {
                         property: "height"
-                        duration: Impl.Units.duration(progressFillRect.delayButton.delay * (progressFillRect.leftRadius / progressFillRect.face.width))
+                        duration: settle.duration
                     }
-                    // Not an animator, which waits for a window while a closed pop-up holds
-                    // the button out of every one, keeping the animation clock ticking.
-                    NumberAnimation {
+                    YAnimator {
+                        id: settle
                         target: progressFillRect
-                        property: "y"
-                        duration: Impl.Units.duration(progressFillRect.delayButton.delay * (progressFillRect.leftRadius / progressFillRect.face.width))
+                        duration: Impl.Units.duration((root.control as T.DelayButton).delay
+                                                      * (progressFillRect.leftRadius / root.width))
                     }
                 }
             }

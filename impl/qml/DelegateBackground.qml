@@ -14,33 +14,24 @@ Impl.StandardRectangle {
 
     readonly property bool highlight: control.highlighted || control.down
     // `row` and `index` come from the context that a view gives its delegate; they are looked
-    // up only while the view or the theme asks for alternating rows, so that the usual case
-    // runs compiled. A delegate created outside such a view has neither name: it then keeps
-    // the plain colour, silently.
+    // up only while the view or the theme asks for alternating rows. A delegate created
+    // outside such a view has neither name: it then keeps the plain colour, silently.
     readonly property bool useAlternatingColors: (!!control.TableView.view
-            && control.TableView.view.alternatingRows && __rowIsOdd())
-        || (control.Tessaro.Theme.useAlternateBackgroundColor && __indexIsOdd())
+            && control.TableView.view.alternatingRows && typeof row === "number" && row % 2 !== 0)
+        || (control.Tessaro.Theme.useAlternateBackgroundColor && typeof index === "number"
+            && index % 2 !== 0)
     readonly property color hoverColor: Qt.alpha(control.Tessaro.Theme.hoverColor, 0.3)
     readonly property color highlightColor: control.Tessaro.Theme.highlightColor
     readonly property color normalColor: useAlternatingColors
         ? control.Tessaro.Theme.alternateBackgroundColor : control.Tessaro.Theme.backgroundColor
     // Focus given by code counts as visible focus. The focus reason is asked for only while
     // the control has focus.
-    readonly property bool reallyFocus: control.visualFocus || (control.activeFocus && __focusByCode())
+    readonly property bool reallyFocus: control.visualFocus
+        || (control.activeFocus && control.focusReason === Qt.OtherFocusReason)
 
     property real horizontalPadding: Tessaro.Units.smallSpacing
     property real verticalPadding: Tessaro.Units.smallSpacing
     property real cornerRadius: Impl.Units.smallRadius
-
-    function __rowIsOdd(): bool {
-        return typeof row === "number" && row % 2 !== 0
-    }
-    function __indexIsOdd(): bool {
-        return typeof index === "number" && index % 2 !== 0
-    }
-    function __focusByCode(): bool {
-        return control.focusReason === Qt.OtherFocusReason
-    }
 
     color: normalColor
 

@@ -29,10 +29,7 @@ Impl.StandardRectangle {
         }
         y: (root.height - height) / 2
         width: 1
-        // Only a change toward the checked look is animated: an unchecked tab hides
-        // its lines at once, so shrinking them would run unseen.
         Behavior on height {
-            enabled: root.control.checked
             NumberAnimation {
                 duration: Tessaro.Units.longDuration
                 easing.type: Easing.InOutQuad
@@ -90,11 +87,12 @@ Impl.StandardRectangle {
             var c = root.control
             return c.visualFocus || c.checked || c.hovered || c.down ? 1 : 0
         }
-        // Number animations, not animators: a tab checked while a closed pop-up holds the
-        // bar out of every window would start an animator that waits for a window, keeping
-        // the animation clock ticking.
+        // On Qt 6.4 an animator of no duration never writes its value, and one started out
+        // of every window (a tab changed in a closed pop-up) waits for a window, keeping
+        // the animation clock ticking: the opacity is then set at once.
         Behavior on opacity {
-            NumberAnimation {
+            enabled: Tessaro.Units.shortDuration > 0 && !!root.control.Window.window
+            OpacityAnimator {
                 duration: Tessaro.Units.shortDuration
                 easing.type: Easing.OutCubic
             }
@@ -125,7 +123,8 @@ Impl.StandardRectangle {
         color: thickHighlightLine.Tessaro.Theme.focusColor
         opacity: root.control.visualFocus ? 1 : 0
         Behavior on opacity {
-            NumberAnimation {
+            enabled: Tessaro.Units.shortDuration > 0 && !!root.control.Window.window
+            OpacityAnimator {
                 duration: Tessaro.Units.shortDuration
                 easing.type: Easing.OutCubic
             }

@@ -27,10 +27,11 @@ T.ItemDelegate {
     topInset: TableView.view ? 0 : Math.ceil(verticalPadding / 2)
     bottomInset: TableView.view ? 0 : Math.floor(verticalPadding / 2)
 
-    // Only a content item that reports its text as cut off (a Text, a Label) gets the whole
-    // text as a tip.
+    // Any content item that reports its text as cut off gets the whole text as a tip; one
+    // without such a member counts as not truncated. Read by name: `Object()` keeps the item
+    // as it is.
     T.ToolTip.visible: (Tessaro.Settings.tabletMode ? down : hovered)
-                       && !!(contentItem as Text) && (contentItem as Text).truncated
+                       && !!contentItem && Object(contentItem).truncated === true
     T.ToolTip.text: text
     T.ToolTip.delay: Tessaro.Units.toolTipDelay
 

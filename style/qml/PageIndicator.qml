@@ -17,10 +17,12 @@ T.PageIndicator {
     // `index` comes from the repeater, `pressed` from the template, which sets it on the
     // dot under a press.
     delegate: Impl.StandardRectangle {
-        // A number animation, not an animator: one started while a closed pop-up holds the
-        // dot out of every window would wait for a window, keeping the animation clock ticking.
+        // On Qt 6.4 an animator of no duration never writes its value, and one started out
+        // of every window (a page turned in a closed pop-up) waits for a window, keeping the
+        // animation clock ticking: the opacity is then set at once.
         Behavior on opacity {
-            NumberAnimation {
+            enabled: Tessaro.Units.shortDuration > 0 && !!control.Window.window
+            OpacityAnimator {
                 duration: Tessaro.Units.shortDuration
             }
         }

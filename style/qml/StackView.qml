@@ -2,15 +2,15 @@ import QtQuick
 import QtQuick.Templates as T
 
 // Pages slide side by side across the whole width, in a fixed time that does not follow
-// the user's animation speed; mirrored layouts slide the other way. Number animations, not
-// animators: a page pushed while a closed pop-up holds the view out of every window would
-// wait for a window to slide in, keeping the view busy and the animation clock ticking.
+// the user's animation speed; mirrored layouts slide the other way. Out of every window (in a
+// closed pop-up) the pages take their places at once: an animator started there waits for a
+// window, keeping the view busy and the animation clock ticking.
 T.StackView {
     id: control
 
     pushEnter: Transition {
-        NumberAnimation {
-            property: "x"
+        enabled: !!control.Window.window
+        XAnimator {
             from: (control.mirrored ? -1 : 1) * control.width
             to: 0
             duration: 400
@@ -18,8 +18,8 @@ T.StackView {
         }
     }
     pushExit: Transition {
-        NumberAnimation {
-            property: "x"
+        enabled: !!control.Window.window
+        XAnimator {
             from: 0
             to: (control.mirrored ? -1 : 1) * -control.width
             duration: 400
@@ -27,8 +27,8 @@ T.StackView {
         }
     }
     popEnter: Transition {
-        NumberAnimation {
-            property: "x"
+        enabled: !!control.Window.window
+        XAnimator {
             from: (control.mirrored ? -1 : 1) * -control.width
             to: 0
             duration: 400
@@ -36,8 +36,8 @@ T.StackView {
         }
     }
     popExit: Transition {
-        NumberAnimation {
-            property: "x"
+        enabled: !!control.Window.window
+        XAnimator {
             from: 0
             to: (control.mirrored ? -1 : 1) * control.width
             duration: 400
@@ -45,8 +45,8 @@ T.StackView {
         }
     }
     replaceEnter: Transition {
-        NumberAnimation {
-            property: "x"
+        enabled: !!control.Window.window
+        XAnimator {
             from: (control.mirrored ? -1 : 1) * control.width
             to: 0
             duration: 400
@@ -54,8 +54,8 @@ T.StackView {
         }
     }
     replaceExit: Transition {
-        NumberAnimation {
-            property: "x"
+        enabled: !!control.Window.window
+        XAnimator {
             from: 0
             to: (control.mirrored ? -1 : 1) * -control.width
             duration: 400

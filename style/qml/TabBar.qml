@@ -18,12 +18,17 @@ T.TabBar {
     spacing: -1
     // No padding but the separator's room, on its side, and only with a background that has one.
     topPadding: __isFooter && background && background.hasOwnProperty("separator")
-                ? background.separator.height + verticalPadding : verticalPadding
+                ? Object(background).separator.height + verticalPadding : verticalPadding
     bottomPadding: __isHeader && background && background.hasOwnProperty("separator")
-                   ? background.separator.height + verticalPadding : verticalPadding
+                   ? Object(background).separator.height + verticalPadding : verticalPadding
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            contentWidth + leftPadding + rightPadding)
+    // A spacing that is not a finite number makes the content width infinite or not a
+    // number (which never equals itself): each new bar width would announce a new content
+    // width while this binding runs (a binding loop). The content then counts for nothing,
+    // and is not read.
+    implicitWidth: !isFinite(spacing) || !isFinite(contentWidth) ? implicitBackgroundWidth + leftInset + rightInset
+                                  : Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                             contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              contentHeight + topPadding + bottomPadding)
 
@@ -37,8 +42,18 @@ T.TabBar {
         snapMode: ListView.SnapToItem
     }
 
-    background: Impl.BarBackground {
-        implicitHeight: Impl.Units.mediumControlHeight + 2 * Tessaro.Units.smallSpacing + separator.height
-        position: control.position
+    background: Impl.StandardRectangle {
+        // The line along the edge that faces the content: under a header, above a footer.
+        property Item separator: Tessaro.Separator {
+            parent: control.background
+            visible: control.__isHeader || control.__isFooter
+            // A background taken from the bar leaves the line without a parent.
+            width: parent ? parent.width : 0
+            y: control.__isFooter || !parent ? 0 : parent.height - height
+        }
+
+        implicitHeight: Impl.Units.mediumControlHeight + 2 * Tessaro.Units.smallSpacing
+                        + (separator.visible ? separator.height : 0)
+        color: Tessaro.Theme.backgroundColor
     }
 }

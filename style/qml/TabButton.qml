@@ -7,17 +7,10 @@ T.TabButton {
     id: control
 
     readonly property bool __inTabBar: !!T.TabBar.tabBar
-    // The style's own background while it is shown, read from the slot once for the
-    // bindings below (its members are read through a cast, as the type can be derived from).
-    readonly property Impl.TabButtonBackground __ownBackground:
-        background && background.visible ? background as Impl.TabButtonBackground : null
-    // A background that an application supplies keeps the inset rule working only if
-    // it offers the two separator lines: the style's own background is read as such while
-    // it is shown, any other one by name.
-    readonly property bool __hasLeftSeparator: !!background
-        && (!!__ownBackground || __backgroundOffers("leftSeparatorLine"))
-    readonly property bool __hasRightSeparator: !!background
-        && (!!__ownBackground || __backgroundOffers("rightSeparatorLine"))
+    // A background that an application supplies keeps the inset rule working only if it
+    // offers the two separator lines, known by name.
+    readonly property bool __hasLeftSeparator: !!background && background.hasOwnProperty("leftSeparatorLine")
+    readonly property bool __hasRightSeparator: !!background && background.hasOwnProperty("rightSeparatorLine")
     readonly property bool __inHeader: T.TabBar.position === T.TabBar.Header
     readonly property bool __inFooter: T.TabBar.position === T.TabBar.Footer
 
@@ -39,19 +32,19 @@ T.TabButton {
     icon.height: Tessaro.Units.iconSizes.sizeForLabels
 
     // Each separator line occupies a one-pixel inset, so the checked fill stops short of
-    // it. Mirrored, the line that ends up on a side decides that side's inset.
-    leftInset: __ownBackground
-               ? (mirrored ? ((__ownBackground as Impl.TabButtonBackground).rightSeparatorLine.visible
-                              ? (__ownBackground as Impl.TabButtonBackground).rightSeparatorLine.width : 0)
-                           : ((__ownBackground as Impl.TabButtonBackground).leftSeparatorLine.visible
-                              ? (__ownBackground as Impl.TabButtonBackground).leftSeparatorLine.width : 0))
-               : !!background ? __foreignInset(mirrored ? "rightSeparatorLine" : "leftSeparatorLine") : 0
-    rightInset: __ownBackground
-                ? (mirrored ? ((__ownBackground as Impl.TabButtonBackground).leftSeparatorLine.visible
-                               ? (__ownBackground as Impl.TabButtonBackground).leftSeparatorLine.width : 0)
-                            : ((__ownBackground as Impl.TabButtonBackground).rightSeparatorLine.visible
-                               ? (__ownBackground as Impl.TabButtonBackground).rightSeparatorLine.width : 0))
-                : !!background ? __foreignInset(mirrored ? "leftSeparatorLine" : "rightSeparatorLine") : 0
+    // it. Mirrored, the line that ends up on a side decides that side's inset. A line that
+    // is missing or hidden reserves nothing. The lines are read by name (`Object()` keeps
+    // the item as it is), as any background may offer them.
+    leftInset: mirrored
+               ? (__hasRightSeparator && !!Object(background).rightSeparatorLine && Object(background).rightSeparatorLine.visible
+                  ? Object(background).rightSeparatorLine.width : 0)
+               : (__hasLeftSeparator && !!Object(background).leftSeparatorLine && Object(background).leftSeparatorLine.visible
+                  ? Object(background).leftSeparatorLine.width : 0)
+    rightInset: mirrored
+                ? (__hasLeftSeparator && !!Object(background).leftSeparatorLine && Object(background).leftSeparatorLine.visible
+                   ? Object(background).leftSeparatorLine.width : 0)
+                : (__hasRightSeparator && !!Object(background).rightSeparatorLine && Object(background).rightSeparatorLine.visible
+                   ? Object(background).rightSeparatorLine.width : 0)
 
     implicitWidth: Math.max(Math.max(implicitBackgroundWidth + leftInset + rightInset,
                                      implicitContentWidth + leftPadding + rightPadding),
@@ -59,16 +52,6 @@ T.TabButton {
     implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,
                                       implicitContentHeight + topPadding + bottomPadding),
                              implicitIndicatorHeight + topPadding + bottomPadding)
-
-    // The members of an application's background are only known by name.
-    function __backgroundOffers(name: string): bool {
-        return background[name] !== undefined
-    }
-    function __foreignInset(name: string): real {
-        if (!background || background[name] === undefined || !background[name])
-            return 0
-        return background[name].visible ? background[name].width : 0
-    }
 
     contentItem: Impl.IconLabelContent {
         control: control

@@ -18,17 +18,27 @@ T.ToolBar {
     padding: Tessaro.Units.smallSpacing
     // The separator's room, on its side only, and only with a background that has one.
     topPadding: __isFooter && background && background.hasOwnProperty("separator")
-                ? background.separator.height + verticalPadding : verticalPadding
+                ? Object(background).separator.height + verticalPadding : verticalPadding
     bottomPadding: __isHeader && background && background.hasOwnProperty("separator")
-                   ? background.separator.height + verticalPadding : verticalPadding
+                   ? Object(background).separator.height + verticalPadding : verticalPadding
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              contentHeight + topPadding + bottomPadding)
 
-    background: Impl.BarBackground {
-        implicitHeight: Impl.Units.mediumControlHeight + 2 * Tessaro.Units.smallSpacing + separator.height
-        position: control.position
+    background: Impl.StandardRectangle {
+        // The line along the edge that faces the content: under a header, above a footer.
+        property Item separator: Tessaro.Separator {
+            parent: control.background
+            visible: control.__isHeader || control.__isFooter
+            // A background taken from the bar leaves the line without a parent.
+            width: parent ? parent.width : 0
+            y: control.__isFooter || !parent ? 0 : parent.height - height
+        }
+
+        implicitHeight: Impl.Units.mediumControlHeight + 2 * Tessaro.Units.smallSpacing
+                        + (separator.visible ? separator.height : 0)
+        color: Tessaro.Theme.backgroundColor
     }
 }

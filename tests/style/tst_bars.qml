@@ -179,19 +179,160 @@ TestCase {
         checkDrawn(light, "light again")
     }
 
-    // Given to another bar, the background takes that bar's colours and keeps its line.
+    // Given to another bar (and shown again: the bar that let it go hid it), the background
+    // takes that bar's colours.
     function test_backgroundMoved() {
         const scene = createTemporaryObject(pageScene, testCase)
         const background = scene.toolBar.background
-        const separator = separatorOf(scene.toolBar)
         scene.toolBar.background = null
         scene.tabBar.Tessaro.Theme.colorSet = Tessaro.Theme.View
         scene.tabBar.background = background
         compare(background.parent, scene.tabBar)
+        background.visible = true
         verify(Qt.colorEqual(background.color, setColor(Tessaro.Theme.View)), `${background.color}`)
-        compare(separatorOf(scene.tabBar), separator)
-        compare(separator.width, background.width)
-        compare(separator.y, background.height - 1)
+    }
+
+    // An application writes the backgrounds' members from script or by declaration; they
+    // stay as written when the bar is resized, and the line keeps following the width.
+    // Declared: bindings onto the background's members, as an application writes them.
+    Component {
+        id: declaredBars
+        Column {
+            property alias toolBar: toolBar
+            property alias tabBar: tabBar
+            ToolBar { id: toolBar; width: 200 }
+            TabBar {
+                id: tabBar
+                width: 200
+                TabButton { text: "One" }
+            }
+            Repeater {
+                model: [toolBar, tabBar]
+                Item {
+                    required property Item modelData
+                    Binding { target: modelData.background; property: "color"; value: "#ff0000" }
+                    Binding { target: modelData.background; property: "radius"; value: 2 }
+                    Binding { target: modelData.background.border; property: "width"; value: 2 }
+                    Binding { target: modelData.background.border; property: "color"; value: "#00ff00" }
+                    Binding { target: modelData.background; property: "implicitHeight"; value: 50 }
+                    Binding { target: modelData.background; property: "opacity"; value: 0.5 }
+                }
+            }
+        }
+    }
+    function test_writeBackgroundMembers_data() {
+        return [
+            { tag: "tool bar, script", bar: "toolBar", declared: false },
+            { tag: "tab bar, script", bar: "tabBar", declared: false },
+            { tag: "tool bar, declared", bar: "toolBar", declared: true },
+            { tag: "tab bar, declared", bar: "tabBar", declared: true },
+        ]
+    }
+    function test_writeBackgroundMembers(data) {
+        const scene = createTemporaryObject(data.declared ? declaredBars : pageScene, testCase)
+        const bar = scene[data.bar]
+        const background = bar.background
+        if (!data.declared) {
+            background.color = "#ff0000"
+            background.radius = 2
+            background.border.width = 2
+            background.border.color = "#00ff00"
+            background.implicitHeight = 50
+            background.opacity = 0.5
+        }
+        const separator = separatorOf(bar)
+        function check(what) {
+            verify(Qt.colorEqual(background.color, "#ff0000"), `${what}: ${background.color}`)
+            compare(background.radius, 2, what)
+            compare(background.border.width, 2, what)
+            verify(Qt.colorEqual(background.border.color, "#00ff00"), what)
+            compare(background.implicitHeight, 50, what)
+            compare(background.opacity, 0.5, what)
+            compare(bar.implicitHeight, Math.max(50, bar.contentHeight + bar.topPadding + bar.bottomPadding), what)
+            compare(separator.width, background.width, what)
+            compare(separator.y, background.height - separator.height, what)
+        }
+        check("as written")
+        bar.width = 321
+        bar.height = 77
+        check("resized")
+        compare(background.width, 321)
+        compare(background.height, 77)
+
+    }
+
+    // The line's own members: hidden, it keeps its room in the padding and leaves the
+    // background's height; thicker, both follow it.
+    function test_separatorMembers_data() {
+        return [ { tag: "tool bar", bar: "toolBar" }, { tag: "tab bar", bar: "tabBar" } ]
+    }
+    function test_separatorMembers(data) {
+        const scene = createTemporaryObject(pageScene, testCase)
+        const bar = scene[data.bar]
+        const background = bar.background
+        const separator = separatorOf(bar)
+        separator.visible = false
+        compare(bar.bottomPadding, bar.verticalPadding + 1)
+        compare(background.implicitHeight, barHeight)
+        separator.visible = true
+        compare(background.implicitHeight, barHeight + 1)
+        separator.height = 3
+        compare(bar.bottomPadding, bar.verticalPadding + 3)
+        compare(background.implicitHeight, barHeight + 3)
+        bar.width = 150
+        bar.height = 60
+        compare(separator.width, 150)
+        compare(separator.y, 57)
+    }
+
+    // Spacing an application writes, however odd, lays the tabs out without a complaint,
+    // declared or written later, on a bar that takes its implicit width.
+    Component {
+        id: nanSpacedBar
+        TabBar {
+            spacing: NaN
+            TabButton { text: "One" }
+            TabButton { text: "Two" }
+        }
+    }
+    Component {
+        id: implicitBar
+        TabBar {
+            TabButton { text: "One" }
+            TabButton { text: "Two" }
+        }
+    }
+    function test_oddTabSpacing_data() {
+        return [
+            { tag: "NaN", spacing: NaN },
+            { tag: "infinite", spacing: Infinity },
+            { tag: "minus infinite", spacing: -Infinity },
+            { tag: "negative", spacing: -20 },
+            { tag: "wide", spacing: 10 },
+        ]
+    }
+    function test_oddTabSpacing(data) {
+        const declared = createTemporaryObject(nanSpacedBar, testCase)
+        waitForRendering(declared)
+        compare(declared.implicitWidth, 0)
+
+        const bar = createTemporaryObject(implicitBar, testCase)
+        const natural = bar.itemAt(0).implicitWidth + bar.itemAt(1).implicitWidth
+        bar.spacing = data.spacing
+        waitForRendering(bar)
+        if (isFinite(data.spacing))
+            compare(bar.contentItem.spacing, data.spacing)
+        verify(isFinite(bar.implicitWidth), `${bar.implicitWidth}`)
+        bar.spacing = -1
+        waitForRendering(bar)
+        verify(isFinite(bar.implicitWidth), `${bar.implicitWidth}`)
+
+        const wide = createTemporaryObject(tabRow, testCase)
+        wide.spacing = data.spacing
+        wide.currentIndex = 2
+        waitForRendering(wide)
+        if (isFinite(data.spacing))
+            compare(wide.itemAt(1).x, wide.itemAt(0).x + 80 + data.spacing)
     }
 
     Component { id: emptyToolBar; ToolBar {} }

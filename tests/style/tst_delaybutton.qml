@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Templates as T
 import QtTest
+import SolvaneTest
 import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
 
@@ -336,5 +337,26 @@ TestCase {
         const f = fill(row.first)
         for (const corner of [f.topLeftRadius, f.topRightRadius, f.bottomLeftRadius, f.bottomRightRadius])
             compare(corner, r)
+    }
+
+    // The fill settles with an animator for its offset. Out of every window it takes the
+    // full height at once and leaves no animation running.
+    function test_settleAnimatorOutOfWindow() {
+        const shown = createTemporaryObject(delayButtonComponent, testCase, { delay: 1000 })
+        shown.progress = 0.5
+        const anims = Array.from(fill(shown).transitions[0].animations)
+        verify(anims.some(a => a instanceof YAnimator))
+        verify(fill(shown).transitions[0].enabled)
+
+        const control = createTemporaryObject(delayButtonComponent, null, { delay: 100000 })
+        verify(!control.Window.window)
+        control.progress = 0.001
+        const f = fill(control)
+        compare(f.state, "reducedHeight")
+        control.progress = 0.5
+        compare(f.state, "normalHeight")
+        compare(f.y, 0)
+        compare(f.height, control.background.height)
+        compare(SolvaneTest.runningAnimations(), 0)
     }
 }

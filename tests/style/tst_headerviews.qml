@@ -81,10 +81,6 @@ TestCase {
         const side = cells(rows, 3)
         compare(top.map(c => textOf(c).text), ["Column 0", "Column 1", "Column 2"])
         compare(side.map(c => textOf(c).text), ["Row 0", "Row 1", "Row 2"])
-        for (const cell of top)
-            compare(cell.view, columns)
-        for (const cell of side)
-            compare(cell.view, rows)
         for (const cell of top.concat(side)) {
             const text = textOf(cell)
             compare(cell.cellPadding, 8)

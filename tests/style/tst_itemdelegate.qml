@@ -60,6 +60,16 @@ TestCase {
             elide: Text.ElideRight
         }
     }
+    // An application's own content items that are not text: one reports truncation, the
+    // other has no such member at all.
+    Component {
+        id: flaggedContent
+        Item { property bool truncated: true }
+    }
+    Component {
+        id: plainContent
+        Item {}
+    }
     Component { id: indicatorComponent; Item { implicitWidth: 24; implicitHeight: 12 } }
     Component {
         id: hoverOff
@@ -198,6 +208,10 @@ TestCase {
             { tag: "truncated, pressed in tablet mode", content: "eliding", tablet: true, input: "press", shows: true },
             { tag: "truncated, hovered in tablet mode", content: "eliding", tablet: true, input: "hover", shows: false },
             { tag: "not truncated, hovered", content: "short", tablet: false, input: "hover", shows: false },
+            { tag: "own item reporting truncation, hovered", content: "flagged", tablet: false, input: "hover", shows: true },
+            { tag: "own item reporting truncation, pressed in tablet mode", content: "flagged", tablet: true, input: "press", shows: true },
+            { tag: "own item without the member, hovered", content: "plain", tablet: false, input: "hover", shows: false },
+            { tag: "own item without the member, pressed in tablet mode", content: "plain", tablet: true, input: "press", shows: false },
         ]
     }
     function test_toolTip(data) {
@@ -208,7 +222,10 @@ TestCase {
         })
         compare(control.T.ToolTip.delay, Tessaro.Units.toolTipDelay)
         compare(control.T.ToolTip.text, control.text)
-        if (data.content !== "style") {
+        if (data.content === "flagged" || data.content === "plain") {
+            control.contentItem = createTemporaryObject(data.content === "flagged" ? flaggedContent : plainContent,
+                                                        testCase)
+        } else if (data.content !== "style") {
             const label = createTemporaryObject(elidingContent, testCase, { text: control.text })
             control.contentItem = label
             tryCompare(label, "truncated", data.content === "eliding")

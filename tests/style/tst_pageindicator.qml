@@ -129,4 +129,28 @@ TestCase {
         for (const dot of dotsOf(indicator))
             compare(dot.opacity, 0.33)
     }
+
+    // The fade runs as an animator: the dot's own opacity reads its start value until the fade
+    // ends. Out of every window nothing fades: the dots take their opacity at once and leave
+    // no animation running.
+    function test_fadeIsAnAnimator() {
+        verify(SolvaneTest.setFrameworkDurations(50, 100000, 200, 400))
+        const indicator = createTemporaryObject(indicatorComponent, testCase, { count: 3 })
+        const dots = dotsOf(indicator)
+        indicator.currentIndex = 1
+        wait(50)
+        compare(dots[0].opacity, 1)
+        compare(dots[1].opacity, 0.33)
+        verify(SolvaneTest.runningAnimations() > 0)
+    }
+    function test_noFadeOutOfWindow() {
+        const indicator = createTemporaryObject(indicatorComponent, null, { count: 3 })
+        verify(!indicator.Window.window)
+        const dots = Array.from(indicator.contentItem.children).filter(c => !(c instanceof Repeater))
+        compare(dots.length, 3)
+        indicator.currentIndex = 2
+        compare(dots[0].opacity, 0.33)
+        compare(dots[2].opacity, 1)
+        compare(SolvaneTest.runningAnimations(), 0)
+    }
 }

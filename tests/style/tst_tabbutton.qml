@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Templates as T
 import QtTest
+import SolvaneTest
 import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
 
@@ -316,6 +317,10 @@ TestCase {
         verify(!l.right.visible)
         compare(tab.leftInset, 0)
         compare(tab.rightInset, 0)
+        // Every change of height animates, the shrinking of the hidden lines too.
+        compare(l.left.height, h)
+        tryCompare(l.left, "height", Tessaro.Units.gridUnit)
+        compare(l.right.height, Tessaro.Units.gridUnit)
     }
 
     // The right line follows the left one's growth even where the left one is hidden.
@@ -324,6 +329,7 @@ TestCase {
         bar.currentIndex = 1
         const tab = bar.itemAt(0)
         const l = lines(tab)
+        settle(tab)
         bar.currentIndex = 0
         verify(!l.left.visible)
         verify(l.right.visible)
@@ -499,5 +505,62 @@ TestCase {
         compare(bar.currentIndex, 2)
         verify(bar.itemAt(2).checked)
         verify(!bar.itemAt(0).checked)
+    }
+
+    // The highlight lines fade as animators: a line's own opacity reads its start value
+    // until the fade ends. Out of every window nothing fades: the lines take their opacity
+    // at once and leave no animation running.
+    function cleanup() {
+        verify(SolvaneTest.setFrameworkDurations(50, 100, 200, 400))
+    }
+    function test_highlightFadeIsAnAnimator() {
+        verify(SolvaneTest.setFrameworkDurations(50, 100000, 200, 400))
+        const bar = createTemporaryObject(barComponent, testCase)
+        const l = lines(bar.itemAt(1))
+        compare(l.thick.opacity, 0)
+        bar.currentIndex = 1
+        wait(50)
+        compare(l.thick.opacity, 0)
+        verify(SolvaneTest.runningAnimations() > 0)
+    }
+    function test_noFadeOutOfWindow() {
+        const bar = createTemporaryObject(barComponent, null)
+        verify(!bar.Window.window)
+        const tab = bar.itemAt(1)
+        const l = lines(tab)
+        bar.currentIndex = 1
+        compare(l.thick.opacity, 1)
+        bar.currentIndex = 0
+        compare(l.thick.opacity, 0)
+        // The colour and height fades are number animations, which end without a window.
+        tryVerify(() => SolvaneTest.runningAnimations() === 0)
+        // Without a short duration, in a window, the change is immediate as well.
+        verify(SolvaneTest.setFrameworkDurations(50, 0, 200, 400))
+        const shown = createTemporaryObject(barComponent, testCase)
+        const s = lines(shown.itemAt(1))
+        shown.currentIndex = 1
+        compare(s.thick.opacity, 1)
+    }
+
+    // The thick line's colour fades over the long duration, here toward the focus look;
+    // without a long duration it changes at once, here back to the checked look.
+    function test_colourFades() {
+        const bar = createTemporaryObject(barComponent, testCase)
+        bar.currentIndex = 1
+        const tab = bar.itemAt(1)
+        const l = lines(tab)
+        const theme = l.thick.Tessaro.Theme
+        tryVerify(() => Qt.colorEqual(l.thick.color, theme.focusColor))
+        const checkedColor = Qt.color(l.thick.color)
+        verify(SolvaneTest.setFrameworkDurations(50, 100, 100000, 400))
+        tab.forceActiveFocus(Qt.TabFocusReason)
+        verify(tab.visualFocus)
+        wait(50)
+        verify(!Qt.colorEqual(l.thick.color, theme.alternateBackgroundColor), "jumped to the focus look")
+        verify(near(l.thick.color, checkedColor), `moved too fast: ${l.thick.color}`)
+        verify(SolvaneTest.setFrameworkDurations(50, 100, 0, 400))
+        tab.focus = false
+        bar.forceActiveFocus()
+        tryVerify(() => Qt.colorEqual(l.thick.color, theme.focusColor))
     }
 }

@@ -149,6 +149,60 @@ TestCase {
         compare(page.x, 0)
     }
 
+    // Each of the six transitions is one XAnimator over 400 ms, out-cubic, between the
+    // positions the layout direction gives.
+    function test_stackTransitionAnimators_data() {
+        return [ { tag: "left to right", mirrored: false, s: 1 }, { tag: "mirrored", mirrored: true, s: -1 } ]
+    }
+    function test_stackTransitionAnimators(data) {
+        const stack = createTemporaryObject(stackScene, testCase)
+        stack.LayoutMirroring.enabled = data.mirrored
+        const w = stack.width
+        // Qt makes a transition's animations when it first runs: run each once.
+        stack.push(stackPage, {}, StackView.Immediate)
+        stack.push(stackPage)
+        // An animator writes the page's x back only at the end: part way, the covered page
+        // still reads 0.
+        const covered = stack.get(0)
+        wait(50)
+        if (stack.busy)
+            compare(covered.x, 0)
+        tryCompare(stack, "busy", false, 3000)
+        compare(covered.x, -data.s * w)
+        stack.pop()
+        tryCompare(stack, "busy", false, 3000)
+        stack.replace(stackPage)
+        tryCompare(stack, "busy", false, 3000)
+        const expected = {
+            pushEnter: [data.s * w, 0], pushExit: [0, -data.s * w],
+            popEnter: [-data.s * w, 0], popExit: [0, data.s * w],
+            replaceEnter: [data.s * w, 0], replaceExit: [0, -data.s * w],
+        }
+        for (const name in expected) {
+            const transition = stack[name]
+            verify(transition.enabled, name)
+            compare(transition.animations.length, 1, name)
+            const animator = transition.animations[0]
+            verify(animator instanceof XAnimator, name)
+            compare(animator.duration, 400, name)
+            compare(animator.easing.type, Easing.OutCubic, name)
+            compare(animator.from, expected[name][0], name)
+            compare(animator.to, expected[name][1], name)
+        }
+    }
+
+    // Out of every window a page takes its place at once: nothing waits for a window to
+    // slide in.
+    function test_stackOutOfWindow() {
+        const stack = createTemporaryObject(stackScene, null)
+        verify(!stack.Window.window)
+        stack.push(stackPage, {}, StackView.Immediate)
+        const page = stack.push(stackPage)
+        verify(!stack.busy)
+        compare(page.x, 0)
+        compare(SolvaneTest.runningAnimations(), 0)
+    }
+
     // ---- Swipe view ----
 
     Component {
