@@ -7,6 +7,7 @@
 #include <QSGImageNode>
 #include <QtMath>
 
+#include <cmath>
 #include <vector>
 
 void ShadowedRectangleBorderGroup::setWidth(qreal width)
@@ -146,18 +147,76 @@ void ShadowedRectangle::invalidate()
     update();
 }
 
+QRectF ShadowedRectangle::pictureArea(const QRectF &rect) const
+{
+    const qreal shadowSize = qMax<qreal>(0.0, m_shadow->size());
+    QRectF area = rect;
+    if (shadowSize > 0 && m_shadow->color().alpha() > 0) {
+        const QRectF shadowRect = rect.translated(m_shadow->xOffset(), m_shadow->yOffset());
+        area = area.united(shadowRect.adjusted(-shadowSize, -shadowSize, shadowSize, shadowSize));
+    }
+    return area.toAlignedRect();
+}
+
 void ShadowedRectangle::updatePolish()
 {
     const QRectF rect = boundingRect();
     const qreal shadowSize = qMax<qreal>(0.0, m_shadow->size());
     const bool hasShadow = shadowSize > 0 && m_shadow->color().alpha() > 0;
-    const QRectF shadowRect = rect.translated(m_shadow->xOffset(), m_shadow->yOffset());
-    QRectF area = rect;
-    if (hasShadow)
-        area = area.united(shadowRect.adjusted(-shadowSize, -shadowSize, shadowSize, shadowSize));
-    area = area.toAlignedRect();
-
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    QRectF area = pictureArea(rect);
+    const QSize pixels = (area.size() * dpr).toSize();
+    const qreal halfSide = qMax<qreal>(0.0, qMin(rect.width(), rect.height()) / 2);
+    const qreal radius = qBound<qreal>(0.0, m_radius, halfSide);
+    const bool hasBorder = m_border->width() > 0 && m_border->color().alpha() > 0;
+
+    m_imageChanged = true;
+    m_ninePatch = false;
+    m_shadowOnly = hasShadow && !hasBorder && m_color.alpha() == 0;
+    if (rect.isEmpty() || pixels.isEmpty() || (!hasShadow && !hasBorder && m_color.alpha() == 0)) {
+        m_imageRect = area;
+        m_image = {};
+        return;
+    }
+
+    // Along a straight edge, further than the corner radius, the blur's reach and the offset
+    // from both corners, a shadow alone is the same in every row or column: a rectangle
+    // large enough is drawn as a small one of the same corners with that one row and column
+    // stretched. Whole pixels only, so that the cuts fall between pixels.
+    if (m_shadowOnly && dpr == std::floor(dpr) && rect.width() == std::floor(rect.width())
+        && rect.height() == std::floor(rect.height())) {
+        const qreal reach = std::ceil(3.0 * qMax(1, qRound(shadowSize * dpr / 3.0)) / dpr);
+        const qreal cornerX = std::ceil(radius) + reach + std::ceil(std::abs(m_shadow->xOffset())) + 1;
+        const qreal cornerY = std::ceil(radius) + reach + std::ceil(std::abs(m_shadow->yOffset())) + 1;
+        if (rect.width() > 2 * cornerX + 1 && rect.height() > 2 * cornerY + 1) {
+            const QRectF small(0, 0, 2 * cornerX + 1, 2 * cornerY + 1);
+            const QRectF smallArea = pictureArea(small);
+            m_ninePatch = true;
+            m_imageRect = area;
+            m_cutX[0] = cornerX;
+            m_cutX[1] = rect.width() - cornerX;
+            m_cutY[0] = cornerY;
+            m_cutY[1] = rect.height() - cornerY;
+            // The same cuts in the small picture's pixels.
+            m_pictureCutX[0] = (cornerX - smallArea.left()) * dpr;
+            m_pictureCutX[1] = (cornerX + 1 - smallArea.left()) * dpr;
+            m_pictureCutY[0] = (cornerY - smallArea.top()) * dpr;
+            m_pictureCutY[1] = (cornerY + 1 - smallArea.top()) * dpr;
+            m_image = picture(small, smallArea, dpr);
+            return;
+        }
+    }
+    m_imageRect = area;
+    m_image = picture(rect, area, dpr);
+}
+
+// Fill, border and shadow of a rectangle drawn in `area`, shared between rectangles that
+// look alike.
+QImage ShadowedRectangle::picture(const QRectF &rect, const QRectF &area, qreal dpr) const
+{
+    const qreal shadowSize = qMax<qreal>(0.0, m_shadow->size());
+    const bool hasShadow = shadowSize > 0 && m_shadow->color().alpha() > 0;
+    const QRectF shadowRect = rect.translated(m_shadow->xOffset(), m_shadow->yOffset());
     const QSize pixels = (area.size() * dpr).toSize();
     // An item of negative size (sized by a formula that went below zero) keeps both at 0.
     const qreal halfSide = qMax<qreal>(0.0, qMin(rect.width(), rect.height()) / 2);
@@ -165,23 +224,13 @@ void ShadowedRectangle::updatePolish()
     const qreal borderWidth = qBound<qreal>(0.0, m_border->width(), halfSide);
     const bool hasBorder = borderWidth > 0 && m_border->color().alpha() > 0;
 
-    m_imageRect = area;
-    m_imageChanged = true;
-    m_shadowOnly = hasShadow && !hasBorder && m_color.alpha() == 0;
-    if (rect.isEmpty() || pixels.isEmpty() || (!hasShadow && !hasBorder && m_color.alpha() == 0)) {
-        m_image = {};
-        return;
-    }
-
     const QString key = QStringLiteral("%1x%2|%3|%4|%5|%6|%7|%8|%9")
                             .arg(rect.width()).arg(rect.height()).arg(dpr).arg(radius).arg(m_color.rgba())
                             .arg(hasBorder ? QStringLiteral("%1/%2").arg(borderWidth).arg(m_border->color().rgba()) : QString())
                             .arg(hasShadow ? QStringLiteral("%1/%2").arg(shadowSize).arg(m_shadow->color().rgba()) : QString())
                             .arg(m_shadow->xOffset()).arg(m_shadow->yOffset());
-    if (const QImage *hit = imageCache().object(key)) {
-        m_image = *hit;
-        return;
-    }
+    if (const QImage *hit = imageCache().object(key))
+        return *hit;
 
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -259,7 +308,7 @@ void ShadowedRectangle::updatePolish()
         }
     }
     imageCache().insert(key, new QImage(image), int(image.sizeInBytes()));
-    m_image = std::move(image);
+    return image;
 }
 
 QSGNode *ShadowedRectangle::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
@@ -269,6 +318,14 @@ QSGNode *ShadowedRectangle::updatePaintNode(QSGNode *node, UpdatePaintNodeData *
         m_imageChanged = false;
         return nullptr;
     }
+    if (node && m_nodeIsNinePatch != m_ninePatch) {
+        delete node;
+        node = nullptr;
+    }
+    m_nodeIsNinePatch = m_ninePatch;
+    if (m_ninePatch)
+        return updateNinePatch(node);
+
     auto *imageNode = static_cast<QSGImageNode *>(node);
     if (!imageNode) {
         imageNode = window()->createImageNode();
@@ -285,6 +342,48 @@ QSGNode *ShadowedRectangle::updatePaintNode(QSGNode *node, UpdatePaintNodeData *
     }
     imageNode->setRect(m_imageRect);
     return imageNode;
+}
+
+// Eight pieces of the small picture (its middle, inside the outline, is empty), the edges'
+// middle row or column stretched along them. The first piece owns the texture.
+QSGNode *ShadowedRectangle::updateNinePatch(QSGNode *node)
+{
+    constexpr int pieces = 8;
+    if (!node) {
+        node = new QSGNode;
+        for (int i = 0; i < pieces; ++i) {
+            QSGImageNode *piece = window()->createImageNode();
+            piece->setOwnsTexture(i == 0);
+            piece->setFiltering(QSGTexture::Nearest);
+            node->appendChildNode(piece);
+        }
+        m_imageChanged = true;
+    }
+    auto *first = static_cast<QSGImageNode *>(node->firstChild());
+    if (m_imageChanged) {
+        QSGTexture *texture = window()->createTextureFromImage(m_image);
+        // Set on the others first: the first deletes the texture it held.
+        for (QSGNode *child = first->nextSibling(); child; child = child->nextSibling())
+            static_cast<QSGImageNode *>(child)->setTexture(texture);
+        first->setTexture(texture);
+        m_imageChanged = false;
+    }
+    const qreal targetX[4] = {m_imageRect.left(), m_cutX[0], m_cutX[1], m_imageRect.right()};
+    const qreal targetY[4] = {m_imageRect.top(), m_cutY[0], m_cutY[1], m_imageRect.bottom()};
+    const qreal sourceX[4] = {0, m_pictureCutX[0], m_pictureCutX[1], qreal(m_image.width())};
+    const qreal sourceY[4] = {0, m_pictureCutY[0], m_pictureCutY[1], qreal(m_image.height())};
+    QSGNode *child = first;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (row == 1 && column == 1)
+                continue;
+            auto *piece = static_cast<QSGImageNode *>(child);
+            piece->setRect(QRectF(QPointF(targetX[column], targetY[row]), QPointF(targetX[column + 1], targetY[row + 1])));
+            piece->setSourceRect(QRectF(QPointF(sourceX[column], sourceY[row]), QPointF(sourceX[column + 1], sourceY[row + 1])));
+            child = child->nextSibling();
+        }
+    }
+    return node;
 }
 
 } // namespace Tessaro
