@@ -7,6 +7,7 @@
 #include <QSGImageNode>
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -161,52 +162,19 @@ QRectF ShadowedRectangle::pictureArea(const QRectF &rect) const
 void ShadowedRectangle::updatePolish()
 {
     const QRectF rect = boundingRect();
-    const qreal shadowSize = qMax<qreal>(0.0, m_shadow->size());
-    const bool hasShadow = shadowSize > 0 && m_shadow->color().alpha() > 0;
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    QRectF area = pictureArea(rect);
+    const QRectF area = pictureArea(rect);
     const QSize pixels = (area.size() * dpr).toSize();
-    const qreal halfSide = qMax<qreal>(0.0, qMin(rect.width(), rect.height()) / 2);
-    const qreal radius = qBound<qreal>(0.0, m_radius, halfSide);
+    const bool hasShadow = m_shadow->size() > 0 && m_shadow->color().alpha() > 0;
     const bool hasBorder = m_border->width() > 0 && m_border->color().alpha() > 0;
 
+    m_imageRect = area;
     m_imageChanged = true;
-    m_ninePatch = false;
     m_shadowOnly = hasShadow && !hasBorder && m_color.alpha() == 0;
     if (rect.isEmpty() || pixels.isEmpty() || (!hasShadow && !hasBorder && m_color.alpha() == 0)) {
-        m_imageRect = area;
         m_image = {};
         return;
     }
-
-    // Along a straight edge, further than the corner radius, the blur's reach and the offset
-    // from both corners, a shadow alone is the same in every row or column: a rectangle
-    // large enough is drawn as a small one of the same corners with that one row and column
-    // stretched. Whole pixels only, so that the cuts fall between pixels.
-    if (m_shadowOnly && dpr == std::floor(dpr) && rect.width() == std::floor(rect.width())
-        && rect.height() == std::floor(rect.height())) {
-        const qreal reach = std::ceil(3.0 * qMax(1, qRound(shadowSize * dpr / 3.0)) / dpr);
-        const qreal cornerX = std::ceil(radius) + reach + std::ceil(std::abs(m_shadow->xOffset())) + 1;
-        const qreal cornerY = std::ceil(radius) + reach + std::ceil(std::abs(m_shadow->yOffset())) + 1;
-        if (rect.width() > 2 * cornerX + 1 && rect.height() > 2 * cornerY + 1) {
-            const QRectF small(0, 0, 2 * cornerX + 1, 2 * cornerY + 1);
-            const QRectF smallArea = pictureArea(small);
-            m_ninePatch = true;
-            m_imageRect = area;
-            m_cutX[0] = cornerX;
-            m_cutX[1] = rect.width() - cornerX;
-            m_cutY[0] = cornerY;
-            m_cutY[1] = rect.height() - cornerY;
-            // The same cuts in the small picture's pixels.
-            m_pictureCutX[0] = (cornerX - smallArea.left()) * dpr;
-            m_pictureCutX[1] = (cornerX + 1 - smallArea.left()) * dpr;
-            m_pictureCutY[0] = (cornerY - smallArea.top()) * dpr;
-            m_pictureCutY[1] = (cornerY + 1 - smallArea.top()) * dpr;
-            m_image = picture(small, smallArea, dpr);
-            return;
-        }
-    }
-    m_imageRect = area;
     m_image = picture(rect, area, dpr);
 }
 
@@ -231,6 +199,14 @@ QImage ShadowedRectangle::picture(const QRectF &rect, const QRectF &area, qreal 
                             .arg(m_shadow->xOffset()).arg(m_shadow->yOffset());
     if (const QImage *hit = imageCache().object(key))
         return *hit;
+
+    if (hasShadow && !hasBorder && m_color.alpha() == 0) {
+        QImage stretched = stretchedShadow(rect, area, dpr);
+        if (!stretched.isNull()) {
+            imageCache().insert(key, new QImage(stretched), int(stretched.sizeInBytes()));
+            return stretched;
+        }
+    }
 
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -311,6 +287,51 @@ QImage ShadowedRectangle::picture(const QRectF &rect, const QRectF &area, qreal 
     return image;
 }
 
+// Along a straight edge, further than the corner radius, the blur's reach and the offset
+// from both corners, a shadow alone is the same in every row or column: the picture of a
+// rectangle large enough is that of a small one of the same corners, its one middle row and
+// column repeated. Whole pixels only, so that the repeated ones fall on pixels; a null image
+// where that does not hold.
+QImage ShadowedRectangle::stretchedShadow(const QRectF &rect, const QRectF &area, qreal dpr) const
+{
+    if (dpr != std::floor(dpr) || rect.width() != std::floor(rect.width()) || rect.height() != std::floor(rect.height()))
+        return {};
+    const qreal shadowSize = qMax<qreal>(0.0, m_shadow->size());
+    const qreal radius = qBound<qreal>(0.0, m_radius, qMin(rect.width(), rect.height()) / 2);
+    const qreal reach = std::ceil(3.0 * qMax(1, qRound(shadowSize * dpr / 3.0)) / dpr);
+    const qreal cornerX = std::ceil(radius) + reach + std::ceil(std::abs(m_shadow->xOffset())) + 1;
+    const qreal cornerY = std::ceil(radius) + reach + std::ceil(std::abs(m_shadow->yOffset())) + 1;
+    if (rect.width() <= 2 * cornerX + 1 || rect.height() <= 2 * cornerY + 1)
+        return {};
+
+    const QRectF small(0, 0, 2 * cornerX + 1, 2 * cornerY + 1);
+    const QRectF smallArea = pictureArea(small);
+    const QImage source = picture(small, smallArea, dpr);
+    const QSize pixels = (area.size() * dpr).toSize();
+    if (source.isNull() || source.width() > pixels.width() || source.height() > pixels.height())
+        return {};
+    // The middle row and column of the small picture, in its pixels; every pixel of the large
+    // picture before them is the small one's, every pixel after them the small one's shifted
+    // by the difference in size.
+    const int middleX = int((cornerX - smallArea.left()) * dpr);
+    const int middleY = int((cornerY - smallArea.top()) * dpr);
+    const int extraX = pixels.width() - source.width();
+    const int extraY = pixels.height() - source.height();
+    const int run = int(dpr);
+
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const int sy = y < middleY ? y : y < middleY + run + extraY ? middleY + (y - middleY) % run : y - extraY;
+        const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(sy));
+        auto *to = reinterpret_cast<QRgb *>(image.scanLine(y));
+        std::copy(from, from + middleX, to);
+        for (int x = middleX; x < middleX + run + extraX; ++x)
+            to[x] = from[middleX + (x - middleX) % run];
+        std::copy(from + middleX + run, from + source.width(), to + middleX + run + extraX);
+    }
+    return image;
+}
+
 QSGNode *ShadowedRectangle::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
 {
     if (m_image.isNull() || !window()) {
@@ -318,14 +339,6 @@ QSGNode *ShadowedRectangle::updatePaintNode(QSGNode *node, UpdatePaintNodeData *
         m_imageChanged = false;
         return nullptr;
     }
-    if (node && m_nodeIsNinePatch != m_ninePatch) {
-        delete node;
-        node = nullptr;
-    }
-    m_nodeIsNinePatch = m_ninePatch;
-    if (m_ninePatch)
-        return updateNinePatch(node);
-
     auto *imageNode = static_cast<QSGImageNode *>(node);
     if (!imageNode) {
         imageNode = window()->createImageNode();
@@ -342,48 +355,6 @@ QSGNode *ShadowedRectangle::updatePaintNode(QSGNode *node, UpdatePaintNodeData *
     }
     imageNode->setRect(m_imageRect);
     return imageNode;
-}
-
-// Eight pieces of the small picture (its middle, inside the outline, is empty), the edges'
-// middle row or column stretched along them. The first piece owns the texture.
-QSGNode *ShadowedRectangle::updateNinePatch(QSGNode *node)
-{
-    constexpr int pieces = 8;
-    if (!node) {
-        node = new QSGNode;
-        for (int i = 0; i < pieces; ++i) {
-            QSGImageNode *piece = window()->createImageNode();
-            piece->setOwnsTexture(i == 0);
-            piece->setFiltering(QSGTexture::Nearest);
-            node->appendChildNode(piece);
-        }
-        m_imageChanged = true;
-    }
-    auto *first = static_cast<QSGImageNode *>(node->firstChild());
-    if (m_imageChanged) {
-        QSGTexture *texture = window()->createTextureFromImage(m_image);
-        // Set on the others first: the first deletes the texture it held.
-        for (QSGNode *child = first->nextSibling(); child; child = child->nextSibling())
-            static_cast<QSGImageNode *>(child)->setTexture(texture);
-        first->setTexture(texture);
-        m_imageChanged = false;
-    }
-    const qreal targetX[4] = {m_imageRect.left(), m_cutX[0], m_cutX[1], m_imageRect.right()};
-    const qreal targetY[4] = {m_imageRect.top(), m_cutY[0], m_cutY[1], m_imageRect.bottom()};
-    const qreal sourceX[4] = {0, m_pictureCutX[0], m_pictureCutX[1], qreal(m_image.width())};
-    const qreal sourceY[4] = {0, m_pictureCutY[0], m_pictureCutY[1], qreal(m_image.height())};
-    QSGNode *child = first;
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            if (row == 1 && column == 1)
-                continue;
-            auto *piece = static_cast<QSGImageNode *>(child);
-            piece->setRect(QRectF(QPointF(targetX[column], targetY[row]), QPointF(targetX[column + 1], targetY[row + 1])));
-            piece->setSourceRect(QRectF(QPointF(sourceX[column], sourceY[row]), QPointF(sourceX[column + 1], sourceY[row + 1])));
-            child = child->nextSibling();
-        }
-    }
-    return node;
 }
 
 } // namespace Tessaro

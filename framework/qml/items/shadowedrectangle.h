@@ -90,7 +90,7 @@ private:
     void invalidate();
     QRectF pictureArea(const QRectF &rect) const;
     QImage picture(const QRectF &rect, const QRectF &area, qreal dpr) const;
-    QSGNode *updateNinePatch(QSGNode *node);
+    QImage stretchedShadow(const QRectF &rect, const QRectF &area, qreal dpr) const;
 
     ShadowedRectangleBorderGroup *m_border;
     ShadowedRectangleShadowGroup *m_shadow;
@@ -100,16 +100,6 @@ private:
     QRectF m_imageRect;   // where it lies in item coordinates (the shadow reaches outside)
     bool m_imageChanged = false;
     bool m_shadowOnly = false; // the picture holds no sharp edge
-    // A shadow alone on a large rectangle is drawn for a small one of the same corners and
-    // stretched: the item is cut in nine at m_cutX and m_cutY (item coordinates, where the
-    // middle starts and ends), the small picture at m_pictureCutX and m_pictureCutY (its
-    // pixels, around its one middle row and column).
-    bool m_ninePatch = false;
-    qreal m_cutX[2] = {0, 0};
-    qreal m_cutY[2] = {0, 0};
-    qreal m_pictureCutX[2] = {0, 0};
-    qreal m_pictureCutY[2] = {0, 0};
-    bool m_nodeIsNinePatch = false;
 };
 
 } // namespace Tessaro
