@@ -1,10 +1,10 @@
 #include "buttonface.h"
 
 #include "colorfade.h"
-#include "focusrect.h"
-#include "smallboxshadow.h"
+#include "modulecomponent.h"
 #include "themehelper.h"
 
+#include <QtQml/qqmlcomponent.h>
 #include <QtQml/qqmlengine.h>
 #include <QtQml/qqmlproperty.h>
 #include <QtQml/private/qqmldata_p.h>
@@ -12,8 +12,11 @@
 using namespace Qt::StringLiterals;
 
 ButtonFace::ButtonFace(QQuickItem *parent)
-    : StandardRectangle(parent)
+    : CornerRectangle(parent)
 {
+    // The plain rectangle's two settings.
+    border()->setWidth(0);
+    border()->setPixelAligned(false);
 }
 
 void ButtonFace::setHighlightBackground(bool highlight)
@@ -83,7 +86,7 @@ void ButtonFace::setIdleBorderColor(const QColor &color)
 
 void ButtonFace::componentComplete()
 {
-    StandardRectangle::componentComplete();
+    CornerRectangle::componentComplete();
     static const int colorIndex = QQuickRectangle::staticMetaObject.indexOfProperty("color");
     const QQmlData *data = QQmlData::get(this);
     m_fillGiven = (data && data->hasBindingBit(colorIndex)) || color() != QColor(Qt::white);
@@ -101,26 +104,49 @@ void ButtonFace::componentComplete()
     m_complete = true;
 
     makeShadow();
-    m_focusRect = new FocusRect;
-    m_focusRect->setVisible(m_visualFocus);
-    m_focusRect->setBaseRadius(radius());
-    QQmlEngine::setContextForObject(m_focusRect, qmlContext(this));
-    m_focusRect->setParent(this);
-    m_focusRect->setParentItem(this);
-    connect(this, &QQuickRectangle::radiusChanged, this, [this] { m_focusRect->setBaseRadius(radius()); });
+    m_focusRect = makeChild(u"FocusRect.qml"_s);
+    if (m_focusRect) {
+        m_focusRect->setVisible(m_visualFocus);
+        m_focusRect->setProperty("baseRadius", radius());
+    }
+    connect(this, &QQuickRectangle::radiusChanged, this, [this] {
+        if (m_focusRect)
+            m_focusRect->setProperty("baseRadius", radius());
+        if (m_shadow)
+            m_shadow->setProperty("radius", radius());
+    });
+}
+
+QQuickItem *ButtonFace::makeChild(const QString &document)
+{
+    QQmlContext *context = qmlContext(this);
+    if (!context)
+        return nullptr;
+    QQmlComponent *component = moduleComponent(context->engine(), document);
+    QObject *object = component->beginCreate(context);
+    auto *item = qobject_cast<QQuickItem *>(object);
+    if (!item) {
+        delete object;
+        return nullptr;
+    }
+    item->setParent(this);
+    item->setParentItem(this);
+    component->completeCreate();
+    return item;
 }
 
 void ButtonFace::makeShadow()
 {
-    // Its own parent's shape and radius; the face's states decide when it shows.
-    m_shadow = new SmallBoxShadow(this);
-    QQmlEngine::setContextForObject(m_shadow, qmlContext(this));
+    // The face's shape one pixel lower; the face's states decide when it shows.
+    m_shadow = makeChild(u"SmallBoxShadow.qml"_s);
+    if (m_shadow)
+        m_shadow->setProperty("radius", radius());
     updateShadow();
 }
 
 void ButtonFace::itemChange(ItemChange change, const ItemChangeData &value)
 {
-    StandardRectangle::itemChange(change, value);
+    CornerRectangle::itemChange(change, value);
     if (change == ItemEnabledHasChanged)
         updateShadow();
 }

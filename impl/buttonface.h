@@ -1,12 +1,10 @@
 #pragma once
 
-#include "standardrectangle.h"
+#include "cornerrectangle.h"
 
 #include <QPointer>
 
 class ColorFade;
-class FocusRect;
-class SmallBoxShadow;
 
 // The raised look that the push buttons, the combo box, the check and radio boxes and the
 // slider and switch handles share: the fill is the alternate
@@ -19,7 +17,7 @@ class SmallBoxShadow;
 // Native: every button carries one, and the rule as bindings and fades costs each of them
 // more than this. The colours are written as the fades see them, so a document that binds
 // `color` itself (the delay button) keeps its own fill.
-class ButtonFace : public StandardRectangle
+class ButtonFace : public CornerRectangle
 {
     Q_OBJECT
     QML_ELEMENT
@@ -78,13 +76,15 @@ private:
     void updateBorder();
     void updateShadow();
     void makeShadow();
+    // One of the module's documents, made as a child of the face.
+    QQuickItem *makeChild(const QString &document);
     // Writes through the fade, which runs while `fades` holds; the fade is made on the
     // first change that would run it.
     void write(ColorFade *&fade, QObject *target, const QColor &color, bool fades);
 
     QPointer<QObject> m_theme;
-    SmallBoxShadow *m_shadow = nullptr;
-    FocusRect *m_focusRect = nullptr;
+    QQuickItem *m_shadow = nullptr;
+    QQuickItem *m_focusRect = nullptr;
     ColorFade *m_fillFade = nullptr;
     ColorFade *m_borderFade = nullptr;
     QColor m_idleBorderColor;

@@ -100,59 +100,8 @@ void CornerRectangle::updateAntialiasing()
     QQuickItemPrivate::get(this)->setImplicitAntialiasing(rounded);
 }
 
-void CornerRectangle::itemChange(ItemChange change, const ItemChangeData &value)
-{
-    QQuickRectangle::itemChange(change, value);
-    // Moving draws nothing again by itself: a covered rectangle must look at its new parent.
-    // (Not read as a rectangle: a parent being destroyed unparents its children when it is
-    // no rectangle any more.)
-    if (change == ItemParentHasChanged && !m_watchedParent.isNull())
-        update();
-}
-
-// Only a rectangle that leaves its drawing to its parent needs to hear of the parent's
-// colour; a stale connection to a former parent costs at most a repaint.
-void CornerRectangle::watchParent(QQuickRectangle *parent)
-{
-    if (m_watchedParent == parent)
-        return;
-    disconnect(m_parentConnection);
-    m_watchedParent = parent;
-    m_parentConnection = connect(parent, &QQuickRectangle::colorChanged, this, [this] { update(); });
-}
-
-// Painting a colour over an opaque fill of the same colour changes no pixel: a rectangle
-// without a visible border that lies inside a plain parent rectangle of its own colour (a
-// delegate's inner rectangle at rest) makes no node, and spares the renderer its rounded
-// corners. The parent's colour is followed; its opacity and that of its ancestors must be 1,
-// or the two fills would add up.
-bool CornerRectangle::coveredByParent() const
-{
-    auto *parent = qobject_cast<QQuickRectangle *>(parentItem());
-    if (!parent || parent->color() != color() || parent->color().alpha() != 255 || parent->radius() != 0)
-        return false;
-    const auto *d = static_cast<const QQuickRectanglePrivate *>(QQuickItemPrivate::get(this));
-    const auto *pd = static_cast<QQuickRectanglePrivate *>(QQuickItemPrivate::get(parent));
-    if ((d->pen && d->pen->isValid() && d->pen->color().alpha() != 0) || !d->gradient.isUndefined()
-        || !pd->gradient.isUndefined()) {
-        return false;
-    }
-    if (x() < 0 || y() < 0 || x() + width() > parent->width() || y() + height() > parent->height())
-        return false;
-    for (const QQuickItem *item = parent; item; item = item->parentItem()) {
-        if (item->opacity() != 1)
-            return false;
-    }
-    return true;
-}
-
 QSGNode *CornerRectangle::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
 {
-    if (coveredByParent()) {
-        watchParent(static_cast<QQuickRectangle *>(parentItem()));
-        delete oldNode;
-        return nullptr;
-    }
     const bool corners = hasDistinctCorners();
     if (corners != m_cornerNodes) {
         delete oldNode;

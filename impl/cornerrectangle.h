@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QtQuick/private/qquickrectangle_p.h>
-#include <QtCore/qpointer.h>
 #include <QtQml/qqmlregistration.h>
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
@@ -61,7 +60,6 @@ Q_SIGNALS:
 
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
-    void itemChange(ItemChange change, const ItemChangeData &value) override;
     void connectNotify(const QMetaMethod &signal) override;
 
 private:
@@ -74,13 +72,8 @@ private:
     bool hasDistinctCorners() const;
     void updateAntialiasing();
     QSGNode *updateCornerNodes(QSGNode *oldNode);
-    bool coveredByParent() const;
     void followRadius();
-    void watchParent(QQuickRectangle *parent);
 
-    // Made when first painted as covered (render thread, while the GUI thread waits).
-    QPointer<QQuickRectangle> m_watchedParent;
-    QMetaObject::Connection m_parentConnection;
     bool m_followingRadius = false;
 
     // A negative value means "not set": the corner follows `radius`.

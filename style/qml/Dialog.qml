@@ -20,8 +20,24 @@ T.Dialog {
                              + (implicitHeaderHeight > 0 ? implicitHeaderHeight + spacing : 0)
                              + (implicitFooterHeight > 0 ? implicitFooterHeight + spacing : 0))
 
-    enter: Impl.PopupFade { opening: true; longDuration: true }
-    exit: Impl.PopupFade { longDuration: true }
+    enter: Transition {
+        NumberAnimation {
+            property: "opacity"
+            from: 0
+            to: 1
+            easing.type: Easing.InOutQuad
+            duration: Tessaro.Units.longDuration
+        }
+    }
+    exit: Transition {
+        NumberAnimation {
+            property: "opacity"
+            from: 1
+            to: 0
+            easing.type: Easing.InOutQuad
+            duration: Tessaro.Units.longDuration
+        }
+    }
 
     background: Tessaro.ShadowedRectangle {
         // The panel keeps the view colours wherever the dialog is opened from; its heading

@@ -13,8 +13,26 @@ T.Popup {
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              contentHeight + topPadding + bottomPadding)
 
-    enter: Impl.PopupFade { opening: true }
-    exit: Impl.PopupFade {}
+    // Number animations of the pop-up's opacity, not animators: on Qt 6.4 a pop-up does not
+    // wait for an animator in its transitions, so it would close at once, with no fade.
+    enter: Transition {
+        NumberAnimation {
+            property: "opacity"
+            from: 0
+            to: 1
+            easing.type: Easing.InOutQuad
+            duration: Tessaro.Units.shortDuration
+        }
+    }
+    exit: Transition {
+        NumberAnimation {
+            property: "opacity"
+            from: 1
+            to: 0
+            easing.type: Easing.InOutQuad
+            duration: Tessaro.Units.shortDuration
+        }
+    }
 
     // The rounded surface with its shadow. A type of its own, so that the shadow can name
     // the surface while the slot stays deferred (an application's background replaces it

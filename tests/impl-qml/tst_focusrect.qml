@@ -68,21 +68,31 @@ TestCase {
         verify(ring.item)
     }
 
-    // Taken out of a hidden parent (as when the control is taken down), the ring surrounds
-    // nothing and loads nothing, though it is no longer hidden.
-    function test_noRingsWithoutParent() {
-        const scene = createTemporaryObject(ringScene, testCase)
-        const ring = scene.ring
-        ring.visible = true
-        scene.target.visible = false
-        compare(ring.item, null)
-        ring.parent = null
-        verify(ring.visible)
-        compare(ring.item, null)
-        ring.parent = scene.target
-        scene.target.visible = true
-        verify(ring.item)
-        compare([ring.width, ring.height], [40, 20])
+    // A control taken down while its ring shows takes the ring with it, quietly: the ring
+    // holds no pointer to the control and reads only its parent's size and theme.
+    Component {
+        id: focusedControl
+        T.Control {
+            width: 40
+            height: 20
+            property alias ring: ring
+            background: Rectangle {
+                Impl.FocusRect {
+                    id: ring
+                    baseRadius: 3
+                    visible: true
+                }
+            }
+        }
+    }
+
+    function test_takenDownWhileShown() {
+        const control = createTemporaryObject(focusedControl, testCase)
+        verify(control.ring.item)
+        const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"destruction\" }", testCase)
+        spy.target = control.Component
+        control.destroy()
+        spy.wait()
     }
 
     function test_geometry_data() {
@@ -158,6 +168,7 @@ TestCase {
                 color: "white"
                 Impl.SmallBoxShadow {
                     id: shadow
+                    radius: target.radius
                 }
             }
         }
@@ -166,19 +177,17 @@ TestCase {
     function test_shadow() {
         const scene = createTemporaryObject(shadowScene, testCase)
         const shadow = scene.shadow
-        compare(shadow.y, 1)
-        compare(shadow.x, 0)
-        compare(shadow.height, 30)
-        compare(shadow.width, 50)
+        compare([shadow.x, shadow.y, shadow.width, shadow.height], [0, 1, 50, 30],
+                "as high as the parent, one pixel lower")
         compare(shadow.z, -1)
-        compare(shadow.radius, 4, "the parent's radius")
-        scene.target.radius = 7
-        compare(shadow.radius, 7, "follows the parent's radius")
-        scene.target.radius = 4
+        compare(shadow.radius, 4)
         compare(shadow.border.width, 0)
+        compare(shadow.opacity, 1)
+        verify(shadow instanceof Rectangle)
         sameColor(shadow.color, Qt.rgba(0, 0, 0, 0.1), "shadow colour")
         scene.target.height = 44
         compare(shadow.height, 44, "follows the parent's height")
+        compare(shadow.y, 1)
         scene.target.width = 70
         compare(shadow.width, 70)
 
@@ -192,8 +201,49 @@ TestCase {
         sameColor(image.pixel(35, 39), "white", "the parent covers the rest")
     }
 
-    // A shadow moved to another parent takes that parent's shape and stops following the
-    // old one.
+    // The shadow has the radius its user gives it, whatever its parent's radius is or becomes:
+    // its rounded corners show beside a square parent.
+    Component {
+        id: roundShadowScene
+        Rectangle {
+            width: 80
+            height: 60
+            color: "white"
+            property alias target: target
+            property alias shadow: shadow
+            Rectangle {
+                id: target
+                x: 10
+                y: 10
+                width: 50
+                height: 30
+                color: "transparent"
+                Impl.SmallBoxShadow {
+                    id: shadow
+                    radius: 10
+                }
+            }
+        }
+    }
+
+    function test_shadowKeepsItsRadius() {
+        const scene = createTemporaryObject(roundShadowScene, testCase)
+        const shadow = scene.shadow
+        for (const parentRadius of [0, 4, 15]) {
+            scene.target.radius = parentRadius
+            compare(shadow.radius, 10, "with the parent's radius " + parentRadius)
+            waitForRendering(scene)
+            const image = grabImage(scene)
+            sameColor(image.pixel(10, 11), "white", "rounded top-left corner")
+            sameColor(image.pixel(59, 40), "white", "rounded bottom-right corner")
+            sameColor(image.pixel(35, 25), Qt.rgba(0.9, 0.9, 0.9, 1), "filled inside")
+        }
+        shadow.radius = 0
+        waitForRendering(scene)
+        sameColor(grabImage(scene).pixel(10, 11), Qt.rgba(0.9, 0.9, 0.9, 1), "square when its radius is 0")
+    }
+
+    // Moved to another parent, the shadow takes that parent's place and size.
     Component {
         id: twoParents
         Item {
@@ -204,16 +254,16 @@ TestCase {
                 id: first
                 width: 40
                 height: 20
-                radius: 3
                 Impl.SmallBoxShadow {
                     id: shadow
+                    radius: 3
                 }
             }
             Rectangle {
                 id: second
+                x: 50
                 width: 60
                 height: 10
-                radius: 5
             }
         }
     }
@@ -221,20 +271,17 @@ TestCase {
     function test_shadowReparented() {
         const scene = createTemporaryObject(twoParents, testCase)
         const shadow = scene.shadow
-        compare(shadow.radius, 3)
         shadow.parent = scene.second
-        compare(shadow.radius, 5)
-        compare(shadow.width, 60)
-        compare(shadow.height, 10)
-        compare(shadow.y, 1)
-        scene.first.radius = 9
-        compare(shadow.radius, 5, "the old parent no longer steers it")
-        scene.second.radius = 2
-        compare(shadow.radius, 2)
+        compare([shadow.x, shadow.y, shadow.width, shadow.height], [0, 1, 60, 10])
+        scene.first.height = 50
+        compare(shadow.height, 10, "the old parent no longer steers it")
+        scene.second.height = 12
+        compare(shadow.height, 12)
+        compare(shadow.radius, 3)
     }
 
-    // Given its control, the shadow hides while the control is down and while the control is
-    // disabled (its own enabled is the control's); without one, what its user sets stays.
+    // Its user's own values for what it is told: opacity and visible, written by declaration
+    // or from script, as a pressed or disabled control does; it declares nothing else.
     Component {
         id: shadowedButton
         T.AbstractButton {
@@ -242,56 +289,34 @@ TestCase {
             width: 40
             height: 40
             property alias shadow: shadow
-            property alias plainShadow: plainShadow
-            Rectangle {
-                anchors.fill: parent
+            background: Rectangle {
                 Impl.SmallBoxShadow {
                     id: shadow
-                    control: button
-                }
-                Impl.SmallBoxShadow {
-                    id: plainShadow
-                    opacity: 0.5
+                    radius: 4
+                    opacity: button.down ? 0 : 1
+                    visible: button.enabled
                 }
             }
         }
     }
 
-    function test_shadowFollowsControl_data() {
+    function test_shadowSetByUser_data() {
         return [
             { tag: "at rest", down: false, enabled: true, opacity: 1, visible: true },
             { tag: "down", down: true, enabled: true, opacity: 0, visible: true },
             { tag: "disabled", down: false, enabled: false, opacity: 1, visible: false },
-            { tag: "down and disabled", down: true, enabled: false, opacity: 0, visible: false },
         ]
     }
 
-    function test_shadowFollowsControl(data) {
+    function test_shadowSetByUser(data) {
         const button = createTemporaryObject(shadowedButton, testCase)
         button.down = data.down
         button.enabled = data.enabled
         compare(button.shadow.opacity, data.opacity)
         compare(button.shadow.visible, data.visible)
-        compare(button.plainShadow.opacity, 0.5)
-        compare(button.plainShadow.visible, true)
-        // And back, both ways.
-        button.down = undefined
-        button.enabled = true
-        compare(button.shadow.opacity, 1)
-        compare(button.shadow.visible, true)
-        button.down = !data.down
-        button.enabled = !data.enabled
-        compare(button.shadow.opacity, data.down ? 1 : 0)
-        compare(button.shadow.visible, !data.enabled)
-    }
-
-    // Made for a control that is already down and disabled, it starts hidden.
-    function test_shadowGivenControlLate() {
-        const button = createTemporaryObject(shadowedButton, testCase, { down: true, enabled: false })
-        compare(button.shadow.opacity, 0)
-        compare(button.shadow.visible, false)
-        button.shadow.control = null
-        button.down = false
-        compare(button.shadow.opacity, 0, "no longer follows a control it was taken from")
+        button.shadow.opacity = 0.5
+        compare(button.shadow.opacity, 0.5, "written from script")
+        for (const member of ["control", "baseRadius"])
+            verify(!(member in button.shadow), member)
     }
 }

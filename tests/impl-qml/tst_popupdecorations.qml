@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import QtTest
+import SolvaneTest
 import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
 
@@ -135,6 +136,104 @@ TestCase {
         tryCompare(shadow, "opacity", 0)
         verify(darknessBelow(scene) < 1 / 255)
     }
+
+    // A shadow faded outside every window (its pop-up closed) finishes its fade: nothing
+    // waits for a window and keeps the animation clock running.
+    function test_fadeOutsideAnyWindow() {
+        const scene = createTemporaryObject(mediumScene, null)
+        verify(scene)
+        compare(scene.Window.window, null)
+        scene.shadow.opacity = 0.5
+        tryCompare(scene.shadow, "opacity", 0.5, 5000)
+        compare(SolvaneTest.runningAnimations(), 0, "the fade ended")
+    }
+
+    // The shadow of a large outline is the same all along each straight edge, and its
+    // corners look alike whatever the outline's size: the soft edge follows the outline.
+    Component {
+        id: bareShadowScene
+        Rectangle {
+            width: 300
+            height: 200
+            color: "white"
+            property alias outline: outline
+            property alias shadow: shadow
+            Item {
+                id: outline
+                x: 40
+                y: 30
+                Impl.LargeShadow {
+                    id: shadow
+                }
+            }
+        }
+    }
+
+    function test_shadowAlongEdges_data() {
+        return [
+            { tag: "small", width: 40, height: 30 },
+            { tag: "medium", width: 120, height: 90 },
+            { tag: "large", width: 220, height: 140 },
+            { tag: "fractional", width: 120.5, height: 90.5 },
+        ]
+    }
+
+    function test_shadowAlongEdges(data) {
+        const scene = createTemporaryObject(bareShadowScene, testCase)
+        scene.outline.width = data.width
+        scene.outline.height = data.height
+        waitForRendering(scene)
+        const image = grabImage(scene)
+        const left = 40, top = 30
+        const right = left + Math.floor(data.width), bottom = top + Math.floor(data.height)
+        const darkness = (x, y) => 1 - image.pixel(x, y).r
+        // Inside the outline nothing is drawn; outside it darkens towards the outline, and
+        // most below it (the offset is downward).
+        compare(darkness(left + 10, top + 10), 0, "inside")
+        verify(darkness(left + 20, bottom + 2) > darkness(left + 20, top - 2), "darker below than above")
+        verify(darkness(left - 2, top + 20) > darkness(left - 8, top + 20), "fading out")
+        compare(darkness(left - 30, top + 20), 0, "beyond the shadow's reach")
+        // A straight edge's middle is the same along the edge (within rounding).
+        if (data.width >= 120) {
+            const xs = [left + 40, Math.round((left + right) / 2), right - 40]
+            for (const dy of [1, 3, 6, 10]) {
+                for (const x of xs)
+                    verify(Math.abs(darkness(x, bottom + dy) - darkness(xs[0], bottom + dy)) <= 1.5 / 255,
+                           "along the bottom edge at " + x + ", " + dy + " below")
+            }
+        }
+    }
+
+    function shadowImage(width, height) {
+        const scene = createTemporaryObject(bareShadowScene, testCase)
+        scene.outline.width = width
+        scene.outline.height = height
+        waitForRendering(scene)
+        return grabImage(scene)
+    }
+
+    // Each corner's shadow is the same for outlines of different sizes.
+    function test_cornersAlike() {
+        const medium = shadowImage(120, 90)
+        const large = shadowImage(220, 140)
+        const left = 40, top = 30
+        const corners = [
+            { x: left, y: top, mx: left, my: top },
+            { x: left + 220, y: top, mx: left + 120, my: top },
+            { x: left, y: top + 140, mx: left, my: top + 90 },
+            { x: left + 220, y: top + 140, mx: left + 120, my: top + 90 },
+        ]
+        for (const c of corners) {
+            for (let dx = -16; dx <= 16; dx += 4) {
+                for (let dy = -16; dy <= 16; dy += 4) {
+                    const here = large.pixel(c.x + dx, c.y + dy).r
+                    const there = medium.pixel(c.mx + dx, c.my + dy).r
+                    verify(Math.abs(here - there) <= 1.5 / 255, `corner ${c.x},${c.y} at ${dx},${dy}: ${here} vs ${there}`)
+                }
+            }
+        }
+    }
+
 
     Component {
         id: dimComponent

@@ -97,8 +97,8 @@ TestCase {
         near(colourAt(grab(scene), 20, 15), "red", "centre")
     }
 
-    // A rectangle of its parent's colour, without a visible border, paints nothing of its own;
-    // it shows again as soon as the parent's colour, its own colour or its border differs.
+    // A rectangle of its parent's colour draws itself like any other: its own colour, its
+    // own border, after the parent's colour, its own colour or its border changes.
     function test_sameColourAsParent_data() {
         return [
             { tag: "parent colour changes", change: scene => scene.color = "blue", at: [20, 15], expected: "white" },
@@ -116,8 +116,8 @@ TestCase {
         near(colourAt(grab(scene), data.at[0], data.at[1]), data.expected, "after the change")
     }
 
-    // A rectangle that leaves its drawing to a parent of its colour, then moves under
-    // another such parent, shows when that new parent's colour changes.
+    // Moved under another parent of its colour, it is still drawn when that new parent's
+    // colour changes.
     function test_sameColourAsNewParent() {
         const scene = createScene({ color: "white" })
         const other = createTemporaryQmlObject("import QtQuick; Rectangle { x: 70; width: 60; height: 50; color: \"white\" }", testCase)
@@ -126,6 +126,66 @@ TestCase {
         waitForRendering(other)
         other.color = "blue"
         near(grabImage(testCase).pixel(70 + 10 + 20, 10 + 15), "white", "drawn again under the new parent")
+    }
+
+    // The root is Qt Quick's Rectangle, with the two settings and nothing else.
+    function test_isRectangle() {
+        const rect = createTemporaryQmlObject("import org.quarn.solvane.impl as Impl; Impl.StandardRectangle {}", testCase)
+        verify(rect instanceof Rectangle)
+        compare([rect.implicitWidth, rect.implicitHeight], [0, 0], "no implicit size")
+        compare(rect.color, Qt.color("white"), "Rectangle's own default fill")
+    }
+
+    // Drawn exactly as a plain Rectangle in the same place, whatever its parent is or does:
+    // over a parent of the same colour it covers the parent's border, it shows outside a
+    // parent that shrank after it was drawn, and it adds its own opacity to a fading parent's.
+    // Each scene is drawn with a Rectangle and with a StandardRectangle as the inner item.
+    function test_drawsAsRectangle_data() {
+        return [
+            { tag: "over the border of a parent of its colour",
+              scene: 'Rectangle { color: "white"; width: 80; height: 60; property alias outer: outer; property alias inner: inner\n'
+                     + 'Rectangle { id: outer; x: 10; y: 10; width: 60; height: 40; color: "white"; border.width: 4; border.color: "black"\n'
+                     + 'TYPE { id: inner; anchors.fill: parent; color: "white" } } }',
+              change: null, at: [12, 30], expected: "white" },
+            { tag: "outside a parent of its colour that shrank",
+              scene: 'Rectangle { color: "blue"; width: 80; height: 60; property alias outer: outer; property alias inner: inner\n'
+                     + 'Rectangle { id: outer; x: 10; y: 10; width: 60; height: 40; color: "white"\n'
+                     + 'TYPE { id: inner; x: 10; y: 10; width: 40; height: 30; color: "white" } } }',
+              change: scene => { scene.outer.width = 20; scene.outer.height = 20 }, at: [55, 45], expected: "white" },
+            { tag: "in a parent of its colour that fades",
+              scene: 'Rectangle { color: "white"; width: 80; height: 60; property alias outer: outer; property alias inner: inner\n'
+                     + 'Rectangle { id: outer; x: 10; y: 10; width: 60; height: 40; color: "red"\n'
+                     + 'TYPE { id: inner; x: 10; y: 10; width: 40; height: 30; color: "red" } } }',
+              // Each item is blended with its own opacity: red at 0.5 over red at 0.5 over white.
+              change: scene => scene.outer.opacity = 0.5, at: [40, 30], expected: Qt.rgba(1, 0.25, 0.25, 1) },
+            { tag: "in a rounded parent of its colour",
+              scene: 'Rectangle { color: "white"; width: 80; height: 60; property alias outer: outer; property alias inner: inner\n'
+                     + 'Rectangle { id: outer; x: 10; y: 10; width: 60; height: 40; color: "green"; radius: 20\n'
+                     + 'TYPE { id: inner; anchors.fill: parent; color: "green" } } }',
+              change: null, at: [11, 11], expected: "green" },
+        ]
+    }
+
+    function test_drawsAsRectangle(data) {
+        const images = []
+        for (const type of ["Rectangle", "Impl.StandardRectangle"]) {
+            const scene = createTemporaryQmlObject("import QtQuick; import org.quarn.solvane.impl as Impl\n"
+                                                   + data.scene.replace("TYPE", type), testCase)
+            verify(scene, type)
+            // Side by side: each grab shows one scene alone.
+            scene.x = 100 * images.length
+            // Drawn once before the change, so that what changes must draw again.
+            grab(scene)
+            if (data.change)
+                data.change(scene)
+            const image = grab(scene)
+            near(image.pixel(data.at[0], data.at[1]), data.expected, type)
+            images.push(image)
+        }
+        for (let x = 0; x < 80; x += 3) {
+            for (let y = 0; y < 60; y += 3)
+                near(images[1].pixel(x, y), images[0].pixel(x, y), "as a Rectangle at " + x + "," + y)
+        }
     }
 
     // A corner that was never set follows `radius` in bindings and handlers too.

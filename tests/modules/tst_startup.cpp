@@ -195,7 +195,7 @@ void tst_Startup::lookupRule_data()
     QTest::newRow("qrc one slash") << QUrl(u"qrc:"_s + units) << true;
     QTest::newRow("qrc three slashes") << QUrl(u"qrc://"_s + units) << true;
     QTest::newRow("no leading slash") << QUrl(u"qrc:"_s + units.mid(1)) << true;
-    QTest::newRow("dot segments") << QUrl(u"qrc:/qt/qml/org/quarn/solvane/impl/./x/../FocusRings.qml"_s) << true;
+    QTest::newRow("dot segments") << QUrl(u"qrc:/qt/qml/org/quarn/solvane/impl/./x/../CheckRevealCover.qml"_s) << true;
     QTest::newRow("style document") << QUrl(u"qrc:/qt/qml/org/quarn/solvane/Button.qml"_s) << true;
     QTest::newRow("file scheme") << QUrl(u"file://"_s + units) << false;
     QTest::newRow("qmldir") << QUrl(u"qrc:/qt/qml/org/quarn/solvane/impl/qmldir"_s) << false;
@@ -240,7 +240,7 @@ void tst_Startup::qmldir_data()
                                          u"depends org.quarn.tessaro"_s,
                                          u"prefer :/qt/qml/org/quarn/solvane/impl/"_s}
                           << QStringList{u"Theme"_s, u"Units"_s} << QStringList{u"depends QtQuick"_s}
-                          << QStringList{u"CheckRevealCover"_s, u"FocusRings"_s};
+                          << QStringList{u"CheckRevealCover"_s};
     QTest::newRow("style") << style.resourceDir
                            << QStringList{u"module org.quarn.solvane"_s,
                                           u"linktarget SolvaneStyle"_s,

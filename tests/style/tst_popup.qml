@@ -183,6 +183,7 @@ TestCase {
 
         // Read once the transitions have run (their contents are created on first use).
         for (const transition of [popup.enter, popup.exit]) {
+            compare(transition.animations.length, 1)
             const animation = transition.animations[0]
             compare(animation.property, "opacity")
             compare(animation.duration, data.duration)
@@ -193,8 +194,8 @@ TestCase {
         compare(popup.exit.animations[0].from, 1)
         compare(popup.exit.animations[0].to, 0)
     }
-    // A fade's animation is made as its pop-up first shows, or at once for a pop-up made
-    // open or a fade outside any pop-up; it follows the framework's duration while it lives.
+    // A declared transition's animation is made as its pop-up first shows, or at once for a
+    // pop-up made open; it follows the framework's duration.
     Component {
         id: openPopupComponent
         Popup {
@@ -205,13 +206,6 @@ TestCase {
             }
         }
     }
-    Component {
-        id: looseFadeComponent
-        Impl.PopupFade {
-            opening: true
-            longDuration: true
-        }
-    }
 
     function test_fadesMadeWhenNeeded() {
         const closed = createTemporaryObject(popupComponent, testCase)
@@ -220,22 +214,14 @@ TestCase {
 
         const popup = createTemporaryObject(openPopupComponent, testCase)
         compare(popup.enter.animations.length, 1, "made open")
-        compare(popup.exit.animations.length, 1)
         tryCompare(popup, "opened", true)
         compare(popup.opacity, 1)
         setFactor(2)
         compare(popup.enter.animations[0].duration, 200)
-        compare(popup.exit.animations[0].duration, 200)
         popup.close()
         verify(popup.exit.running)
+        compare(popup.exit.animations[0].duration, 200)
         tryCompare(popup, "visible", false)
-
-        const fade = createTemporaryObject(looseFadeComponent, testCase)
-        compare(fade.animations.length, 1)
-        compare(fade.animations[0].from, 0)
-        compare(fade.animations[0].to, 1)
-        compare(fade.animations[0].duration, 400)
-        compare(fade.animations[0].easing.type, Easing.InOutQuad)
     }
 
     // The dimming sheet behind a pop-up: Qt removes it when the pop-up's exit ends, so its

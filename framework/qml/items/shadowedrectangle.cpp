@@ -7,6 +7,8 @@
 #include <QSGImageNode>
 #include <QtMath>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 void ShadowedRectangleBorderGroup::setWidth(qreal width)
@@ -146,24 +148,25 @@ void ShadowedRectangle::invalidate()
     update();
 }
 
+QRectF ShadowedRectangle::pictureArea(const QRectF &rect) const
+{
+    const qreal shadowSize = qMax<qreal>(0.0, m_shadow->size());
+    QRectF area = rect;
+    if (shadowSize > 0 && m_shadow->color().alpha() > 0) {
+        const QRectF shadowRect = rect.translated(m_shadow->xOffset(), m_shadow->yOffset());
+        area = area.united(shadowRect.adjusted(-shadowSize, -shadowSize, shadowSize, shadowSize));
+    }
+    return area.toAlignedRect();
+}
+
 void ShadowedRectangle::updatePolish()
 {
     const QRectF rect = boundingRect();
-    const qreal shadowSize = qMax<qreal>(0.0, m_shadow->size());
-    const bool hasShadow = shadowSize > 0 && m_shadow->color().alpha() > 0;
-    const QRectF shadowRect = rect.translated(m_shadow->xOffset(), m_shadow->yOffset());
-    QRectF area = rect;
-    if (hasShadow)
-        area = area.united(shadowRect.adjusted(-shadowSize, -shadowSize, shadowSize, shadowSize));
-    area = area.toAlignedRect();
-
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const QRectF area = pictureArea(rect);
     const QSize pixels = (area.size() * dpr).toSize();
-    // An item of negative size (sized by a formula that went below zero) keeps both at 0.
-    const qreal halfSide = qMax<qreal>(0.0, qMin(rect.width(), rect.height()) / 2);
-    const qreal radius = qBound<qreal>(0.0, m_radius, halfSide);
-    const qreal borderWidth = qBound<qreal>(0.0, m_border->width(), halfSide);
-    const bool hasBorder = borderWidth > 0 && m_border->color().alpha() > 0;
+    const bool hasShadow = m_shadow->size() > 0 && m_shadow->color().alpha() > 0;
+    const bool hasBorder = m_border->width() > 0 && m_border->color().alpha() > 0;
 
     m_imageRect = area;
     m_imageChanged = true;
@@ -172,15 +175,37 @@ void ShadowedRectangle::updatePolish()
         m_image = {};
         return;
     }
+    m_image = picture(rect, area, dpr);
+}
+
+// Fill, border and shadow of a rectangle drawn in `area`, shared between rectangles that
+// look alike.
+QImage ShadowedRectangle::picture(const QRectF &rect, const QRectF &area, qreal dpr) const
+{
+    const qreal shadowSize = qMax<qreal>(0.0, m_shadow->size());
+    const bool hasShadow = shadowSize > 0 && m_shadow->color().alpha() > 0;
+    const QRectF shadowRect = rect.translated(m_shadow->xOffset(), m_shadow->yOffset());
+    const QSize pixels = (area.size() * dpr).toSize();
+    // An item of negative size (sized by a formula that went below zero) keeps both at 0.
+    const qreal halfSide = qMax<qreal>(0.0, qMin(rect.width(), rect.height()) / 2);
+    const qreal radius = qBound<qreal>(0.0, m_radius, halfSide);
+    const qreal borderWidth = qBound<qreal>(0.0, m_border->width(), halfSide);
+    const bool hasBorder = borderWidth > 0 && m_border->color().alpha() > 0;
 
     const QString key = QStringLiteral("%1x%2|%3|%4|%5|%6|%7|%8|%9")
                             .arg(rect.width()).arg(rect.height()).arg(dpr).arg(radius).arg(m_color.rgba())
                             .arg(hasBorder ? QStringLiteral("%1/%2").arg(borderWidth).arg(m_border->color().rgba()) : QString())
                             .arg(hasShadow ? QStringLiteral("%1/%2").arg(shadowSize).arg(m_shadow->color().rgba()) : QString())
                             .arg(m_shadow->xOffset()).arg(m_shadow->yOffset());
-    if (const QImage *hit = imageCache().object(key)) {
-        m_image = *hit;
-        return;
+    if (const QImage *hit = imageCache().object(key))
+        return *hit;
+
+    if (hasShadow && !hasBorder && m_color.alpha() == 0) {
+        QImage stretched = stretchedShadow(rect, area, dpr);
+        if (!stretched.isNull()) {
+            imageCache().insert(key, new QImage(stretched), int(stretched.sizeInBytes()));
+            return stretched;
+        }
     }
 
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -259,7 +284,52 @@ void ShadowedRectangle::updatePolish()
         }
     }
     imageCache().insert(key, new QImage(image), int(image.sizeInBytes()));
-    m_image = std::move(image);
+    return image;
+}
+
+// Along a straight edge, further than the corner radius, the blur's reach and the offset
+// from both corners, a shadow alone is the same in every row or column: the picture of a
+// rectangle large enough is that of a small one of the same corners, its one middle row and
+// column repeated. Whole pixels only, so that the repeated ones fall on pixels; a null image
+// where that does not hold.
+QImage ShadowedRectangle::stretchedShadow(const QRectF &rect, const QRectF &area, qreal dpr) const
+{
+    if (dpr != std::floor(dpr) || rect.width() != std::floor(rect.width()) || rect.height() != std::floor(rect.height()))
+        return {};
+    const qreal shadowSize = qMax<qreal>(0.0, m_shadow->size());
+    const qreal radius = qBound<qreal>(0.0, m_radius, qMin(rect.width(), rect.height()) / 2);
+    const qreal reach = std::ceil(3.0 * qMax(1, qRound(shadowSize * dpr / 3.0)) / dpr);
+    const qreal cornerX = std::ceil(radius) + reach + std::ceil(std::abs(m_shadow->xOffset())) + 1;
+    const qreal cornerY = std::ceil(radius) + reach + std::ceil(std::abs(m_shadow->yOffset())) + 1;
+    if (rect.width() <= 2 * cornerX + 1 || rect.height() <= 2 * cornerY + 1)
+        return {};
+
+    const QRectF small(0, 0, 2 * cornerX + 1, 2 * cornerY + 1);
+    const QRectF smallArea = pictureArea(small);
+    const QImage source = picture(small, smallArea, dpr);
+    const QSize pixels = (area.size() * dpr).toSize();
+    if (source.isNull() || source.width() > pixels.width() || source.height() > pixels.height())
+        return {};
+    // The middle row and column of the small picture, in its pixels; every pixel of the large
+    // picture before them is the small one's, every pixel after them the small one's shifted
+    // by the difference in size.
+    const int middleX = int((cornerX - smallArea.left()) * dpr);
+    const int middleY = int((cornerY - smallArea.top()) * dpr);
+    const int extraX = pixels.width() - source.width();
+    const int extraY = pixels.height() - source.height();
+    const int run = int(dpr);
+
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const int sy = y < middleY ? y : y < middleY + run + extraY ? middleY + (y - middleY) % run : y - extraY;
+        const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(sy));
+        auto *to = reinterpret_cast<QRgb *>(image.scanLine(y));
+        std::copy(from, from + middleX, to);
+        for (int x = middleX; x < middleX + run + extraX; ++x)
+            to[x] = from[middleX + (x - middleX) % run];
+        std::copy(from + middleX + run, from + source.width(), to + middleX + run + extraX);
+    }
+    return image;
 }
 
 QSGNode *ShadowedRectangle::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)

@@ -88,6 +88,10 @@ protected:
 
 private:
     void invalidate();
+    QRectF pictureArea(const QRectF &rect) const;
+    QImage picture(const QRectF &rect, const QRectF &area, qreal dpr) const;
+    QImage stretchedShadow(const QRectF &rect, const QRectF &area, qreal dpr) const;
+
     ShadowedRectangleBorderGroup *m_border;
     ShadowedRectangleShadowGroup *m_shadow;
     qreal m_radius = 0;
