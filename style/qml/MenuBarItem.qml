@@ -18,10 +18,12 @@ T.MenuBarItem {
                                       implicitContentHeight + topPadding + bottomPadding),
                              implicitIndicatorHeight + topPadding + bottomPadding)
 
+    Tessaro.MnemonicData.enabled: enabled && visible
+    Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.MenuItem
+    Tessaro.MnemonicData.label: text
+
     // The bar opens the entry's menu on a click.
-    Impl.MnemonicShortcut {
-        labels: Impl.MnemonicShortcut.MenuEntry
-    }
+    Impl.MnemonicShortcut {}
 
     contentItem: Label {
         text: controlRoot.Tessaro.MnemonicData.richTextLabel
