@@ -28,8 +28,9 @@ T.MenuBarItem {
     contentItem: Label {
         text: controlRoot.Tessaro.MnemonicData.richTextLabel
         font: controlRoot.font
-        color: controlRoot.hovered && !controlRoot.pressed ? Tessaro.Theme.highlightedTextColor
-                                                           : Tessaro.Theme.textColor
+        // The state the block shows: a hovered entry that the keys left keeps the bar's text.
+        color: controlRoot.highlighted && !controlRoot.pressed ? Tessaro.Theme.highlightedTextColor
+                                                               : Tessaro.Theme.textColor
         elide: Text.ElideRight
         visible: controlRoot.text !== ""
         horizontalAlignment: Text.AlignHCenter
