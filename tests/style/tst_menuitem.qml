@@ -475,4 +475,108 @@ TestCase {
         compare(labelEnd(checkable), box.x - spacing)
         compare(labelEnd(menu.itemAt(1)), labelEnd(checkable))
     }
+
+    // An application may take any of the item's pieces away, by declaration or from script;
+    // the item then lays out without it and reports nothing, as under Qt's own styles.
+    function test_nullPieces_data() {
+        return [
+            { tag: "indicator", pieces: ["indicator"] },
+            { tag: "contentItem", pieces: ["contentItem"] },
+            { tag: "arrow", pieces: ["arrow"] },
+            { tag: "background", pieces: ["background"] },
+            { tag: "indicator and arrow", pieces: ["indicator", "arrow"] },
+            { tag: "all", pieces: ["indicator", "contentItem", "arrow", "background"] },
+        ]
+    }
+    function test_nullPieces(data) {
+        const declared = data.pieces.map(piece => piece + ": null").join("; ")
+        const menu = createTemporaryQmlObject("import QtQuick.Controls\nMenu { x: 10; y: 10\n"
+            + "property alias declared: declared\n"
+            + "MenuItem { id: declared; text: \"&Declared\"; checkable: true; icon.name: \"edit-copy\"; " + declared + " }\n"
+            + "MenuItem { text: \"Scripted\"; checkable: true }\n"
+            + "Menu { title: \"Sub\"; MenuItem { text: \"Inner\" } } }", testCase)
+        const scripted = menu.itemAt(1)
+        for (const piece of data.pieces)
+            scripted[piece] = null
+        const subItem = menu.itemAt(2)
+        for (const piece of data.pieces)
+            subItem[piece] = null
+        openMenu(menu)
+        for (const item of [menu.declared, scripted, subItem]) {
+            for (const piece of data.pieces)
+                compare(item[piece], null, piece)
+            item.checked = true
+            item.highlighted = true
+            item.display = T.AbstractButton.TextOnly
+            item.display = T.AbstractButton.IconOnly
+            item.display = T.AbstractButton.TextBesideIcon
+            item.text = "Other"
+            item.icon.name = ""
+            item.checkable = false
+            item.highlighted = false
+            item.LayoutMirroring.enabled = true
+            verify(item.implicitWidth >= 0 && item.implicitHeight >= 0)
+            verify(isFinite(item.leftPadding) && isFinite(item.rightPadding) && isFinite(item.baselineOffset))
+        }
+        if (data.pieces.indexOf("contentItem") < 0)
+            compare(menu.declared.baselineOffset, menu.declared.contentItem.y + menu.declared.contentItem.baselineOffset)
+        else
+            compare(menu.declared.baselineOffset, 0)
+        menu.close()
+        tryCompare(menu, "visible", false)
+    }
+
+    // Icons, action shortcuts and a submenu together, at larger window fonts: every label
+    // starts a spacing right of its icon and ends before its shortcut text.
+    Component {
+        id: iconShortcutMenu
+        Menu {
+            id: menu
+            x: 10
+            y: 10
+            property Action openAction: Action { text: "Open"; icon.name: "document-open"; shortcut: "Ctrl+O" }
+            property Action saveAction: Action { text: "Save all"; icon.name: "document-save"; shortcut: "Ctrl+Shift+S" }
+            property Action copyAction: Action { text: "Copy"; icon.name: "edit-copy"; shortcut: "Ctrl+C" }
+            MenuItem { action: menu.openAction }
+            MenuItem { action: menu.saveAction }
+            MenuItem { action: menu.copyAction }
+            MenuItem { text: "Plain" }
+            Menu { title: "More"; MenuItem { text: "Inner" } }
+        }
+    }
+    function test_iconsClearOfLabels_data() {
+        const rows = []
+        for (const size of [13, 16, 20]) {
+            for (const submenu of [true, false])
+                rows.push({ tag: size + " px" + (submenu ? "" : ", no submenu"), size: size, submenu: submenu })
+        }
+        return rows
+    }
+    function test_iconsClearOfLabels(data) {
+        Application.styleHints.showShortcutsInContextMenus = true
+        const menu = createTemporaryObject(iconShortcutMenu, testCase, { "font.pixelSize": data.size })
+        if (!data.submenu)
+            menu.removeMenu(menu.menuAt(4))
+        openMenu(menu)
+        for (let i = 0; i < 4; ++i) {
+            const item = menu.itemAt(i)
+            const content = item.contentItem
+            tryVerify(() => !isPolishScheduled(content))
+            compare(item.font.pixelSize, data.size)
+            const label = content.labelRect
+            const labelX = content.x + label.x
+            const iconLeft = item.leftPadding
+            // Each item's label starts where the others' do, clear of the (kept) icon room.
+            compare(labelX, iconLeft + iconSize + spacing, item.text)
+            if (i < 3) {
+                const iconRect = content.iconRect
+                verify(iconRect.width > 0, item.text)
+                verify(content.x + iconRect.x + iconRect.width + spacing <= labelX, item.text)
+                const loader = shortcutLoader(item)
+                tryVerify(() => loader.item !== null)
+                verify(labelX + label.width <= content.x + loader.x, item.text)
+            }
+            verify(item.width >= item.implicitWidth, item.text)
+        }
+    }
 }
