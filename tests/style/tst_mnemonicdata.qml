@@ -23,7 +23,7 @@ TestCase {
     // The control, declared by the application with its own bindings on the data.
     function declared(type: string) {
         return createTemporaryQmlObject("import QtQuick; import QtQuick.Controls; import org.quarn.tessaro as Tessaro\n"
-            + "Item { property bool allow: false; property string label: \"Other\"; property int activations: 0\n"
+            + "Item { property bool allow: true; property string label: \"\"; property int activations: 0\n"
             + "  property alias control: control\n"
             + "  " + type + " { id: control; y: 20; text: \"Quit\"\n"
             + "    Tessaro.MnemonicData.enabled: parent.allow\n"
@@ -38,6 +38,11 @@ TestCase {
         const holder = declared(data.type)
         const control = holder.control
         const m = control.Tessaro.MnemonicData
+        // The application's bindings take other values after the control was built.
+        compare(m.label, "")
+        verify(m.enabled)
+        holder.allow = false
+        holder.label = "Other"
         const changes = [() => { control.text = "Exit" }, () => { control.display = AbstractButton.IconOnly },
                          () => { control.display = AbstractButton.TextBesideIcon },
                          () => { control.enabled = false }, () => { control.enabled = true },
