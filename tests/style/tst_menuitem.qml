@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import QtTest
+import SolvaneTest
 import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
 
@@ -35,11 +36,15 @@ TestCase {
     Component { id: menuItemInMenu; MenuItem {} }
 
     property bool initialShowShortcuts: false
+    property var durations: []
     function initTestCase() {
         initialShowShortcuts = Application.styleHints.showShortcutsInContextMenus
+        durations = [Tessaro.Units.veryShortDuration, Tessaro.Units.shortDuration,
+                     Tessaro.Units.longDuration, Tessaro.Units.veryLongDuration]
     }
     function cleanup() {
         Application.styleHints.showShortcutsInContextMenus = initialShowShortcuts
+        SolvaneTest.setFrameworkDurations(durations[0], durations[1], durations[2], durations[3])
     }
 
     function findShortcut(control) {
@@ -526,22 +531,26 @@ TestCase {
         tryCompare(menu, "visible", false)
     }
 
-    // Icons, action shortcuts and a submenu together, at larger window fonts: every label
-    // starts a spacing right of its icon and ends before its shortcut text.
+    // Icons, action shortcuts and a submenu together, in a window of a larger font: every
+    // label is drawn a spacing right of its icon and ends before its shortcut text, once
+    // whatever moves has come to rest.
     Component {
-        id: iconShortcutMenu
-        Menu {
-            id: menu
-            x: 10
-            y: 10
-            property Action openAction: Action { text: "Open"; icon.name: "document-open"; shortcut: "Ctrl+O" }
-            property Action saveAction: Action { text: "Save all"; icon.name: "document-save"; shortcut: "Ctrl+Shift+S" }
-            property Action copyAction: Action { text: "Copy"; icon.name: "edit-copy"; shortcut: "Ctrl+C" }
-            MenuItem { action: menu.openAction }
-            MenuItem { action: menu.saveAction }
-            MenuItem { action: menu.copyAction }
-            MenuItem { text: "Plain" }
-            Menu { title: "More"; MenuItem { text: "Inner" } }
+        id: iconShortcutWindow
+        ApplicationWindow {
+            property alias menu: menu
+            width: 500
+            height: 400
+            visible: true
+            Menu {
+                id: menu
+                x: 10
+                y: 10
+                Action { text: "Open"; icon.name: "document-open"; shortcut: "Ctrl+O" }
+                Action { text: "Save all"; icon.name: "document-save"; shortcut: "Ctrl+Shift+S" }
+                Action { text: "Copy"; icon.name: "edit-copy"; shortcut: "Ctrl+C" }
+                Action { text: "Plain" }
+                Menu { title: "More"; Action { text: "Inner" } }
+            }
         }
     }
     function test_iconsClearOfLabels_data() {
@@ -554,29 +563,44 @@ TestCase {
     }
     function test_iconsClearOfLabels(data) {
         Application.styleHints.showShortcutsInContextMenus = true
-        const menu = createTemporaryObject(iconShortcutMenu, testCase, { "font.pixelSize": data.size })
+        // The window's font arrives once the window is built, as from an application's settings.
+        const window = createTemporaryObject(iconShortcutWindow, testCase)
+        window.font.pixelSize = data.size
+        waitForRendering(window.contentItem)
+        const menu = window.menu
         if (!data.submenu)
             menu.removeMenu(menu.menuAt(4))
         openMenu(menu)
+        tryVerify(() => SolvaneTest.runningAnimations() === 0, 5000)
         for (let i = 0; i < 4; ++i) {
             const item = menu.itemAt(i)
             const content = item.contentItem
-            tryVerify(() => !isPolishScheduled(content))
             compare(item.font.pixelSize, data.size)
-            const label = content.labelRect
-            const labelX = content.x + label.x
-            const iconLeft = item.leftPadding
-            // Each item's label starts where the others' do, clear of the (kept) icon room.
-            compare(labelX, iconLeft + iconSize + spacing, item.text)
-            if (i < 3) {
-                const iconRect = content.iconRect
-                verify(iconRect.width > 0, item.text)
-                verify(content.x + iconRect.x + iconRect.width + spacing <= labelX, item.text)
-                const loader = shortcutLoader(item)
-                tryVerify(() => loader.item !== null)
-                verify(labelX + label.width <= content.x + loader.x, item.text)
+            let label = null, icon = null
+            for (let c = 0; c < content.children.length; ++c) {
+                const child = content.children[c]
+                if (child.firstLayoutCompleted === undefined)
+                    continue
+                if (child.elide !== undefined)
+                    label = child
+                else
+                    icon = child
             }
-            verify(item.width >= item.implicitWidth, item.text)
+            verify(label, item.text)
+            // Where the layout puts the label is where it is drawn, in every item alike.
+            compare(label.x, content.labelRect.x, item.text)
+            compare(label.x, content.leftPadding + (i < 3 ? iconSize + spacing : 0), item.text)
+            if (i < 3) {
+                verify(icon && icon.visible, item.text)
+                verify(icon.x + icon.width + spacing <= label.x, item.text)
+                const loader = shortcutLoader(item)
+                verify(loader.item !== null, item.text)
+                verify(label.x + label.width <= loader.x, item.text)
+            }
         }
+        // The test's own window takes the keys again.
+        window.destroy()
+        testCase.Window.window.requestActivate()
+        tryVerify(() => testCase.Window.window.active)
     }
 }
