@@ -150,9 +150,16 @@ void placeItem(QQuickItem *item, const QRectF &rect, QRectF &placed, ItemMotion 
     if (motion.glides) {
         // The layout's own item: set directly, its moves animated here.
         for (int i = 0; i < 2; ++i) {
-            if (values[i] == current[i])
-                continue;
             QPointer<QPropertyAnimation> &animation = i == 0 ? motion.x : motion.y;
+            if (values[i] == current[i]) {
+                // Already there: a glide still under way toward an older target would
+                // carry the item off again.
+                if (animation && animation->state() == QAbstractAnimation::Running
+                    && animation->endValue().toReal() != values[i]) {
+                    animation->stop();
+                }
+                continue;
+            }
             if (motion.animated && duration > 0) {
                 moveTo(item, animation, i == 0 ? "x" : "y", current[i], values[i], duration);
                 continue;

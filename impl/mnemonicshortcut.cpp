@@ -1,6 +1,5 @@
 #include "mnemonicshortcut.h"
 
-#include <QMetaEnum>
 #include <QMetaProperty>
 #include <QMetaType>
 #include <QtQml/qqml.h>
@@ -21,13 +20,8 @@ struct MnemonicType
     QQmlAttachedPropertiesFunc attached = nullptr;
     QMetaProperty sequence;
     int sequenceChanged = -1;
-    QMetaProperty enabled;
-    QMetaProperty controlType;
-    QMetaProperty label;
-    int actionElement = 0;
-    int menuItem = 0;
 
-    QObject *of(QObject *object, bool create = true)
+    QObject *of(QObject *object)
     {
         if (!attached) {
             const QMetaObject *type = QMetaType::fromName("MnemonicAttached*").metaObject();
@@ -35,36 +29,11 @@ struct MnemonicType
                 return nullptr;
             sequence = type->property(type->indexOfProperty("sequence"));
             sequenceChanged = sequence.hasNotifySignal() ? sequence.notifySignal().methodIndex() : -1;
-            enabled = type->property(type->indexOfProperty("enabled"));
-            controlType = type->property(type->indexOfProperty("controlType"));
-            label = type->property(type->indexOfProperty("label"));
-            const QMetaEnum types = type->enumerator(type->indexOfEnumerator("ControlType"));
-            actionElement = types.keyToValue("ActionElement");
-            menuItem = types.keyToValue("MenuItem");
             attached = qmlAttachedPropertiesFunction(object, type);
         }
-        return attached ? qmlAttachedPropertiesObject(object, attached, create) : nullptr;
+        return attached ? qmlAttachedPropertiesObject(object, attached, true) : nullptr;
     }
 };
-
-// Reads and writes a property of the data by its own type: no variant in between.
-template <typename T>
-T readAs(QObject *object, const QMetaProperty &property)
-{
-    T value{};
-    void *argv[] = {&value};
-    QMetaObject::metacall(object, QMetaObject::ReadProperty, property.propertyIndex(), argv);
-    return value;
-}
-
-template <typename T>
-void writeAs(QObject *object, const QMetaProperty &property, T value)
-{
-    int status = -1;
-    int flags = 0;
-    void *argv[] = {&value, nullptr, &status, &flags};
-    QMetaObject::metacall(object, QMetaObject::WriteProperty, property.propertyIndex(), argv);
-}
 
 MnemonicType &mnemonicType()
 {
@@ -104,7 +73,6 @@ void MnemonicShortcut::release()
 {
     disconnect(m_textConnection);
     disconnect(m_sequenceConnection);
-    disconnect(m_displayConnection);
     // A control being destroyed has already dropped its listeners and cleared the pointer.
     if (m_control)
         QQuickItemPrivate::get(m_control)->removeItemChangeListener(this, QQuickItemPrivate::Visibility | QQuickItemPrivate::Enabled | QQuickItemPrivate::Destroyed);
@@ -122,21 +90,14 @@ void MnemonicShortcut::setControl(QQuickAbstractButton *control)
     m_textMarked = control && hasMarker(control->text());
     MnemonicType &type = mnemonicType();
     m_mnemonic = control ? type.of(control) : nullptr;
-    m_shownWritten = -1;
     if (control) {
         QQuickItemPrivate::get(control)->addItemChangeListener(this, QQuickItemPrivate::Visibility | QQuickItemPrivate::Enabled | QQuickItemPrivate::Destroyed);
         m_textConnection = QMetaObject::connect(control, textChanged, this, updateTextMarkedSlot);
     }
     if (m_mnemonic && type.sequenceChanged >= 0)
         m_sequenceConnection = QMetaObject::connect(m_mnemonic, type.sequenceChanged, this, updateSequenceSlot);
-    connectLabel();
-    if (!m_completing)
-        writeControlType(control);
-    if (!m_building) {
-        writeData();
-        updateSequence();
-        updateEnabled();
-    }
+    updateSequence();
+    updateEnabled();
     Q_EMIT controlChanged();
 }
 
@@ -149,21 +110,9 @@ void MnemonicShortcut::classBegin()
 void MnemonicShortcut::componentComplete()
 {
     if (!m_control) {
-        if (auto *parentButton = qobject_cast<QQuickAbstractButton *>(parent())) {
-            // Its type was written with `labels`.
-            m_completing = true;
+        if (auto *parentButton = qobject_cast<QQuickAbstractButton *>(parent()))
             setControl(parentButton);
-            m_completing = false;
-        }
     }
-    if (m_mnemonic && m_labels != None) {
-        // A label or a disabled mnemonic that the control's user gave stays theirs.
-        const MnemonicType &type = mnemonicType();
-        m_userLabel = !readAs<QString>(m_mnemonic, type.label).isEmpty();
-        m_userEnabled = !readAs<bool>(m_mnemonic, type.enabled);
-    }
-    // Before the sequence is followed: it settles once, on the data as written.
-    writeData();
     m_building = false;
     updateSequence();
     updateEnabled();
@@ -184,7 +133,6 @@ void MnemonicShortcut::itemDestroyed(QQuickItem *)
 {
     disconnect(m_textConnection);
     disconnect(m_sequenceConnection);
-    disconnect(m_displayConnection);
     m_control = nullptr;
     m_mnemonic = nullptr;
     if (!m_building)
@@ -198,91 +146,18 @@ MnemonicShortcut::Activation MnemonicShortcut::activation() const
 
 void MnemonicShortcut::setActivation(Activation activation)
 {
+    // Any number may arrive from a script: one that names no activation is the automatic one.
+    if (activation < Automatic || activation > Check)
+        activation = Automatic;
     if (m_activation == activation)
         return;
     m_activation = activation;
     Q_EMIT activationChanged();
 }
 
-MnemonicShortcut::Labels MnemonicShortcut::labels() const
-{
-    return m_labels;
-}
-
-void MnemonicShortcut::setLabels(Labels labels)
-{
-    if (m_labels == labels)
-        return;
-    m_labels = labels;
-    if (QObject *control = m_control ? m_control.data() : parent())
-        writeControlType(control);
-    connectLabel();
-    if (!m_building)
-        writeData();
-    Q_EMIT labelsChanged();
-}
-
-void MnemonicShortcut::connectLabel()
-{
-    static const int displayChanged = QQuickAbstractButton::staticMetaObject.indexOfSignal("displayChanged()");
-    static const int updateLabelSlot = methodIndex("updateLabel()");
-    disconnect(m_displayConnection);
-    if (m_control && m_labels == PushButton)
-        m_displayConnection = QMetaObject::connect(m_control, displayChanged, this, updateLabelSlot);
-}
-
-void MnemonicShortcut::writeControlType(QObject *control)
-{
-    if (m_labels == None || !qobject_cast<QQuickAbstractButton *>(control))
-        return;
-    MnemonicType &type = mnemonicType();
-    // Whoever uses the control gives its own type before the control's document builds this
-    // shortcut (a dialog button box marks its buttons): data that exists by then holds it.
-    if (m_building && type.of(control, false))
-        return;
-    QObject *mnemonic = type.of(control);
-    if (!mnemonic)
-        return;
-    const int value = m_labels == MenuEntry ? type.menuItem : type.actionElement;
-    // Declared as int or as the enumeration, which may have another width.
-    if (type.controlType.metaType().sizeOf() == sizeof(int))
-        writeAs<int>(mnemonic, type.controlType, value);
-    else
-        type.controlType.write(mnemonic, value);
-}
-
-void MnemonicShortcut::writeData()
-{
-    writeLabel();
-    writeShown(controlShown());
-}
-
-void MnemonicShortcut::writeLabel()
-{
-    if (!m_mnemonic || m_labels == None || !m_control || m_userLabel)
-        return;
-    const QQuickAbstractButton *control = button();
-    const bool iconOnly = m_labels == PushButton && control->display() == QQuickAbstractButton::IconOnly;
-    writeAs<QString>(m_mnemonic, mnemonicType().label, iconOnly ? QString() : control->text());
-}
-
 bool MnemonicShortcut::controlShown() const
 {
     return m_control && m_control->isEnabled() && m_control->isVisible();
-}
-
-void MnemonicShortcut::writeShown(bool shown)
-{
-    if (!m_mnemonic || m_labels == None || m_userEnabled || m_shownWritten == int(shown))
-        return;
-    m_shownWritten = shown;
-    writeAs<bool>(m_mnemonic, mnemonicType().enabled, shown);
-}
-
-void MnemonicShortcut::updateLabel()
-{
-    if (!m_building)
-        writeLabel();
 }
 
 bool MnemonicShortcut::hasMarker(const QString &text)
@@ -298,16 +173,13 @@ void MnemonicShortcut::updateEnabled()
 {
     if (m_building)
         return;
-    const bool shown = controlShown();
-    writeShown(shown);
     // A Shortcut keeps firing inside a disabled or hidden item, so it follows the control.
-    setEnabled(shown && !m_textMarked);
+    setEnabled(controlShown() && !m_textMarked);
 }
 
 void MnemonicShortcut::updateTextMarked()
 {
     m_textMarked = m_control && hasMarker(button()->text());
-    updateLabel();
     updateEnabled();
 }
 

@@ -7,13 +7,12 @@
 
 #include <QtQuickTemplates2/private/qquickabstractbutton_p.h>
 
-// A control's mnemonic: the key sequence that the framework gives the control's attached
+// A control's mnemonic key: the key sequence that the framework gives the control's attached
 // MnemonicData, enabled while the control is enabled and visible and its text marks no
 // mnemonic of its own ("&x"), and what pressing it does.
 //
-// With `labels` set, the shortcut also fills in the control's MnemonicData: enabled while the
-// control is enabled and visible, the control type, and the control's text as the label;
-// each unless the control's user gave its own (as bindings written by the user would win).
+// It only reads the data: the control's document binds its enabled state, type and label,
+// so that an application's own binding or assignment replaces the style's, as in any QML.
 //
 // The control defaults to the button the shortcut is declared in. `control` is not a
 // required property: on Qt 6.4 an object with a required property that a control's document
@@ -26,10 +25,11 @@ class MnemonicShortcut : public QQuickShortcut, public QQuickItemChangeListener
     Q_PROPERTY(QQuickAbstractButton *control READ control WRITE setControl NOTIFY controlChanged FINAL)
     // Another activation, for a control whose type does not say it (a checkable menu item: Toggle).
     Q_PROPERTY(Activation activation READ activation WRITE setActivation NOTIFY activationChanged FINAL)
-    Q_PROPERTY(Labels labels READ labels WRITE setLabels NOTIFY labelsChanged FINAL)
 
 public:
-    enum Activation {
+    // Fixed to int: a script may write any number here, and every int is then a value of the
+    // type (an unknown one is taken as Automatic).
+    enum Activation : int {
         // By the control's type: a radio button checks, a check box or switch toggles, any
         // other control clicks.
         Automatic,
@@ -43,20 +43,6 @@ public:
     };
     Q_ENUM(Activation)
 
-    // What the shortcut writes into the control's MnemonicData.
-    enum Labels {
-        // Nothing: the control's document binds the data itself.
-        None,
-        // An action element labelled by the text, unlabelled while the button shows only its icon.
-        PushButton,
-        // A menu item labelled by the text.
-        MenuEntry,
-        // An action element labelled by the text, whatever the control displays (a check box,
-        // radio button or switch).
-        CheckButton,
-    };
-    Q_ENUM(Labels)
-
     explicit MnemonicShortcut(QObject *parent = nullptr);
     ~MnemonicShortcut() override;
 
@@ -66,16 +52,12 @@ public:
     Activation activation() const;
     void setActivation(Activation activation);
 
-    Labels labels() const;
-    void setLabels(Labels labels);
-
     // "&" followed by any character other than "&", anywhere in the text.
     static bool hasMarker(const QString &text);
 
 Q_SIGNALS:
     void controlChanged();
     void activationChanged();
-    void labelsChanged();
 
 protected:
     void classBegin() override;
@@ -90,18 +72,12 @@ private Q_SLOTS:
     void updateSequence();
     void updateEnabled();
     void updateTextMarked();
-    void updateLabel();
 
 private:
     void release();
     void activate();
-    void connectLabel();
-    void writeData();
-    void writeLabel();
-    void writeShown(bool shown);
-    // Enabled and visible: a mnemonic counts, and the shortcut fires, only then.
+    // Enabled and visible: the shortcut fires only then.
     bool controlShown() const;
-    void writeControlType(QObject *control);
     // The control as a button: only while it is whole (not from item notifications, which
     // also come while the control's item part is being destroyed).
     QQuickAbstractButton *button() const;
@@ -114,14 +90,7 @@ private:
     QPointer<QObject> m_mnemonic;
     QMetaObject::Connection m_textConnection;
     QMetaObject::Connection m_sequenceConnection;
-    QMetaObject::Connection m_displayConnection;
     Activation m_activation = Automatic;
-    Labels m_labels = None;
     // While QML builds the shortcut, sequence and state are settled once, at completion.
     bool m_building = false;
-    bool m_completing = false;
-    // The `enabled` last written into the data (-1: none yet).
-    int m_shownWritten = -1;
-    bool m_userLabel = false;
-    bool m_userEnabled = false;
 };

@@ -55,13 +55,23 @@ Impl.DecorationLoader {
             bottomLeftRadius: bottomRadius
             bottomRightRadius: bottomRadius
 
-            Impl.ColorFade on color {
+            // Fades into the highlight, snaps back out of it. Reading targetValue judges each
+            // change by the condition as it arrives, whatever the order of the bindings.
+            Behavior on color {
                 enabled: targetValue !== undefined && root.highlightBackground
-                onRunningChanged: running => root.backgroundAnimationRunning = running
+                ColorAnimation {
+                    duration: Tessaro.Units.shortDuration
+                    easing.type: Easing.OutCubic
+                    onRunningChanged: root.backgroundAnimationRunning = running
+                }
             }
-            Impl.ColorFade on border.color {
+            Behavior on border.color {
                 enabled: targetValue !== undefined && root.highlightBackground
-                onRunningChanged: running => root.borderAnimationRunning = running
+                ColorAnimation {
+                    duration: Tessaro.Units.shortDuration
+                    easing.type: Easing.OutCubic
+                    onRunningChanged: root.borderAnimationRunning = running
+                }
             }
 
             color: root.color

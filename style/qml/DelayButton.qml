@@ -37,9 +37,11 @@ T.DelayButton {
     }
 
     // Activates at once: the delay is for holding the mouse or a key down.
-    Impl.MnemonicShortcut {
-        labels: Impl.MnemonicShortcut.PushButton
-    }
+    Tessaro.MnemonicData.enabled: enabled && visible
+    Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.ActionElement
+    Tessaro.MnemonicData.label: display !== T.AbstractButton.IconOnly ? text : ""
+
+    Impl.MnemonicShortcut {}
 
     contentItem: Impl.IconLabelContent {
         control: control

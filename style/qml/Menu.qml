@@ -38,6 +38,9 @@ T.Menu {
         }
         return found
     }
+    readonly property bool __hasIndicators: __itemScan % 2 === 1
+    readonly property bool __hasIcons: Math.floor(__itemScan / 2) % 2 === 1
+    readonly property bool __hasArrows: __itemScan >= 4
 
     padding: Tessaro.Units.smallSpacing
     margins: 0
@@ -49,22 +52,6 @@ T.Menu {
                             contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              contentHeight + topPadding + bottomPadding)
-
-    // The items are drawn once into a layer that each step of the fades blends, instead of
-    // each item being drawn again at every step. On while the menu is shown: switched on
-    // and off around the fades alone, it costs more than it saves. Set as the menu shows
-    // and hides rather than bound: a binding would make every menu build its layer's
-    // settings at creation, shown or not.
-    // Qt's software renderer gives a layer holding an opaque node an opaque picture: what
-    // the items leave free would show black. Just short of 1, no node is opaque (a
-    // difference of less than one colour step).
-    onVisibleChanged: {
-        const list = contentItem as ListView
-        if (list) {
-            list.layer.enabled = visible
-            list.contentItem.opacity = visible ? 0.999 : 1
-        }
-    }
 
     delegate: MenuItem {}
 

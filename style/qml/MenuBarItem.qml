@@ -18,16 +18,19 @@ T.MenuBarItem {
                                       implicitContentHeight + topPadding + bottomPadding),
                              implicitIndicatorHeight + topPadding + bottomPadding)
 
+    Tessaro.MnemonicData.enabled: enabled && visible
+    Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.MenuItem
+    Tessaro.MnemonicData.label: text
+
     // The bar opens the entry's menu on a click.
-    Impl.MnemonicShortcut {
-        labels: Impl.MnemonicShortcut.MenuEntry
-    }
+    Impl.MnemonicShortcut {}
 
     contentItem: Label {
         text: controlRoot.Tessaro.MnemonicData.richTextLabel
         font: controlRoot.font
-        color: controlRoot.hovered && !controlRoot.pressed ? Tessaro.Theme.highlightedTextColor
-                                                           : Tessaro.Theme.textColor
+        // The state the block shows: a hovered entry that the keys left keeps the bar's text.
+        color: controlRoot.highlighted && !controlRoot.pressed ? Tessaro.Theme.highlightedTextColor
+                                                               : Tessaro.Theme.textColor
         elide: Text.ElideRight
         visible: controlRoot.text !== ""
         horizontalAlignment: Text.AlignHCenter

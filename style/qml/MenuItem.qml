@@ -11,12 +11,10 @@ T.MenuItem {
     property alias __controlRoot: control
     // Whether the menu keeps room for an indicator, icon or arrow that this item lacks,
     // so that its items line up. An item outside a menu, or in a menu of another style,
-    // keeps none. (Cast, not optional chaining: Qt 6.4 compiles the cast. Bits read with
-    // arithmetic, which compiles.)
-    property bool __reserveSpaceForIndicator: __menuItemScan % 2 === 1
-    property bool __reserveSpaceForIcon: Math.floor(__menuItemScan / 2) % 2 === 1
-    property bool __reserveSpaceForArrow: __menuItemScan >= 4
-    readonly property int __menuItemScan: (control.menu as Menu) ? (control.menu as Menu).__itemScan : 0
+    // keeps none. (Cast, not optional chaining: Qt 6.4 compiles the cast.)
+    property bool __reserveSpaceForIndicator: !!(control.menu as Menu) && (control.menu as Menu).__hasIndicators
+    property bool __reserveSpaceForIcon: !!(control.menu as Menu) && (control.menu as Menu).__hasIcons
+    property bool __reserveSpaceForArrow: !!(control.menu as Menu) && (control.menu as Menu).__hasArrows
 
     // Highlighted rows take the button colours; at rest the item follows its menu.
     Tessaro.Theme.colorSet: down || highlighted ? Tessaro.Theme.Button : -1
@@ -29,17 +27,17 @@ T.MenuItem {
     spacing: Tessaro.Units.mediumSpacing
     padding: Tessaro.Units.mediumSpacing
     // A text edge gets the wider padding. A replaced content item without the layout's
-    // members reads undefined, which counts as false.
-    // (Cast each time: Qt 6.4's compiler takes neither optional chaining nor a local
-    // variable holding an object.)
-    leftPadding: !indicator.visible
+    // members reads undefined, which counts as false; an indicator or arrow taken away
+    // (null) counts as hidden. (Cast each time: Qt 6.4's compiler takes neither optional
+    // chaining nor a local variable holding an object.)
+    leftPadding: !(!!indicator && indicator.visible)
                  && ((!!(contentItem as Impl.IconLabelLayout)
                       && !(contentItem as Impl.IconLabelLayout).hasIcon
                       && (contentItem as Impl.IconLabelLayout).textBesideIcon)
                      || display === T.AbstractButton.TextOnly
                      || display === T.AbstractButton.TextUnderIcon)
                  ? Impl.Units.mediumHorizontalPadding : horizontalPadding
-    rightPadding: !arrow.visible && !!(contentItem as Impl.IconLabelLayout)
+    rightPadding: !(!!arrow && arrow.visible) && !!(contentItem as Impl.IconLabelLayout)
                   && (contentItem as Impl.IconLabelLayout).hasLabel
                   && display !== T.AbstractButton.IconOnly
                   ? Impl.Units.mediumHorizontalPadding : horizontalPadding
@@ -50,7 +48,7 @@ T.MenuItem {
     implicitHeight: Math.max(Math.max(implicitBackgroundHeight + topInset + bottomInset,
                                       implicitContentHeight + topPadding + bottomPadding),
                              implicitIndicatorHeight + topPadding + bottomPadding)
-    baselineOffset: contentItem.y + contentItem.baselineOffset
+    baselineOffset: !!contentItem ? contentItem.y + contentItem.baselineOffset : 0
     // A hidden item takes no room in its menu's list. Shown, it follows its implicit height:
     // resetting with undefined instead leaks on Qt 6.4, which never frees a binding that
     // resets a geometry property read by another geometry binding (the indicator's y).

@@ -21,9 +21,11 @@ T.RadioButton {
                                       implicitContentHeight + topPadding + bottomPadding),
                              implicitIndicatorHeight + topPadding + bottomPadding)
 
-    Impl.MnemonicShortcut {
-        labels: Impl.MnemonicShortcut.CheckButton
-    }
+    Tessaro.MnemonicData.enabled: enabled && visible
+    Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.ActionElement
+    Tessaro.MnemonicData.label: text
+
+    Impl.MnemonicShortcut {}
 
     // The indicator places itself at the leading padding edge; the content item makes
     // room for it.

@@ -23,9 +23,11 @@ T.RoundButton {
                                       implicitContentHeight + topPadding + bottomPadding),
                              implicitIndicatorHeight + topPadding + bottomPadding)
 
-    Impl.MnemonicShortcut {
-        labels: Impl.MnemonicShortcut.PushButton
-    }
+    Tessaro.MnemonicData.enabled: enabled && visible
+    Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.ActionElement
+    Tessaro.MnemonicData.label: display !== T.AbstractButton.IconOnly ? text : ""
+
+    Impl.MnemonicShortcut {}
 
     contentItem: Impl.IconLabelContent {
         control: control

@@ -93,8 +93,27 @@ TestCase {
         shortcut.activated()
     }
 
+    // Numbers that name no activation, as a script may write them, count as the automatic one.
+    function test_unknownActivation_data() {
+        return [
+            { tag: "past the last", value: 4 },
+            { tag: "large", value: 99 },
+            { tag: "negative", value: -1 },
+            { tag: "most negative", value: -2147483648 },
+        ]
+    }
+    function test_unknownActivation(data) {
+        const control = createTemporaryObject(checkableButton, testCase)
+        control.shortcut.activation = Impl.MnemonicShortcut.Toggle
+        control.shortcut.activation = data.value
+        compare(control.shortcut.activation, Impl.MnemonicShortcut.Automatic)
+        control.shortcut.activated()
+        compare(control.clicks, 1)
+        compare(control.checked, false)
+    }
+
     Component {
-        id: labelledButton
+        id: dataButton
         Item {
             property alias button: button
             property alias shortcut: shortcut
@@ -103,100 +122,44 @@ TestCase {
                 text: "Open"
                 Impl.MnemonicShortcut {
                     id: shortcut
-                    labels: Impl.MnemonicShortcut.PushButton
-                }
-            }
-        }
-    }
-    // The control's user keeps the type, label or disabled state it gives (a dialog button
-    // box marks its buttons).
-    Component {
-        id: markedButton
-        T.Button {
-            text: "Open"
-            Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.DialogButton
-            Impl.MnemonicShortcut {
-                labels: Impl.MnemonicShortcut.PushButton
-            }
-        }
-    }
-    Component {
-        id: ownDataButton
-        Item {
-            property alias button: button
-            property string label: "Other"
-            T.Button {
-                id: button
-                text: "Open"
-                Tessaro.MnemonicData.label: parent.label
-                Tessaro.MnemonicData.enabled: false
-                Impl.MnemonicShortcut {
-                    labels: Impl.MnemonicShortcut.PushButton
                 }
             }
         }
     }
 
-    // With `labels`, the shortcut fills in the data: enabled while the control is enabled and
-    // shown (also through its parent), its type, and its text as the label.
-    function test_labels_data() {
-        return [
-            { tag: "push button", labels: Impl.MnemonicShortcut.PushButton, type: Tessaro.MnemonicData.ActionElement, iconOnlyLabel: "" },
-            { tag: "menu entry", labels: Impl.MnemonicShortcut.MenuEntry, type: Tessaro.MnemonicData.MenuItem, iconOnlyLabel: "Open" },
-        ]
-    }
-    function test_labels(data) {
-        const holder = createTemporaryObject(labelledButton, testCase)
+    // The shortcut only reads the control's mnemonic data: it takes the sequence that the
+    // framework gives, and writes neither the label, the type nor the enabled state, so that
+    // whatever the control's document or its user binds stays.
+    function test_onlyReadsTheData() {
+        const holder = createTemporaryObject(dataButton, testCase)
         const button = holder.button
-        holder.shortcut.labels = data.labels
         const m = button.Tessaro.MnemonicData
-        compare(m.controlType, data.type)
+        compare(m.label, "")
+        compare(String(holder.shortcut.sequence), "")
+        verify(holder.shortcut.enabled)
+
+        m.label = "Open"
+        verify(String(m.sequence) !== "")
+        compare(String(holder.shortcut.sequence), String(m.sequence))
+
+        m.controlType = Tessaro.MnemonicData.DialogButton
+        button.text = "Save"
+        button.display = T.AbstractButton.IconOnly
+        holder.visible = false
+        holder.visible = true
+        button.enabled = false
+        verify(!holder.shortcut.enabled)
+        button.enabled = true
+        verify(holder.shortcut.enabled)
         compare(m.label, "Open")
+        compare(m.controlType, Tessaro.MnemonicData.DialogButton)
         verify(m.enabled)
+
+        // Data turned off by its owner leaves the shortcut without a key.
+        m.enabled = false
+        compare(String(holder.shortcut.sequence), "")
+        m.enabled = true
         compare(String(holder.shortcut.sequence), String(m.sequence))
         verify(String(m.sequence) !== "")
-
-        button.text = "Save"
-        compare(m.label, "Save")
-        compare(String(holder.shortcut.sequence), String(m.sequence))
-        button.display = T.AbstractButton.IconOnly
-        compare(m.label, data.iconOnlyLabel === "" ? "" : "Save")
-        button.display = T.AbstractButton.TextBesideIcon
-        compare(m.label, "Save")
-
-        holder.visible = false
-        verify(!m.enabled)
-        holder.visible = true
-        verify(m.enabled)
-        button.enabled = false
-        verify(!m.enabled)
-        verify(!holder.shortcut.enabled)
-    }
-
-    function test_usersDataStays() {
-        const button = createTemporaryObject(markedButton, testCase)
-        compare(button.Tessaro.MnemonicData.controlType, Tessaro.MnemonicData.DialogButton)
-        compare(button.Tessaro.MnemonicData.label, "Open")
-
-        const holder = createTemporaryObject(ownDataButton, testCase)
-        const m = holder.button.Tessaro.MnemonicData
-        compare(m.label, "Other")
-        compare(m.enabled, false)
-        holder.button.text = "Save"
-        holder.button.visible = false
-        holder.button.visible = true
-        compare(m.label, "Other")
-        compare(m.enabled, false)
-        holder.label = "Third"
-        compare(m.label, "Third")
-        compare(m.controlType, Tessaro.MnemonicData.ActionElement)
-    }
-
-    // Without `labels` the data is the document's.
-    function test_noLabels() {
-        const button = createTemporaryObject(plainButton, testCase)
-        const shortcut = createTemporaryObject(looseShortcut, testCase, { control: button })
-        verify(shortcut.enabled)
-        compare(button.Tessaro.MnemonicData.label, "")
     }
 }

@@ -393,4 +393,134 @@ TestCase {
         menu.destroy()
         wait(Tessaro.Units.shortDuration + 50)
     }
+
+    // The menu publishes whether any shown item has an indicator, an icon or an arrow;
+    // anything without these members (separators, the highlight, other items) counts as none.
+    Component {
+        id: scanMenu
+        Menu {
+            x: 10
+            y: 10
+            MenuItem { text: "First" }
+            MenuSeparator {}
+            MenuItem { text: "Second" }
+            Rectangle { implicitWidth: 40; implicitHeight: 10; color: "grey" }
+        }
+    }
+    function test_scanFlags_data() {
+        return [
+            { tag: "plain", change: item => {}, flags: [false, false, false] },
+            { tag: "checkable", change: item => { item.checkable = true }, flags: [true, false, false] },
+            { tag: "checkable but hidden", change: item => { item.checkable = true; item.visible = false }, flags: [false, false, false] },
+            { tag: "icon name, text only", change: item => { item.icon.name = "edit-copy"; item.display = T.AbstractButton.TextOnly }, flags: [false, true, false] },
+            { tag: "icon source", change: item => { item.icon.source = "file:///nowhere.png" }, flags: [false, true, false] },
+            { tag: "icon, hidden", change: item => { item.icon.name = "edit-copy"; item.visible = false }, flags: [false, false, false] },
+            { tag: "submenu", submenu: true, change: item => {}, flags: [false, false, true] },
+            { tag: "all", submenu: true, change: item => { item.checkable = true; item.icon.name = "edit-copy" }, flags: [true, true, true] },
+        ]
+    }
+    function test_scanFlags(data) {
+        const menu = createTemporaryObject(scanMenu, testCase)
+        if (data.submenu)
+            menu.addMenu(createTemporaryObject(subMenuComponent, testCase))
+        openMenu(menu)
+        data.change(menu.itemAt(2))
+        tryVerify(() => [menu.__hasIndicators, menu.__hasIcons, menu.__hasArrows].join() === data.flags.join(), 5000,
+                  `flags ${[menu.__hasIndicators, menu.__hasIcons, menu.__hasArrows]}`)
+        const first = menu.itemAt(0)
+        compare(first.__reserveSpaceForIndicator, data.flags[0])
+        compare(first.__reserveSpaceForIcon, data.flags[1])
+        compare(first.__reserveSpaceForArrow, data.flags[2])
+
+        compare(menu.__itemHasIcon(null), false)
+        compare(menu.__itemHasIcon(menu.itemAt(1)), false)
+        compare(menu.__itemHasIcon(menu.itemAt(3)), false)
+        compare(menu.__itemHasIcon(first), false)
+    }
+    Component { id: subMenuComponent; Menu { title: "Sub"; MenuItem { text: "Inner" } } }
+
+    // An open menu draws its items straight into the window, no layer in between: the last
+    // item's mnemonic underline stays under its one letter.
+    function longestInkRun(image, x0, x1, y, background) {
+        let longest = 0, run = 0
+        for (let x = x0; x < x1; ++x) {
+            const p = image.pixel(x, y)
+            const ink = Math.abs(p.r - background.r) + Math.abs(p.g - background.g) + Math.abs(p.b - background.b) > 0.6
+            run = ink ? run + 1 : 0
+            longest = Math.max(longest, run)
+        }
+        return longest
+    }
+    Component {
+        id: underlinedMenu
+        Menu {
+            x: 20
+            y: 40
+            MenuItem { text: "Item with a long label &A" }
+            MenuItem { text: "Item with a long label &B" }
+            MenuItem { text: "Item with a long label &C" }
+        }
+    }
+    function test_underlineUnderItsLetter() {
+        verify(SolvaneTest.setFrameworkDurations(0, 0, 1, 2))
+        const menu = createTemporaryObject(underlinedMenu, testCase)
+        openMenu(menu)
+        verify(!menu.contentItem.layer.enabled)
+        compare(menu.contentItem.contentItem.opacity, 1)
+        waitForRendering(menu.contentItem)
+        const image = grabImage(testCase)
+        const background = menu.background.color
+        for (let i = 0; i < menu.count; ++i) {
+            const item = menu.itemAt(i)
+            const content = item.contentItem
+            const label = content.labelRect
+            const origin = content.mapToItem(testCase, label.x, label.y)
+            let longest = 0
+            for (let y = Math.floor(origin.y); y < Math.ceil(origin.y + label.height); ++y)
+                longest = Math.max(longest, longestInkRun(image, Math.floor(origin.x), Math.ceil(origin.x + label.width), y, background))
+            // One letter's underline at most, far short of the label.
+            verify(longest > 0 && longest < label.width / 4, `${item.text}: a line of ${longest} pixels under a label of ${label.width}`)
+        }
+    }
+
+    // Menus of absurd sizes open, show and close at once.
+    Component {
+        id: hugeMenu
+        Menu {
+            MenuItem { text: "One" }
+            MenuItem { text: "Two" }
+        }
+    }
+    Component {
+        id: hugeComboBox
+        ComboBox { model: ["One", "Two", "Three"] }
+    }
+    function test_hugeSizes_data() {
+        return [
+            { tag: "menu width", combo: false, property: "width" },
+            { tag: "menu height", combo: false, property: "height" },
+            { tag: "menu item width", combo: false, property: "itemWidth" },
+            { tag: "combo list width", combo: true, property: "width" },
+            { tag: "combo list height", combo: true, property: "height" },
+        ]
+    }
+    function test_hugeSizes(data) {
+        verify(SolvaneTest.setFrameworkDurations(0, 0, 1, 2))
+        let popup
+        if (data.combo) {
+            const combo = createTemporaryObject(hugeComboBox, testCase)
+            popup = combo.popup
+        } else {
+            popup = createTemporaryObject(hugeMenu, testCase)
+        }
+        if (data.property === "itemWidth")
+            popup.itemAt(0).implicitWidth = 1e308
+        else
+            popup[data.property] = 1e308
+        popup.open()
+        tryCompare(popup, "opened", true)
+        waitForRendering(popup.contentItem)
+        popup.close()
+        tryCompare(popup, "visible", false)
+    }
 }

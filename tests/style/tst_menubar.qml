@@ -128,8 +128,9 @@ TestCase {
             compare(entry.implicitWidth, 45)
     }
 
-    // Hovered: highlighted-text colour; pressed: the plain text colour on the block;
-    // highlighted away from the pointer: the block with the plain text colour.
+    // Text and block follow the same state: highlighted, the highlighted-text colour on the
+    // block; pressed, the plain text colour on the block; hovered alone (an entry outside a
+    // bar is never highlighted by the pointer), neither.
     function test_highlight() {
         verify(SolvaneTest.setFrameworkDurations(0, 0, 1, 2))
         const entry = createTemporaryObject(entryComponent, testCase, { text: "View" })
@@ -139,7 +140,7 @@ TestCase {
         verify(Qt.colorEqual(block.color, theme.highlightColor))
         mouseMove(entry, entry.width / 2, entry.height / 2)
         tryCompare(entry, "hovered", true)
-        verify(Qt.colorEqual(label.color, theme.highlightedTextColor))
+        verify(Qt.colorEqual(label.color, theme.textColor))
         compare(block.opacity, 0)
         mousePress(entry)
         verify(Qt.colorEqual(label.color, theme.textColor))
@@ -150,7 +151,66 @@ TestCase {
         compare(block.opacity, 0)
         entry.highlighted = true
         compare(block.opacity, 0.7)
+        verify(Qt.colorEqual(label.color, theme.highlightedTextColor))
+        mouseMove(entry, entry.width / 2, entry.height / 2)
+        tryCompare(entry, "hovered", true)
+        verify(Qt.colorEqual(label.color, theme.highlightedTextColor))
+        entry.highlighted = false
+        compare(block.opacity, 0)
         verify(Qt.colorEqual(label.color, theme.textColor))
+    }
+
+    // A bar driven by keys while the pointer rests on one of its entries: whichever entry
+    // the keys highlight shows the highlighted text on its block, and the entry under the
+    // pointer, once the highlight has left it, the bar's own text colour on the bare bar.
+    Component {
+        id: threeMenuBar
+        MenuBar {
+            Menu { title: "File"; Action { text: "New" } }
+            Menu { title: "Edit"; Action { text: "Copy" } }
+            Menu { title: "View"; Action { text: "Zoom" } }
+        }
+    }
+    function checkEntries(bar, what) {
+        for (let i = 0; i < bar.count; ++i) {
+            const entry = bar.itemAt(i)
+            const theme = entry.Tessaro.Theme
+            const expected = entry.highlighted ? theme.highlightedTextColor : theme.textColor
+            verify(Qt.colorEqual(entry.contentItem.color, expected),
+                   `${what}: ${entry.text} ${entry.highlighted ? "highlighted" : "not highlighted"}`
+                   + ` shows ${entry.contentItem.color}`)
+            compare(entry.background.opacity, entry.highlighted ? 0.7 : 0, `${what}: ${entry.text}`)
+        }
+    }
+    function test_keysWithPointerParked_data() {
+        return [{ tag: "on File", parked: 0 }, { tag: "on Edit", parked: 1 }, { tag: "on View", parked: 2 }]
+    }
+    function test_keysWithPointerParked(data) {
+        verify(SolvaneTest.setFrameworkDurations(0, 0, 1, 2))
+        const bar = createTemporaryObject(threeMenuBar, testCase, { width: 400 })
+        const parked = bar.itemAt(data.parked)
+        mouseMove(parked, parked.width / 2, parked.height / 2)
+        tryCompare(parked, "hovered", true)
+        checkEntries(bar, "pointer parked")
+
+        // The first entry's mnemonic opens its menu.
+        const file = bar.itemAt(0)
+        keySequence(file.Tessaro.MnemonicData.sequence)
+        tryCompare(bar.menus[0], "opened", true)
+        verify(file.highlighted)
+        verify(parked.hovered)
+        checkEntries(bar, "after the mnemonic")
+
+        // Right, then Left, from the open menu walk the bar.
+        for (const [key, index] of [[Qt.Key_Right, 1], [Qt.Key_Right, 2], [Qt.Key_Left, 1]]) {
+            keyClick(key)
+            tryCompare(bar.itemAt(index), "highlighted", true)
+            tryCompare(bar.menus[index], "opened", true)
+            checkEntries(bar, "after a key to " + bar.itemAt(index).text)
+        }
+        keyClick(Qt.Key_Escape)
+        tryCompare(bar.menus[1], "visible", false)
+        mouseMove(testCase, 590, 490)
     }
 
     // The block fades linearly over the short duration.

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import QtTest
+import SolvaneTest
 import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
 
@@ -35,11 +36,15 @@ TestCase {
     Component { id: menuItemInMenu; MenuItem {} }
 
     property bool initialShowShortcuts: false
+    property var durations: []
     function initTestCase() {
         initialShowShortcuts = Application.styleHints.showShortcutsInContextMenus
+        durations = [Tessaro.Units.veryShortDuration, Tessaro.Units.shortDuration,
+                     Tessaro.Units.longDuration, Tessaro.Units.veryLongDuration]
     }
     function cleanup() {
         Application.styleHints.showShortcutsInContextMenus = initialShowShortcuts
+        SolvaneTest.setFrameworkDurations(durations[0], durations[1], durations[2], durations[3])
     }
 
     function findShortcut(control) {
@@ -474,5 +479,128 @@ TestCase {
         const labelEnd = (item) => item.contentItem.x + item.contentItem.labelRect.x + item.contentItem.labelRect.width
         compare(labelEnd(checkable), box.x - spacing)
         compare(labelEnd(menu.itemAt(1)), labelEnd(checkable))
+    }
+
+    // An application may take any of the item's pieces away, by declaration or from script;
+    // the item then lays out without it and reports nothing, as under Qt's own styles.
+    function test_nullPieces_data() {
+        return [
+            { tag: "indicator", pieces: ["indicator"] },
+            { tag: "contentItem", pieces: ["contentItem"] },
+            { tag: "arrow", pieces: ["arrow"] },
+            { tag: "background", pieces: ["background"] },
+            { tag: "indicator and arrow", pieces: ["indicator", "arrow"] },
+            { tag: "all", pieces: ["indicator", "contentItem", "arrow", "background"] },
+        ]
+    }
+    function test_nullPieces(data) {
+        const declared = data.pieces.map(piece => piece + ": null").join("; ")
+        const menu = createTemporaryQmlObject("import QtQuick.Controls\nMenu { x: 10; y: 10\n"
+            + "property alias declared: declared\n"
+            + "MenuItem { id: declared; text: \"&Declared\"; checkable: true; icon.name: \"edit-copy\"; " + declared + " }\n"
+            + "MenuItem { text: \"Scripted\"; checkable: true }\n"
+            + "Menu { title: \"Sub\"; MenuItem { text: \"Inner\" } } }", testCase)
+        const scripted = menu.itemAt(1)
+        for (const piece of data.pieces)
+            scripted[piece] = null
+        const subItem = menu.itemAt(2)
+        for (const piece of data.pieces)
+            subItem[piece] = null
+        openMenu(menu)
+        for (const item of [menu.declared, scripted, subItem]) {
+            for (const piece of data.pieces)
+                compare(item[piece], null, piece)
+            item.checked = true
+            item.highlighted = true
+            item.display = T.AbstractButton.TextOnly
+            item.display = T.AbstractButton.IconOnly
+            item.display = T.AbstractButton.TextBesideIcon
+            item.text = "Other"
+            item.icon.name = ""
+            item.checkable = false
+            item.highlighted = false
+            item.LayoutMirroring.enabled = true
+            verify(item.implicitWidth >= 0 && item.implicitHeight >= 0)
+            verify(isFinite(item.leftPadding) && isFinite(item.rightPadding) && isFinite(item.baselineOffset))
+        }
+        if (data.pieces.indexOf("contentItem") < 0)
+            compare(menu.declared.baselineOffset, menu.declared.contentItem.y + menu.declared.contentItem.baselineOffset)
+        else
+            compare(menu.declared.baselineOffset, 0)
+        menu.close()
+        tryCompare(menu, "visible", false)
+    }
+
+    // Icons, action shortcuts and a submenu together, in a window of a larger font: every
+    // label is drawn a spacing right of its icon and ends before its shortcut text, once
+    // whatever moves has come to rest.
+    Component {
+        id: iconShortcutWindow
+        ApplicationWindow {
+            property alias menu: menu
+            width: 500
+            height: 400
+            visible: true
+            Menu {
+                id: menu
+                x: 10
+                y: 10
+                Action { text: "Open"; icon.name: "document-open"; shortcut: "Ctrl+O" }
+                Action { text: "Save all"; icon.name: "document-save"; shortcut: "Ctrl+Shift+S" }
+                Action { text: "Copy"; icon.name: "edit-copy"; shortcut: "Ctrl+C" }
+                Action { text: "Plain" }
+                Menu { title: "More"; Action { text: "Inner" } }
+            }
+        }
+    }
+    function test_iconsClearOfLabels_data() {
+        const rows = []
+        for (const size of [13, 16, 20]) {
+            for (const submenu of [true, false])
+                rows.push({ tag: size + " px" + (submenu ? "" : ", no submenu"), size: size, submenu: submenu })
+        }
+        return rows
+    }
+    function test_iconsClearOfLabels(data) {
+        Application.styleHints.showShortcutsInContextMenus = true
+        // The window's font arrives once the window is built, as from an application's settings.
+        const window = createTemporaryObject(iconShortcutWindow, testCase)
+        window.font.pixelSize = data.size
+        waitForRendering(window.contentItem)
+        const menu = window.menu
+        if (!data.submenu)
+            menu.removeMenu(menu.menuAt(4))
+        openMenu(menu)
+        tryVerify(() => SolvaneTest.runningAnimations() === 0, 5000)
+        for (let i = 0; i < 4; ++i) {
+            const item = menu.itemAt(i)
+            const content = item.contentItem
+            compare(item.font.pixelSize, data.size)
+            let label = null, icon = null
+            for (let c = 0; c < content.children.length; ++c) {
+                const child = content.children[c]
+                if (child.firstLayoutCompleted === undefined)
+                    continue
+                if (child.elide !== undefined)
+                    label = child
+                else
+                    icon = child
+            }
+            verify(label, item.text)
+            // Where the layout puts the label is where it is drawn, in every item alike.
+            compare(label.x, content.labelRect.x, item.text)
+            compare(label.x, content.leftPadding + (i < 3 ? iconSize + spacing : 0), item.text)
+            if (i < 3) {
+                verify(icon && icon.visible, item.text)
+                verify(icon.x + icon.width + spacing <= label.x, item.text)
+                const loader = shortcutLoader(item)
+                verify(loader.item !== null, item.text)
+                verify(label.x + label.width <= loader.x, item.text)
+            }
+        }
+        // The test's own window takes the keys again.
+        window.destroy()
+        testCase.Window.window.requestActivate()
+        tryVerify(() => testCase.Window.window.active)
     }
 }
