@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import QtTest
+import SolvaneTest
 import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
 
@@ -11,6 +12,10 @@ TestCase {
     height: 300
     visible: true
     when: windowShown
+
+    function cleanup() {
+        SolvaneTest.releaseAnimationClock()
+    }
 
     // A rounded corner leaves its corner pixel to whatever lies below; a square one draws it.
     function cornerDrawn(pixel, edgeColor) {
@@ -194,13 +199,16 @@ TestCase {
         compare(bg.opacity, 1)
         compare(bg.visible, true)
 
-        // Fades out on release, then hides.
+        // Fades out on release, then hides (by the test's own clock).
+        SolvaneTest.holdAnimationClock()
         mouseRelease(face, face.width / 2, face.height / 2)
         compare(bg.pressed, false)
         verify(Tessaro.Units.shortDuration > 0)
         compare(bg.visible, true)
-        tryVerify(() => bg.opacity < 1 && bg.opacity > 0, 1000, "fading")
-        tryCompare(bg, "visible", false)
+        SolvaneTest.advanceAnimationClock(Tessaro.Units.shortDuration / 2)
+        verify(bg.opacity < 1 && bg.opacity > 0, "fading: " + bg.opacity)
+        SolvaneTest.advanceAnimationClock(Tessaro.Units.shortDuration)
+        compare(bg.visible, false)
         compare(bg.opacity, 0)
 
         // The next press shows it again, also one that comes while it fades; a fade cut
@@ -209,14 +217,16 @@ TestCase {
         compare(bg.visible, true)
         compare(bg.opacity, 1)
         mouseRelease(face, face.width / 2, face.height / 2)
-        tryVerify(() => bg.opacity < 1, 1000, "fading")
+        SolvaneTest.advanceAnimationClock(Tessaro.Units.shortDuration / 2)
+        verify(bg.opacity < 1 && bg.opacity > 0, "fading: " + bg.opacity)
         mousePress(face, face.width / 2, face.height / 2)
         compare(bg.opacity, 1)
         compare(bg.visible, true)
-        wait(2 * Tessaro.Units.shortDuration)
+        SolvaneTest.advanceAnimationClock(2 * Tessaro.Units.shortDuration)
         compare(bg.visible, true)
         compare(bg.opacity, 1)
         mouseRelease(face, face.width / 2, face.height / 2)
-        tryCompare(bg, "visible", false)
+        SolvaneTest.advanceAnimationClock(Tessaro.Units.shortDuration + 32)
+        compare(bg.visible, false)
     }
 }
