@@ -65,6 +65,22 @@ TestCase {
         return text
     }
 
+    // Waits until the line has shown `value`. The blink runs on a timer of the wall clock: a
+    // poll can miss a short phase on a busy machine, a watch cannot.
+    function reached(line, value, timeout) {
+        const record = { seen: line.opacity === value, at: Date.now() }
+        const watch = () => {
+            if (!record.seen && line.opacity === value) {
+                record.seen = true
+                record.at = Date.now()
+            }
+        }
+        line.opacityChanged.connect(watch)
+        tryVerify(() => record.seen, timeout, "opacity " + value)
+        line.opacityChanged.disconnect(watch)
+        return record.at
+    }
+
     // Counts the line's opacity flips until `stop` is called.
     function flipCounter(line) {
         const counter = { flips: 0 }
@@ -144,9 +160,9 @@ TestCase {
         const text = focused(inputComponent)
         const line = cursorOf(text)
         if (data.interval > 0) {
-            tryCompare(line, "opacity", 0, 5000)
-            verify(Date.now() - start >= data.interval * 0.95, `flipped after ${Date.now() - start} ms`)
-            tryCompare(line, "opacity", 1, 5000)
+            const flipped = reached(line, 0, 5000)
+            verify(flipped - start >= data.interval * 0.95, `flipped after ${flipped - start} ms`)
+            reached(line, 1, 5000)
         } else {
             const counter = flipCounter(line)
             wait(300)
@@ -160,7 +176,7 @@ TestCase {
         SolvaneTest.setCursorFlashTime(0)
         const line = cursorOf(focused(inputComponent))
         SolvaneTest.setCursorFlashTime(200)
-        tryCompare(line, "opacity", 0, 1000)
+        reached(line, 0, 1000)
         SolvaneTest.setCursorFlashTime(0)
         compare(line.opacity, 1)
     }
@@ -175,29 +191,35 @@ TestCase {
         SolvaneTest.setCursorFlashTime(200)
         const line = cursorOf(focused(data.component))
         compare(line.opacity, 1)
-        tryCompare(line, "opacity", 0, 1000)
-        tryCompare(line, "opacity", 1, 1000)
-        tryCompare(line, "opacity", 0, 1000)
+        const counter = flipCounter(line)
+        tryVerify(() => counter.flips >= 3, 3000, "flips: " + counter.flips)
+        counter.stop()
     }
 
     function test_moveMakesSolid() {
         SolvaneTest.setCursorFlashTime(1000)
         const input = focused(inputComponent)
         const line = cursorOf(input)
-        tryCompare(line, "opacity", 0, 2000)
+        reached(line, 0, 2000)
+        const moved = Date.now()
         input.cursorPosition = 5
-        // Opaque at once, and for a whole half period.
+        // Opaque at once, and for a whole half period (of the wall clock, which a busy
+        // machine may let pass during the wait).
         compare(line.opacity, 1)
+        const first = { at: 0 }
+        const watch = () => { if (!first.at) first.at = Date.now() }
+        line.opacityChanged.connect(watch)
         wait(200)
-        compare(line.opacity, 1)
-        tryCompare(line, "opacity", 0, 1000)
+        line.opacityChanged.disconnect(watch)
+        verify(!first.at || first.at - moved >= 500 * 0.95, `flipped after ${first.at - moved} ms`)
+        reached(line, 0, 1000)
     }
 
     function test_noBlinkWhileSelected() {
         SolvaneTest.setCursorFlashTime(200)
         const input = focused(inputComponent)
         const line = cursorOf(input)
-        tryCompare(line, "opacity", 0, 1000)
+        reached(line, 0, 1000)
         input.select(0, 5)
         // Hidden, and opaque for the next time it shows.
         compare(line.visible, false)
@@ -216,14 +238,14 @@ TestCase {
         // Without a selection it shows and blinks again.
         input.deselect()
         verify(line.visible)
-        tryCompare(line, "opacity", 0, 1000)
+        reached(line, 0, 1000)
     }
 
     function test_hiddenStopsBlinking() {
         SolvaneTest.setCursorFlashTime(200)
         const input = focused(inputComponent)
         const line = cursorOf(input)
-        tryCompare(line, "opacity", 0, 1000)
+        reached(line, 0, 1000)
         input.focus = false
         compare(line.visible, false)
         compare(line.opacity, 1)
@@ -235,7 +257,7 @@ TestCase {
         input.forceActiveFocus()
         verify(line.visible)
         compare(line.opacity, 1)
-        tryCompare(line, "opacity", 0, 1000)
+        reached(line, 0, 1000)
     }
 
     // A control taken down while its cursor shows and blinks.
@@ -247,7 +269,7 @@ TestCase {
         const holder = createTemporaryQmlObject("import QtQuick; Item {}", testCase)
         const text = data.component.createObject(holder)
         text.forceActiveFocus()
-        tryCompare(cursorOf(text), "opacity", 0, 1000)
+        reached(cursorOf(text), 0, 1000)
         text.destroy()
         tryCompare(holder.children, "length", 0)
         wait(250)
