@@ -28,11 +28,12 @@ T.DialogButtonBox {
                              implicitContentHeight + topPadding + bottomPadding)
 
     // Each standard button's share of the row: the available width less the spacings,
-    // divided among the buttons. While the box counts no button (the first not yet added,
-    // the last taken out) there is no share to divide, and while it is hidden none to keep:
-    // a closed dialog of bars alone shrinks, and buttons squeezed with it would glide back
+    // divided among the buttons, whether the box shows or not. While the box counts no button
+    // (the first not yet added, the last taken out) there is no share to divide. The bar of a
+    // closed pop-up keeps none either: the template counts it only while it shows, so a
+    // closed dialog of bars alone shrinks, and buttons squeezed with it would glide back
     // into shape under every opening fade. Worked out once for all buttons.
-    readonly property real __buttonShare: visible && count > 0
+    readonly property real __buttonShare: count > 0 && (visible || !__isInPopup)
                                           ? (availableWidth - spacing * (count - 1)) / count
                                           : Infinity
 

@@ -177,6 +177,36 @@ TestCase {
                                   + box.spacing * (buttons.length - 1))
     }
 
+    // A box that does not show, itself or under a hidden item, still cuts its buttons to
+    // their share, and showing it changes nothing.
+    Component { id: hiddenHolder; Item { visible: false; width: 400; height: 100 } }
+    function test_hiddenBoxShares_data() {
+        return [
+            { tag: "box hidden", hideBox: true },
+            { tag: "holder hidden", hideBox: false },
+        ]
+    }
+    function test_hiddenBoxShares(data) {
+        const holder = createTemporaryObject(hiddenHolder, testCase)
+        const box = createTemporaryObject(boxComponent, holder, {
+            width: 200, visible: !data.hideBox, standardButtons: T.Dialog.Ok | T.Dialog.Cancel })
+        verify(!box.visible)
+        const buttons = [box.itemAt(0), box.itemAt(1)]
+        buttons[0].implicitWidth = 120
+        buttons[1].implicitWidth = 90
+        compare(buttons[0].width, 94)
+        compare(buttons[1].width, 90)
+        const spies = buttons.map(b => spy(b, "widthChanged"))
+        box.visible = true
+        holder.visible = true
+        verify(box.visible)
+        for (let i = 0; i < 2; ++i)
+            compare(spies[i].count, 0)
+        tryCompare(box, "contentWidth", 94 + 90 + box.spacing)
+        box.width = 400
+        compare(buttons[0].width, 120)
+    }
+
     // The box's natural width is that of its buttons uncut, so a pop-up or layout that sizes
     // it from its implicit width leaves every button whole.
     function test_implicitSize() {
