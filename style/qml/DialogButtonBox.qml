@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtQuick.Templates as T
 import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
@@ -79,8 +80,12 @@ T.DialogButtonBox {
         bottomLeftRadius: bottomRadius
         bottomRightRadius: bottomRadius
         implicitHeight: Impl.Units.mediumControlHeight + 2 * Tessaro.Units.smallSpacing
-        // In a pop-up the pop-up's own surface shows through.
-        color: control.__isInPopup ? "transparent" : Tessaro.Theme.backgroundColor
+        // In a pop-up the pop-up's own surface shows through. A window colour given to the
+        // box (or to a control holding it), unlike its window's, is the bar the box sits on,
+        // as Qt's own dialogs give their button row: the box takes it instead of its set's.
+        color: control.__isInPopup ? "transparent"
+             : control.Window.window && !Qt.colorEqual(control.palette.window, control.Window.window.palette.window)
+               ? control.palette.window : Tessaro.Theme.backgroundColor
     }
 
     onStandardButtonsChanged: {

@@ -322,6 +322,67 @@ TestCase {
             }
         }
     }
+    // A window colour given to the box, or to a control that holds it, unlike its window's,
+    // is the bar the box sits on (Qt's own dialogs give their button row so): the box fills
+    // with it. Otherwise it keeps its colour set's background; in a pop-up it stays clear.
+    Component {
+        id: paletteBox
+        DialogButtonBox {
+            width: 300
+            standardButtons: T.Dialog.Ok
+        }
+    }
+    Component {
+        id: paletteHolder
+        Pane {
+            property alias box: held
+            palette.window: "#4f575e"
+            DialogButtonBox { id: held; standardButtons: T.Dialog.Ok }
+        }
+    }
+    Component {
+        id: paletteFooterDialog
+        Dialog {
+            width: 300
+            height: 200
+            footer: DialogButtonBox { standardButtons: T.Dialog.Ok; palette.window: "#4f575e" }
+        }
+    }
+    function test_paletteWindow_data() {
+        return [
+            { tag: "nothing given", make: () => createTemporaryObject(paletteBox, testCase), given: false },
+            { tag: "given to the box", given: true,
+              make: () => createTemporaryObject(paletteBox, testCase, { "palette.window": "#4f575e" }) },
+            { tag: "given to its holder", given: true,
+              make: () => createTemporaryObject(paletteHolder, testCase).box },
+            { tag: "set later", given: true, later: true,
+              make: () => createTemporaryObject(paletteBox, testCase) },
+        ]
+    }
+    function test_paletteWindow(data) {
+        const box = data.make()
+        if (data.later) {
+            sameColor(box.background.color, box.background.Tessaro.Theme.backgroundColor, "before")
+            box.palette.window = "#4f575e"
+        }
+        sameColor(box.background.color, data.given ? "#4f575e" : box.background.Tessaro.Theme.backgroundColor,
+                  "fill")
+        if (data.given) {
+            // Shown too: the bar's colour right beside the buttons.
+            waitForRendering(box)
+            const image = grabImage(testCase)
+            const at = box.mapToItem(testCase, 2, box.height / 2)
+            sameColor(image.pixel(at.x, at.y), "#4f575e", "pixel")
+        }
+    }
+    function test_paletteWindowInPopup() {
+        const dialog = createTemporaryObject(paletteFooterDialog, testCase)
+        dialog.open()
+        tryCompare(dialog, "opened", true)
+        compare(dialog.footer.__isInPopup, true)
+        sameColor(dialog.footer.background.color, "transparent", "fill")
+    }
+
     function test_background_data() {
         const r = Impl.Units.smallRadius
         return [
