@@ -229,25 +229,22 @@ T.ComboBox {
             // position come from the list moving under it; the first one only tells where
             // the pointer rests.
             HoverHandler {
-                property real lastX: NaN
-                property real lastY: NaN
+                property bool rested: false
+                property real lastX: 0
+                property real lastY: 0
                 enabled: control.__keysHighlight
-                onEnabledChanged: {
-                    lastX = NaN
-                    lastY = NaN
-                }
+                onEnabledChanged: rested = false
                 onPointChanged: {
-                    const at = point.scenePosition
-                    if (control.__keysHighlight && !isNaN(lastX) && (at.x !== lastX || at.y !== lastY))
+                    if (rested && (point.scenePosition.x !== lastX || point.scenePosition.y !== lastY))
                         control.__keysHighlight = false
-                    lastX = at.x
-                    lastY = at.y
+                    lastX = point.scenePosition.x
+                    lastY = point.scenePosition.y
+                    rested = true
                 }
             }
             // qmllint enable unqualified
 
             T.ScrollBar.vertical: ScrollBar {}
-
         }
     }
 }
