@@ -14,6 +14,8 @@ SOLVANE_PACKAGES=(
     # resolves QtQml types and compiles more bindings, so the tests run what users' machines run.
     qml6-module-qtqml qml6-module-qtqml-models
     fonts-dejavu-core fonts-wqy-microhei papirus-icon-theme libqt6svg6
+    # Qt's own file, font and colour dialogs, which applications open under the style.
+    qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
 )
 
 solvane_install_packages() {

@@ -31,6 +31,13 @@ T.ComboBox {
                                                    ? __textField.implicitWidth : implicitContentWidth
     property bool __textFieldMeasured: false
 
+    // Set by a key press, cleared when the pointer moves over the list or the list closes:
+    // meanwhile rows do not
+    // follow hover, so that rows sliding under a resting pointer, as the list follows the
+    // keys, leave the keyboard's row highlighted.
+    property bool __keysHighlight: false
+    Keys.onPressed: __keysHighlight = true
+
     // The widest row the list has built since its model was set: the pop-up's width. Rows
     // report it themselves, so that no row is read again as others arrive.
     property real __widestRow: 0
@@ -162,7 +169,7 @@ T.ComboBox {
               ? (Array.isArray(control.model) ? model.modelData[control.textRole] : model[control.textRole])
               : model.modelData
         highlighted: control.highlightedIndex === index
-        hoverEnabled: control.hoverEnabled
+        hoverEnabled: control.hoverEnabled && !control.__keysHighlight
         __reserveSpaceForIndicator: false
         __reserveSpaceForIcon: false
         __reserveSpaceForArrow: false
@@ -193,6 +200,7 @@ T.ComboBox {
         // The current row in view before the list follows it there row by row; the
         // template places it again once shown, then with nothing left to build.
         onAboutToShow: (contentItem as ListView).positionViewAtIndex(control.currentIndex, ListView.Beginning)
+        onClosed: control.__keysHighlight = false
 
         contentItem: ListView {
             // The widest row. (On Qt 6.4 a vertical list keeps its contentWidth at -1.)
@@ -215,6 +223,24 @@ T.ComboBox {
                 currentIndex: control.highlightedIndex
                 count: control.count
                 alwaysCurveCorners: true
+            }
+
+            // Hands the rows back to the pointer once it moves. Events at an unchanged
+            // position come from the list moving under it; the first one only tells where
+            // the pointer rests.
+            HoverHandler {
+                property bool rested: false
+                property real lastX: 0
+                property real lastY: 0
+                enabled: control.__keysHighlight
+                onEnabledChanged: rested = false
+                onPointChanged: {
+                    if (rested && (point.scenePosition.x !== lastX || point.scenePosition.y !== lastY))
+                        control.__keysHighlight = false
+                    lastX = point.scenePosition.x
+                    lastY = point.scenePosition.y
+                    rested = true
+                }
             }
             // qmllint enable unqualified
 

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtQuick.Templates as T
 import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
@@ -28,11 +29,12 @@ T.DialogButtonBox {
                              implicitContentHeight + topPadding + bottomPadding)
 
     // Each standard button's share of the row: the available width less the spacings,
-    // divided among the buttons. While the box counts no button (the first not yet added,
-    // the last taken out) there is no share to divide, and while it is hidden none to keep:
-    // a closed dialog of bars alone shrinks, and buttons squeezed with it would glide back
+    // divided among the buttons, whether the box shows or not. While the box counts no button
+    // (the first not yet added, the last taken out) there is no share to divide. The bar of a
+    // closed pop-up keeps none either: the template counts it only while it shows, so a
+    // closed dialog of bars alone shrinks, and buttons squeezed with it would glide back
     // into shape under every opening fade. Worked out once for all buttons.
-    readonly property real __buttonShare: visible && count > 0
+    readonly property real __buttonShare: count > 0 && (visible || !__isInPopup)
                                           ? (availableWidth - spacing * (count - 1)) / count
                                           : Infinity
 
@@ -78,8 +80,12 @@ T.DialogButtonBox {
         bottomLeftRadius: bottomRadius
         bottomRightRadius: bottomRadius
         implicitHeight: Impl.Units.mediumControlHeight + 2 * Tessaro.Units.smallSpacing
-        // In a pop-up the pop-up's own surface shows through.
-        color: control.__isInPopup ? "transparent" : Tessaro.Theme.backgroundColor
+        // In a pop-up the pop-up's own surface shows through. A window colour given to the
+        // box (or to a control holding it), unlike its window's, is the bar the box sits on,
+        // as Qt's own dialogs give their button row: the box takes it instead of its set's.
+        color: control.__isInPopup ? "transparent"
+             : control.Window.window && !Qt.colorEqual(control.palette.window, control.Window.window.palette.window)
+               ? control.palette.window : Tessaro.Theme.backgroundColor
     }
 
     onStandardButtonsChanged: {

@@ -13,6 +13,10 @@ TestCase {
     visible: true
     when: windowShown
 
+    function cleanup() {
+        SolvaneTest.releaseAnimationClock()
+    }
+
     // Controls are created under the pointer's last position: park it where none lies.
     function init() {
         mouseMove(testCase, testCase.width - 1, testCase.height - 1)
@@ -236,6 +240,7 @@ TestCase {
         const mark = checkmarkLoaderOf(ind)
         compare(coverOf(ind), null)
 
+        SolvaneTest.holdAnimationClock()
         box.checkState = data.to
         const cover = coverOf(ind)
         verify(cover !== null)
@@ -245,13 +250,15 @@ TestCase {
         verify(anim.running)
         // The cover sits on the mark's square with its right edge fixed, in the box colour,
         // above the focus ring.
-        tryVerify(() => cover.visible && cover.width > 0 && cover.width <= mark.width)
+        SolvaneTest.advanceAnimationClock(Tessaro.Units.shortDuration / 2)
+        verify(cover.visible && cover.width > 0 && cover.width <= mark.width)
         compare(cover.x + cover.width, mark.x + mark.width)
         compare(cover.y, mark.y)
         compare(cover.height, mark.height)
         verify(cover.antialiasing)
         verify(Qt.colorEqual(cover.color, ind.color))
         // Done, it goes.
+        SolvaneTest.advanceAnimationClock(Tessaro.Units.shortDuration)
         tryCompare(ind.children, "length", 3)
         compare(coverOf(ind), null)
     }
@@ -259,10 +266,12 @@ TestCase {
     function test_revealRestarts() {
         const box = createTemporaryObject(checkBoxComponent, testCase, { tristate: true })
         const ind = box.indicator
+        SolvaneTest.holdAnimationClock()
         box.checkState = Qt.PartiallyChecked
         const cover = coverOf(ind)
         const anim = revealAnimationOf(ind)
-        tryVerify(() => cover.width > 0 && cover.width < checkmarkLoaderOf(ind).width)
+        SolvaneTest.advanceAnimationClock(Tessaro.Units.shortDuration / 2)
+        verify(cover.width > 0 && cover.width < checkmarkLoaderOf(ind).width)
         const shrunk = cover.width
         box.checkState = Qt.Checked
         // The same cover, restarted from the full width of the mark's square.
@@ -270,6 +279,7 @@ TestCase {
         verify(anim.running)
         verify(cover.width > shrunk || cover.width === checkmarkLoaderOf(ind).width,
                "cover " + cover.width + " after " + shrunk)
+        SolvaneTest.advanceAnimationClock(Tessaro.Units.shortDuration + 32)
         tryCompare(ind.children, "length", 3)
     }
 

@@ -101,6 +101,22 @@ TestCase {
         return text
     }
 
+    // Waits until the line has shown `value`. The blink runs on a timer of the wall clock: a
+    // poll can miss a short phase on a busy machine, a watch cannot.
+    function reached(line, value, timeout) {
+        const record = { seen: line.opacity === value, at: Date.now() }
+        const watch = () => {
+            if (!record.seen && line.opacity === value) {
+                record.seen = true
+                record.at = Date.now()
+            }
+        }
+        line.opacityChanged.connect(watch)
+        tryVerify(() => record.seen, timeout, "opacity " + value)
+        line.opacityChanged.disconnect(watch)
+        return record.at
+    }
+
     // Counts the line's opacity flips and notes when the first came, until `stop` is called.
     function flipCounter(line) {
         const counter = { flips: 0, first: 0 }
@@ -212,9 +228,9 @@ TestCase {
         const text = focused(inputComponent)
         const line = lineOf(text)
         if (data.interval > 0) {
-            tryCompare(line, "opacity", 0, 5000)
-            verify(Date.now() - start >= data.interval * 0.95, `flipped after ${Date.now() - start} ms`)
-            tryCompare(line, "opacity", 1, 5000)
+            const flipped = reached(line, 0, 5000)
+            verify(flipped - start >= data.interval * 0.95, `flipped after ${flipped - start} ms`)
+            reached(line, 1, 5000)
         } else {
             const counter = flipCounter(line)
             wait(300)
@@ -228,7 +244,7 @@ TestCase {
         SolvaneTest.setCursorFlashTime(0)
         const line = lineOf(focused(inputComponent))
         SolvaneTest.setCursorFlashTime(200)
-        tryCompare(line, "opacity", 0, 5000)
+        reached(line, 0, 5000)
         SolvaneTest.setCursorFlashTime(0)
         compare(line.opacity, 1)
     }
@@ -243,16 +259,16 @@ TestCase {
         SolvaneTest.setCursorFlashTime(200)
         const line = lineOf(focused(data.component))
         compare(line.opacity, 1)
-        tryCompare(line, "opacity", 0, 5000)
-        tryCompare(line, "opacity", 1, 5000)
-        tryCompare(line, "opacity", 0, 5000)
+        reached(line, 0, 5000)
+        reached(line, 1, 5000)
+        reached(line, 0, 5000)
     }
 
     // A move during an off phase: opaque at once, and the next flip a whole half period later.
     function test_moveMakesSolid() {
         SolvaneTest.setCursorFlashTime(1000)
         const input = focused(inputComponent)
-        tryCompare(lineOf(input), "opacity", 0, 5000)
+        reached(lineOf(input), 0, 5000)
         const moved = Date.now()
         input.cursorPosition = 5
         const line = lineOf(input)
@@ -279,7 +295,7 @@ TestCase {
         if (data.component === ownVisibility)
             input.cursorWanted = true
         const cursor = cursorOf(input)
-        tryCompare(cursor.item, "opacity", 0, 5000)
+        reached(cursor.item, 0, 5000)
         input.select(0, 3)
         if (data.component === ownVisibility) {
             // Stays, opaque, and does not blink.
@@ -302,14 +318,14 @@ TestCase {
         // Without a selection it shows and blinks again.
         input.deselect()
         verify(cursor.visible)
-        tryCompare(cursor.item, "opacity", 0, 5000)
+        reached(cursor.item, 0, 5000)
     }
 
     function test_hiddenStopsBlinking() {
         SolvaneTest.setCursorFlashTime(200)
         const input = focused(inputComponent)
         const cursor = cursorOf(input)
-        tryCompare(cursor.item, "opacity", 0, 5000)
+        reached(cursor.item, 0, 5000)
         input.focus = false
         compare(cursor.visible, false)
         compare(cursor.item, null)
@@ -317,7 +333,7 @@ TestCase {
         input.forceActiveFocus()
         verify(cursor.visible)
         compare(cursor.item.opacity, 1)
-        tryCompare(cursor.item, "opacity", 0, 5000)
+        reached(cursor.item, 0, 5000)
     }
 
     // A control taken down while its cursor shows and blinks.
@@ -329,7 +345,7 @@ TestCase {
         const holder = createTemporaryQmlObject("import QtQuick; Item {}", testCase)
         const text = data.component.createObject(holder)
         text.forceActiveFocus()
-        tryCompare(lineOf(text), "opacity", 0, 5000)
+        reached(lineOf(text), 0, 5000)
         text.destroy()
         tryCompare(holder.children, "length", 0)
         wait(250)
@@ -343,7 +359,7 @@ TestCase {
         const input = looseInput.createObject(holder)
         const cursor = looseCursor.createObject(holder, { target: input })
         verify(cursor.item)
-        tryCompare(cursor.item, "opacity", 0, 5000)
+        reached(cursor.item, 0, 5000)
         input.destroy()
         tryCompare(cursor, "target", null)
         // Touched after the control is gone: shown, hidden, shown, moved, ticking.
@@ -360,7 +376,7 @@ TestCase {
         cursor.target = other
         compare(cursor.x, Math.floor(other.cursorRectangle.x))
         compare(cursor.item.height, other.cursorRectangle.height)
-        tryCompare(cursor.item, "opacity", 0, 5000)
+        reached(cursor.item, 0, 5000)
         other.destroy()
         cursor.destroy()
         tryCompare(holder.children, "length", 0)

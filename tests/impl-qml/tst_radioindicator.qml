@@ -13,6 +13,10 @@ TestCase {
     visible: true
     when: windowShown
 
+    function cleanup() {
+        SolvaneTest.releaseAnimationClock()
+    }
+
     // Controls are created under the pointer's last position: park it where none lies.
     function init() {
         mouseMove(testCase, testCase.width - 1, testCase.height - 1)
@@ -233,14 +237,15 @@ TestCase {
         try {
             const radio = createTemporaryObject(radioComponent, testCase, { size: 30 })
             const ind = radio.indicator
+            SolvaneTest.holdAnimationClock()
             radio.checked = true
             const transition = ind.transitions[0]
             verify(transition.running)
-            wait(100)
+            SolvaneTest.advanceAnimationClock(100)
             const early = dotPixels(ind)
-            tryCompare(transition, "running", false, 5000)
+            SolvaneTest.advanceAnimationClock(2000)
+            compare(transition.running, false)
             compare(dotOf(ind).scale, 1)
-            wait(50)
             const full = dotPixels(ind)
             verify(early > 0 && early < full, early + " pixels part-way, " + full + " at full size")
         } finally {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import QtTest
+import SolvaneTest
 import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
 
@@ -11,6 +12,10 @@ TestCase {
     height: 400
     visible: true
     when: windowShown
+
+    function cleanup() {
+        SolvaneTest.releaseAnimationClock()
+    }
 
     // A rounded corner leaves its corner pixel to whatever lies below; a square one draws it.
     function cornerDrawn(pixel, edgeColor) {
@@ -104,15 +109,19 @@ TestCase {
         compare(handle.state, "active")
         compare(handle.opacity, 0.75)
 
-        // Lingers, then fades.
+        // Lingers, then fades (by the test's clock).
+        SolvaneTest.holdAnimationClock()
         control.active = false
         compare(handle.state, "")
         const transition = handle.transitions[0]
         verify(transition.running)
         compare(handle.opacity, 0.75)
-        wait(Tessaro.Units.veryLongDuration / 2)
+        SolvaneTest.advanceAnimationClock(Tessaro.Units.veryLongDuration / 2)
         compare(handle.opacity, 0.75)
-        tryCompare(transition, "running", false, Tessaro.Units.veryLongDuration + Tessaro.Units.longDuration + 2000)
+        SolvaneTest.advanceAnimationClock(Tessaro.Units.veryLongDuration / 2 + 32)
+        // The fade itself is an animator, which runs on the scene graph's own clock.
+        SolvaneTest.releaseAnimationClock()
+        tryCompare(transition, "running", false)
         compare(handle.opacity, 0)
 
         // Back during the pause: at once, no fade-in.

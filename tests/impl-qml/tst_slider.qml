@@ -13,6 +13,10 @@ TestCase {
     visible: true
     when: windowShown
 
+    function cleanup() {
+        SolvaneTest.releaseAnimationClock()
+    }
+
     // Controls are created under the pointer's last position: park it where none lies.
     function init() {
         mouseMove(testCase, testCase.width - 1, testCase.height - 1)
@@ -404,10 +408,13 @@ TestCase {
                                 "rightMargin", 0.3 * 283, 0.8 * 283)
         handle.xChanged.connect(hw.handler)
         fill.widthChanged.connect(fw.handler)
+        // The test's clock drives the glide: every step is seen, however busy the machine.
+        SolvaneTest.holdAnimationClock()
         slider.value = 0.2
         verify(handle.x > 283 * 0.2 + 1, "the handle has not jumped")
-        tryVerify(() => Math.abs(handle.x - 283 * 0.2) < 1e-6, 2000)
-        tryVerify(() => Math.abs(marginsOf(fill).right - 0.8 * 283) < 1e-6, 2000)
+        SolvaneTest.advanceAnimationClock(2000)
+        verify(Math.abs(handle.x - 283 * 0.2) < 1e-6, "handle at " + handle.x)
+        verify(Math.abs(marginsOf(fill).right - 0.8 * 283) < 1e-6, "fill margin " + marginsOf(fill).right)
         handle.xChanged.disconnect(hw.handler)
         fill.widthChanged.disconnect(fw.handler)
         verify(hw.between > 0)

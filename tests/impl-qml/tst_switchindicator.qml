@@ -3,6 +3,7 @@ import QtQuick.Templates as T
 import QtTest
 import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
+import SolvaneTest
 
 TestCase {
     id: testCase
@@ -15,6 +16,9 @@ TestCase {
     // Controls are created under the pointer's last position: park it where none lies.
     function init() {
         mouseMove(testCase, testCase.width - 1, testCase.height - 1)
+    }
+    function cleanup() {
+        SolvaneTest.releaseAnimationClock()
     }
 
     Component {
@@ -221,8 +225,11 @@ TestCase {
                 ++apart
         }
         handle.xChanged.connect(watch)
+        // The test's clock drives the slide: every step is seen, however busy the machine.
+        SolvaneTest.holdAnimationClock()
         control.toggle()
-        tryCompare(handle, "x", h)
+        SolvaneTest.advanceAnimationClock(Tessaro.Units.shortDuration + 32)
+        compare(handle.x, h)
         handle.xChanged.disconnect(watch)
         if (Tessaro.Units.shortDuration > 0)
             verify(between > 0, "the handle slides")
@@ -323,8 +330,10 @@ TestCase {
             let between = 0
             const watch = () => { if (handle.x > 0 && handle.x < h) ++between }
             handle.xChanged.connect(watch)
+            SolvaneTest.holdAnimationClock()
             control.toggle()
-            tryCompare(handle, "x", h)
+            SolvaneTest.advanceAnimationClock(Tessaro.Units.shortDuration + 32)
+            compare(handle.x, h)
             handle.xChanged.disconnect(watch)
             verify(between > 0 || Tessaro.Units.shortDuration === 0)
         } finally {

@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -9,6 +10,10 @@
 #include <QSaveFile>
 #include <QStyleHints>
 #include <QtCore/private/qabstractanimation_p.h>
+#include <QtGui/private/qwindow_p.h>
+#include <QAnimationDriver>
+
+#include <algorithm>
 #ifdef SOLVANE_TEST_HAVE_TESSARO_PLATFORM
 #include <tessaro/platform/platformprivate.h>
 #include <tessaro/platform/units.h>
@@ -147,4 +152,101 @@ int TestSupport::runningAnimations() const
 {
     QUnifiedTimer *const timer = QUnifiedTimer::instance(false);
     return timer ? timer->runningAnimationCount() : 0;
+}
+
+namespace {
+
+// Time that moves only when the test says so.
+class SteppedAnimationDriver : public QAnimationDriver
+{
+public:
+    qint64 elapsed() const override { return m_elapsed; }
+
+    void start() override
+    {
+        // The unified timer adds this to the time at which the driver started.
+        m_elapsed = 0;
+        QAnimationDriver::start();
+    }
+
+    void step(int milliseconds)
+    {
+        // Animations started since the last tick join through queued calls; animators start,
+        // and hand their values over, when their window renders.
+        QCoreApplication::sendPostedEvents();
+        renderRequestedFrames();
+        m_elapsed += milliseconds;
+        total += milliseconds;
+        if (isRunning())
+            advance();
+        QCoreApplication::sendPostedEvents();
+        renderRequestedFrames();
+    }
+
+    // Renders now each window that asked for a frame, as its platform's timer would.
+    static void renderRequestedFrames()
+    {
+        const QWindowList windows = QGuiApplication::topLevelWindows();
+        for (QWindow *window : windows) {
+            QWindowPrivate *const d = QWindowPrivate::get(window);
+            if (!window->isExposed() || !d->updateRequestPending)
+                continue;
+            d->updateRequestPending = false;
+            QEvent request(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(window, &request);
+        }
+    }
+
+    bool installed = false;
+    qint64 total = 0;
+
+private:
+    qint64 m_elapsed = 0;
+};
+
+SteppedAnimationDriver *steppedDriver()
+{
+    // Lives as long as the application; every test file's engine uses the same clock.
+    static auto *const driver = new SteppedAnimationDriver;
+    return driver;
+}
+
+} // namespace
+
+void TestSupport::holdAnimationClock() const
+{
+    SteppedAnimationDriver *const driver = steppedDriver();
+    if (driver->installed)
+        return;
+    driver->install();
+    driver->installed = true;
+}
+
+void TestSupport::advanceAnimationClock(int milliseconds, int step) const
+{
+    holdAnimationClock();
+    if (step <= 0)
+        step = 16;
+    SteppedAnimationDriver *const driver = steppedDriver();
+    for (int left = std::max(milliseconds, 0); left > 0; left -= step)
+        driver->step(std::min(left, step));
+}
+
+void TestSupport::releaseAnimationClock() const
+{
+    SteppedAnimationDriver *const driver = steppedDriver();
+    if (!driver->installed)
+        return;
+    driver->uninstall();
+    driver->installed = false;
+}
+
+bool TestSupport::animationClockHeld() const
+{
+    return steppedDriver()->installed;
+}
+
+double TestSupport::animationClockTime() const
+{
+    return double(steppedDriver()->total);
 }

@@ -41,4 +41,19 @@ public:
     // Animations that keep the application's animation clock ticking, whether they draw or
     // not (an animator waiting for a window to run in ticks it without drawing anything).
     Q_INVOKABLE int runningAnimations() const;
+
+    // The test's own animation clock. While held, QML animations (behaviours, transitions,
+    // smoothed and list view movements, and what native code runs on the animation clock)
+    // move only when the test advances the clock, so that a test sees every step however
+    // slow the machine is. Animators (XAnimator, OpacityAnimator...) run on the scene
+    // graph's own clock, and timers (`Timer`, delays) on the wall clock.
+    Q_INVOKABLE void holdAnimationClock() const;
+    // Advances the held clock by `milliseconds`, one tick every `step` ms (16 when 0 or
+    // less), each tick updating every running animation. Holds the clock first if needed.
+    Q_INVOKABLE void advanceAnimationClock(int milliseconds, int step = 16) const;
+    // Gives the animations back to the wall clock.
+    Q_INVOKABLE void releaseAnimationClock() const;
+    Q_INVOKABLE bool animationClockHeld() const;
+    // Milliseconds the held clock has been advanced in this run, for timing what it drove.
+    Q_INVOKABLE double animationClockTime() const;
 };

@@ -88,17 +88,27 @@ TestCase {
     // Started a second apart, two indicators show the same angle at every moment: each
     // starts at the clock's phase and both turn at the same rate.
     function test_inStep() {
+        // Each start is bracketed by the clock, so a slow creation widens the bounds
+        // instead of failing the test.
+        const t1a = Date.now()
         const first = createTemporaryObject(busyComponent, testCase)
-        const t1 = Date.now()
+        const t1b = Date.now()
         wait(1000)
+        const t2a = Date.now()
         const second = createTemporaryObject(busyComponent, testCase, { x: 100 })
-        const t2 = Date.now()
+        const t2b = Date.now()
         const a = rotationOf(first).from
         const b = rotationOf(second).from
-        // Where the first one stands now, had it turned from its start at 2000 ms a turn.
-        const firstNow = a + (t2 - t1) / 2000 * 360
-        verify(phaseDistance(firstNow, b) < 10, `${firstNow} vs ${b}`)
-        verify(phaseDistance(a, b) > 150, "the phases differ by about half a turn")
+        // The second one starts where the first one stands then, having turned from its own
+        // start at 2000 ms a turn: the time between the starts lies in [t2a - t1b, t2b - t1a].
+        const lo = (t2a - t1b) / 2000 * 360 - 1
+        const hi = (t2b - t1a) / 2000 * 360 + 1
+        const turned = ((b - a) % 360 + 360) % 360
+        let inStep = false
+        for (let k = Math.floor(lo / 360) - 1; k <= Math.ceil(hi / 360) + 1; ++k)
+            inStep = inStep || (turned + 360 * k >= lo && turned + 360 * k <= hi)
+        verify(inStep, `${a} then ${b}: turned ${turned}, expected ${lo}..${hi}`)
+        verify(t2a - t1b >= 1000, "the second one started later")
     }
 
     function test_fade() {

@@ -51,6 +51,7 @@ TestCase {
                      Tessaro.Units.longDuration, Tessaro.Units.veryLongDuration]
     }
     function cleanup() {
+        SolvaneTest.releaseAnimationClock()
         SolvaneTest.setFrameworkDurations(durations[0], durations[1], durations[2], durations[3])
     }
 
@@ -269,14 +270,20 @@ TestCase {
         // The box stays down while its list is open.
         tryCompare(combo.popup, "opened", true)
         compare(area.opacity, 1)
+        // Timed by the test's own clock: the list's fade, then the area's.
+        SolvaneTest.holdAnimationClock()
         combo.popup.close()
-        tryCompare(combo, "down", false)
-        // The fade is an animator: the item keeps its opacity until the end, and stays
-        // shown meanwhile.
-        wait(50)
+        for (let t = 0; t < 2000 && combo.down; t += 16) {
+            SolvaneTest.advanceAnimationClock(16)
+            wait(0)
+        }
+        compare(combo.down, false)
+        // The area stays shown while it fades out.
         verify(area.visible, "shown while fading")
+        SolvaneTest.advanceAnimationClock(Tessaro.Units.shortDuration + 48)
         tryCompare(area, "visible", false, 1000)
         compare(area.opacity, 0)
+        SolvaneTest.advanceAnimationClock(Tessaro.Units.longDuration + 48)
         tryCompare(combo.popup, "visible", false)
 
         combo.editable = false
@@ -760,5 +767,74 @@ TestCase {
         verify(combo.popup.visible)
         combo.destroy()
         wait(Tessaro.Units.shortDuration + 50)
+    }
+
+    // Keys move the highlight while the pointer rests over the open list, as after a click
+    // that opened it over the box: rows the list carries under the pointer as it follows the
+    // keys must not take the highlight. The pointer takes it back once it moves.
+    function test_keysUnderRestingPointer_data() {
+        const genres = n => Array.from({ length: n }, (_, i) => "Genre " + i)
+        return [
+            { tag: "long, End", model: genres(500), keys: [Qt.Key_End], row: 499 },
+            { tag: "long, Down x30", model: genres(500), keys: Array(30).fill(Qt.Key_Down), by: 30 },
+            { tag: "long, End Home Down x3", model: genres(500),
+              keys: [Qt.Key_End, Qt.Key_Home, Qt.Key_Down, Qt.Key_Down, Qt.Key_Down], row: 3 },
+            { tag: "short, Up x3", model: genres(8), keys: Array(3).fill(Qt.Key_Up), by: -3 },
+            { tag: "short, End Up", model: genres(8), keys: [Qt.Key_End, Qt.Key_Up], row: 6 },
+        ]
+    }
+    function restOverList(combo) {
+        const list = combo.popup.contentItem
+        const at = list.mapToItem(testCase, list.width / 2, list.height / 2 + 3)
+        mouseMove(testCase, at.x, at.y - 4)
+        mouseMove(testCase, at.x, at.y)
+        const row = list.indexAt(list.width / 2, list.contentY + list.height / 2 + 3)
+        verify(row >= 0)
+        tryCompare(combo, "highlightedIndex", row)
+    }
+    function test_keysUnderRestingPointer(data) {
+        const combo = createCombo({ model: data.model, hoverEnabled: true })
+        mouseClick(combo)
+        tryCompare(combo.popup, "opened", true)
+        const list = combo.popup.contentItem
+        // The pointer comes to rest on a row of the list, which takes the highlight.
+        restOverList(combo)
+
+        // The keys go from there, or to where they say.
+        const expected = data.by !== undefined ? combo.highlightedIndex + data.by : data.row
+        verify(expected >= 0 && expected < data.model.length)
+
+        SolvaneTest.holdAnimationClock()
+        for (const key of data.keys) {
+            keyClick(key)
+            // The list follows to its end, then a frame runs with the pointer still.
+            SolvaneTest.advanceAnimationClock(Tessaro.Units.shortDuration + 48)
+            waitForRendering(list, 200)
+        }
+        compare(combo.highlightedIndex, expected)
+        keyClick(Qt.Key_Return)
+        compare(combo.currentIndex, expected)
+        compare(combo.currentText, "Genre " + expected)
+        SolvaneTest.advanceAnimationClock(Tessaro.Units.longDuration + 48)
+        tryCompare(combo.popup, "visible", false)
+
+        // Opened again, the rows follow the pointer, but not while keys move the list.
+        mouseClick(combo)
+        SolvaneTest.advanceAnimationClock(Tessaro.Units.longDuration + 48)
+        tryCompare(combo.popup, "opened", true)
+        restOverList(combo)
+        const rested = combo.highlightedIndex
+        keyClick(Qt.Key_Up)
+        SolvaneTest.advanceAnimationClock(Tessaro.Units.shortDuration + 48)
+        waitForRendering(list, 200)
+        compare(combo.highlightedIndex, rested - 1)
+        const y = [list.height / 4, list.height * 3 / 4, list.height - 4].find(
+                      y => list.indexAt(list.width / 2, list.contentY + y) !== rested - 1)
+        const row = list.indexAt(list.width / 2, list.contentY + y)
+        verify(row >= 0)
+        const p = list.mapToItem(testCase, list.width / 2, y)
+        mouseMove(testCase, p.x, p.y - 2)
+        mouseMove(testCase, p.x, p.y)
+        tryCompare(combo, "highlightedIndex", row)
     }
 }

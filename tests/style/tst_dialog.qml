@@ -229,15 +229,20 @@ TestCase {
         verify(SolvaneTest.setFrameworkDurations(100, 200, 400, 800))
         try {
             compare(dialog.enter.animations[0].duration, 400)
+            // Timed by the test's own clock.
+            SolvaneTest.holdAnimationClock()
             dialog.open()
-            wait(120)
+            SolvaneTest.advanceAnimationClock(120)
             verify(dialog.opacity > 0 && dialog.opacity < 1, "opacity " + dialog.opacity)
-            tryCompare(dialog, "opacity", 1)
+            SolvaneTest.advanceAnimationClock(400)
+            compare(dialog.opacity, 1)
             dialog.close()
-            wait(120)
+            SolvaneTest.advanceAnimationClock(120)
             verify(dialog.opacity > 0 && dialog.opacity < 1, "opacity " + dialog.opacity)
+            SolvaneTest.advanceAnimationClock(400)
             tryCompare(dialog, "visible", false)
         } finally {
+            SolvaneTest.releaseAnimationClock()
             SolvaneTest.setFrameworkDurations(50, 100, 200, 400)
         }
     }

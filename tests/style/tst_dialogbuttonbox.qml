@@ -177,6 +177,36 @@ TestCase {
                                   + box.spacing * (buttons.length - 1))
     }
 
+    // A box that does not show, itself or under a hidden item, still cuts its buttons to
+    // their share, and showing it changes nothing.
+    Component { id: hiddenHolder; Item { visible: false; width: 400; height: 100 } }
+    function test_hiddenBoxShares_data() {
+        return [
+            { tag: "box hidden", hideBox: true },
+            { tag: "holder hidden", hideBox: false },
+        ]
+    }
+    function test_hiddenBoxShares(data) {
+        const holder = createTemporaryObject(hiddenHolder, testCase)
+        const box = createTemporaryObject(boxComponent, holder, {
+            width: 200, visible: !data.hideBox, standardButtons: T.Dialog.Ok | T.Dialog.Cancel })
+        verify(!box.visible)
+        const buttons = [box.itemAt(0), box.itemAt(1)]
+        buttons[0].implicitWidth = 120
+        buttons[1].implicitWidth = 90
+        compare(buttons[0].width, 94)
+        compare(buttons[1].width, 90)
+        const spies = buttons.map(b => spy(b, "widthChanged"))
+        box.visible = true
+        holder.visible = true
+        verify(box.visible)
+        for (let i = 0; i < 2; ++i)
+            compare(spies[i].count, 0)
+        tryCompare(box, "contentWidth", 94 + 90 + box.spacing)
+        box.width = 400
+        compare(buttons[0].width, 120)
+    }
+
     // The box's natural width is that of its buttons uncut, so a pop-up or layout that sizes
     // it from its implicit width leaves every button whole.
     function test_implicitSize() {
@@ -292,6 +322,67 @@ TestCase {
             }
         }
     }
+    // A window colour given to the box, or to a control that holds it, unlike its window's,
+    // is the bar the box sits on (Qt's own dialogs give their button row so): the box fills
+    // with it. Otherwise it keeps its colour set's background; in a pop-up it stays clear.
+    Component {
+        id: paletteBox
+        DialogButtonBox {
+            width: 300
+            standardButtons: T.Dialog.Ok
+        }
+    }
+    Component {
+        id: paletteHolder
+        Pane {
+            property alias box: held
+            palette.window: "#4f575e"
+            DialogButtonBox { id: held; standardButtons: T.Dialog.Ok }
+        }
+    }
+    Component {
+        id: paletteFooterDialog
+        Dialog {
+            width: 300
+            height: 200
+            footer: DialogButtonBox { standardButtons: T.Dialog.Ok; palette.window: "#4f575e" }
+        }
+    }
+    function test_paletteWindow_data() {
+        return [
+            { tag: "nothing given", make: () => createTemporaryObject(paletteBox, testCase), given: false },
+            { tag: "given to the box", given: true,
+              make: () => createTemporaryObject(paletteBox, testCase, { "palette.window": "#4f575e" }) },
+            { tag: "given to its holder", given: true,
+              make: () => createTemporaryObject(paletteHolder, testCase).box },
+            { tag: "set later", given: true, later: true,
+              make: () => createTemporaryObject(paletteBox, testCase) },
+        ]
+    }
+    function test_paletteWindow(data) {
+        const box = data.make()
+        if (data.later) {
+            sameColor(box.background.color, box.background.Tessaro.Theme.backgroundColor, "before")
+            box.palette.window = "#4f575e"
+        }
+        sameColor(box.background.color, data.given ? "#4f575e" : box.background.Tessaro.Theme.backgroundColor,
+                  "fill")
+        if (data.given) {
+            // Shown too: the bar's colour right beside the buttons.
+            waitForRendering(box)
+            const image = grabImage(testCase)
+            const at = box.mapToItem(testCase, 2, box.height / 2)
+            sameColor(image.pixel(at.x, at.y), "#4f575e", "pixel")
+        }
+    }
+    function test_paletteWindowInPopup() {
+        const dialog = createTemporaryObject(paletteFooterDialog, testCase)
+        dialog.open()
+        tryCompare(dialog, "opened", true)
+        compare(dialog.footer.__isInPopup, true)
+        sameColor(dialog.footer.background.color, "transparent", "fill")
+    }
+
     function test_background_data() {
         const r = Impl.Units.smallRadius
         return [

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Templates as T
 import QtTest
+import SolvaneTest
 import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
 
@@ -14,6 +15,10 @@ TestCase {
     height: 600
     visible: true
     when: windowShown
+
+    function cleanup() {
+        SolvaneTest.releaseAnimationClock()
+    }
 
     Component {
         id: drawerComponent
@@ -178,19 +183,29 @@ TestCase {
     // the whole way.
     function test_slide() {
         const drawer = createTemporaryObject(drawerComponent, testCase, { width: 200, height: 600 })
+        // Timed by the test's own clock, which moves in 16 ms steps.
+        SolvaneTest.holdAnimationClock()
         let steps = []
-        drawer.positionChanged.connect(() => steps.push({ at: Date.now(), position: drawer.position }))
+        drawer.positionChanged.connect(() => steps.push({ at: SolvaneTest.animationClockTime(),
+                                                          position: drawer.position }))
         function between(list) {
             return list.filter(s => s.position > 0 && s.position < 1).length
         }
+        function advanceUntil(done) {
+            for (let t = 0; t < 2000 && !done(); t += 16)
+                SolvaneTest.advanceAnimationClock(16)
+        }
         drawer.open()
-        tryCompare(drawer, "position", 1)
+        advanceUntil(() => drawer.position === 1)
+        compare(drawer.position, 1)
         verify(between(steps) >= 2, "seen moving: " + JSON.stringify(steps))
         let took = steps[steps.length - 1].at - steps[0].at
         verify(took >= 120 && took < 1000, "opened in " + took + " ms")
+        // The smoothed animation stops on a timer of its own once at the end.
         tryCompare(drawer, "opened", true)
         steps = []
         drawer.close()
+        advanceUntil(() => drawer.position === 0)
         tryCompare(drawer, "visible", false)
         compare(drawer.position, 0)
         verify(between(steps) >= 2, "seen moving: " + JSON.stringify(steps))

@@ -234,6 +234,7 @@ TestCase {
         const tip = control.T.ToolTip.toolTip
         if (!data.shows)
             control.T.ToolTip.delay = 50
+        const start = Date.now()
         if (data.input === "hover") {
             mouseMove(control, 10, 10)
             tryCompare(control, "hovered", true)
@@ -242,7 +243,9 @@ TestCase {
         }
         if (data.shows) {
             wait(Tessaro.Units.toolTipDelay / 2)
-            verify(!tip.visible, "not before the delay")
+            // The delay is a timer of the wall clock: a busy machine may have let it pass.
+            verify(!tip.visible || Date.now() - start >= Tessaro.Units.toolTipDelay,
+                   "not before the delay")
             tryCompare(tip, "opened", true, Tessaro.Units.toolTipDelay + 2000)
             verify(control.T.ToolTip.visible)
             compare(tip.text, control.text)

@@ -57,6 +57,7 @@ TestCase {
                      Tessaro.Units.longDuration, Tessaro.Units.veryLongDuration]
     }
     function cleanup() {
+        SolvaneTest.releaseAnimationClock()
         SolvaneTest.setFrameworkDurations(durations[0], durations[1], durations[2], durations[3])
     }
     function openMenu(menu) {
@@ -157,10 +158,15 @@ TestCase {
     function test_listShowsTheBackground(data) {
         verify(SolvaneTest.setFrameworkDurations(100, data.fading ? 4000 : 1, 1, 1))
         const menu = createTemporaryObject(markedMenu, testCase)
-        menu.open()
+        // The fade is held part-way by the test's own clock.
         if (data.fading)
-            tryVerify(() => menu.opacity > 0.3 && menu.opacity < 0.8)
-        else
+            SolvaneTest.holdAnimationClock()
+        menu.open()
+        if (data.fading) {
+            for (let t = 0; t < 4000 && menu.opacity <= 0.3; t += 16)
+                SolvaneTest.advanceAnimationClock(16)
+            verify(menu.opacity > 0.3 && menu.opacity < 0.8, "opacity " + menu.opacity)
+        } else
             tryCompare(menu, "opened", true)
         const item = menu.itemAt(0)
         waitForRendering(menu.contentItem)

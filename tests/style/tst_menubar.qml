@@ -60,6 +60,7 @@ TestCase {
                      Tessaro.Units.longDuration, Tessaro.Units.veryLongDuration]
     }
     function cleanup() {
+        SolvaneTest.releaseAnimationClock()
         SolvaneTest.setFrameworkDurations(durations[0], durations[1], durations[2], durations[3])
     }
     function findShortcut(control) {
@@ -217,11 +218,14 @@ TestCase {
     function test_fade() {
         verify(SolvaneTest.setFrameworkDurations(200, 400, 800, 1600))
         const entry = createTemporaryObject(entryComponent, testCase, { text: "View" })
+        // Timed by the test's own clock.
+        SolvaneTest.holdAnimationClock()
         entry.highlighted = true
-        wait(100)
+        SolvaneTest.advanceAnimationClock(100)
         const opacity = entry.background.opacity
         verify(opacity > 0.05 && opacity < 0.65, `mid-fade ${opacity}`)
-        tryCompare(entry.background, "opacity", 0.7, 1000)
+        SolvaneTest.advanceAnimationClock(400)
+        compare(entry.background.opacity, 0.7)
     }
 
     function test_mnemonicPattern_data() {

@@ -128,10 +128,12 @@ TestCase {
         const target = createTemporaryObject(targetComponent, testCase)
         target.T.ToolTip.text = "Later"
         target.T.ToolTip.delay = 300
+        const start = Date.now()
         target.T.ToolTip.visible = true
         const tip = target.T.ToolTip.toolTip
         wait(100)
-        verify(!tip.visible)
+        // The delay is a timer of the wall clock: a busy machine may have let it pass.
+        verify(!tip.visible || Date.now() - start >= 300, "shown after " + (Date.now() - start) + " ms")
         tryCompare(tip, "visible", true, 2000)
         target.T.ToolTip.visible = false
         tryCompare(tip, "visible", false)
@@ -432,7 +434,8 @@ TestCase {
         tryVerify(() => button.hovered)
         const start = Date.now()
         wait(delay / 2)
-        verify(!tip.visible, "not before the delay")
+        // The delay is a timer of the wall clock: a busy machine may have let it pass.
+        verify(!tip.visible || Date.now() - start >= delay - 50, "not before the delay")
         tryCompare(tip, "visible", true, delay * 4)
         verify(Date.now() - start >= delay - 50, "shown after " + (Date.now() - start) + " ms")
         compare(tip.delay, delay)

@@ -19,6 +19,7 @@ TestCase {
         tryCompare(Tessaro.Units, "longDuration", Math.max(1, 200 * factor))
     }
     function cleanup() {
+        SolvaneTest.releaseAnimationClock()
         if (Tessaro.Units.longDuration !== 200)
             setAnimationFactor(1)
     }
@@ -70,8 +71,7 @@ TestCase {
             { tag: "replace mirrored", op: "replace", mirrored: true, exitTo: 300 },
         ]
     }
-    // One slide; the row as first seen while the stack was busy ("" when the slide was over
-    // before a grab could see it, as on a starved machine).
+    // One slide, held half-way by the test's own clock; the row as seen then.
     function slide(data) {
         const stack = createTemporaryObject(stackScene, testCase)
         stack.LayoutMirroring.enabled = data.mirrored
@@ -87,6 +87,7 @@ TestCase {
         waitForRendering(stack)
         compare(row(stack), "R".repeat(100))
 
+        SolvaneTest.holdAnimationClock()
         if (data.op === "push")
             entering = stack.push(bluePage)
         else if (data.op === "replace")
@@ -94,13 +95,11 @@ TestCase {
         else
             stack.pop()
         verify(stack.busy)
-        let seen = ""
-        while (stack.busy && seen === "") {
-            wait(10)
-            const now = row(stack)
-            if (now.indexOf("R") >= 0 && now.indexOf("B") >= 0)
-                seen = now
-        }
+        SolvaneTest.advanceAnimationClock(200)
+        verify(stack.busy)
+        const seen = row(stack)
+        SolvaneTest.advanceAnimationClock(250)
+        SolvaneTest.releaseAnimationClock()
         tryCompare(stack, "busy", false, 3000)
         compare(entering.x, 0)
         // A popped or replaced page is gone; a covered one stays where it went.
@@ -111,10 +110,7 @@ TestCase {
         return seen
     }
     function test_stackSlides(data) {
-        let seen = ""
-        for (let attempt = 0; attempt < 5 && seen === ""; ++attempt)
-            seen = slide(data)
-        verify(seen !== "", "no frame part way")
+        const seen = slide(data)
         // Part way: the two colours share the row with no gap, on the sides the layout gives.
         verify((data.exitTo < 0 ? /^R+B+$/ : /^B+R+$/).test(seen), seen)
     }
