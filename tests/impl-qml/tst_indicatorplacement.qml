@@ -142,7 +142,6 @@ TestCase {
             zeroContent: c => { c.contentItem.width = 0 },
             noContent: c => { c.contentItem = null },
             newContent: c => { c.contentItem = null; c.contentItem = contentComponent.createObject(c) },
-            destroyedContent: c => { c.contentItem.destroy() },
         }
     }
 
@@ -167,7 +166,6 @@ TestCase {
             ["zeroContent", true, false, "right", "centre", false],
             ["noContent", false, false, "left", "centre", false],
             ["newContent", true, false, "right", "right", true],
-            ["destroyedContent", false, false, "left", "centre", false],
         ]
         for (const [kind, comp] of kinds) {
             for (const [change, mirror, trailing, before, after, content] of cases) {

@@ -1,6 +1,7 @@
 // Qt Quick Test runner for the project's QML tests: offscreen, a pinned font, a fresh
 // configuration directory, the style under test selected, and every warning a failure.
 
+#include "testclock.h"
 #include "teststringmodel.h"
 #include "testsupport.h"
 #include "testtablemodel.h"
@@ -29,6 +30,8 @@ public slots:
         QGuiApplication::setFont(font);
         qmlRegisterSingletonType<TestSupport>("SolvaneTest", 1, 0, "SolvaneTest",
                                               [](QQmlEngine *, QJSEngine *) { return new TestSupport; });
+        qmlRegisterSingletonType<TestClock>("SolvaneTest", 1, 0, "TestClock",
+                                            [](QQmlEngine *, QJSEngine *) { return new TestClock; });
         qmlRegisterType<TestStringModel>("SolvaneTest", 1, 0, "TestStringModel");
         qmlRegisterType<TestTableModel>("SolvaneTest", 1, 0, "TestTableModel");
     }

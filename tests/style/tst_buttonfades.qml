@@ -1,0 +1,117 @@
+import QtQuick
+import QtTest
+import SolvaneTest
+import org.quarn.tessaro as Tessaro
+import org.quarn.solvane
+
+// The push buttons' fill fades from the colour it shows to the highlight, never through a
+// colour the theme did not give: every value of the fade is recorded with the animation
+// clock in the test's hands.
+TestCase {
+    id: testCase
+    name: "ButtonFades"
+    width: 400
+    height: 300
+    visible: true
+    when: windowShown
+
+    Component {
+        id: sceneComponent
+        // A view-coloured surface, as a tool bar or a page gives its tool buttons.
+        Rectangle {
+            property alias holder: holder
+            width: 300
+            height: 200
+            Tessaro.Theme.colorSet: 0 // View
+            Tessaro.Theme.inherit: false
+            color: Tessaro.Theme.backgroundColor
+            Item {
+                id: holder
+                anchors.fill: parent
+            }
+        }
+    }
+
+    Component { id: toolButton; ToolButton { x: 20; y: 20; text: "Tool" } }
+    Component { id: flatButton; Button { x: 20; y: 20; text: "Flat"; flat: true } }
+    Component { id: checkedButton; Button { x: 20; y: 20; text: "Checked"; checkable: true; checked: true } }
+
+    function init() {
+        mouseMove(testCase, testCase.width - 1, testCase.height - 1)
+        verify(TestClock.hold())
+    }
+
+    function cleanup() {
+        TestClock.release()
+    }
+
+    function copy(c) { return Qt.rgba(c.r, c.g, c.b, c.a) }
+
+    // Every channel of `c` lies within what the given theme colours span.
+    function withinColours(c, colours) {
+        for (const k of ["r", "g", "b"]) {
+            const values = colours.map(x => x[k])
+            if (c[k] < Math.min(...values) - 2 / 255 || c[k] > Math.max(...values) + 2 / 255)
+                return false
+        }
+        return true
+    }
+
+    // Runs the clock through the fade, recording every colour the fill takes.
+    function recordFill(bg, act) {
+        const seen = []
+        const record = () => seen.push(copy(bg.color))
+        bg.colorChanged.connect(record)
+        act()
+        for (let t = 0; t <= Tessaro.Units.shortDuration + 50; t += 5)
+            TestClock.advance(5)
+        bg.colorChanged.disconnect(record)
+        return seen
+    }
+
+    function test_touchPressOnFlatButton_data() {
+        return [
+            { tag: "tool button", comp: toolButton },
+            { tag: "flat button", comp: flatButton },
+        ]
+    }
+
+    function test_touchPressOnFlatButton(data) {
+        verify(Tessaro.Units.shortDuration > 0)
+        const scene = createTemporaryObject(sceneComponent, testCase)
+        const button = data.comp.createObject(scene.holder)
+        const bg = button.background
+        waitForRendering(scene)
+        compare(bg.visible, false, "a flat button at rest shows no face")
+        const surface = copy(scene.Tessaro.Theme.backgroundColor)
+
+        const touch = touchEvent(button)
+        const seen = recordFill(bg, () => touch.press(0, button, button.width / 2, button.height / 2).commit())
+        verify(button.down)
+        verify(bg.visible)
+        const theme = bg.Tessaro.Theme
+        const colours = [surface, copy(theme.backgroundColor), copy(theme.alternateBackgroundColor)]
+        verify(seen.length > 2, "the fill fades: " + seen.length + " values")
+        for (const c of seen)
+            verify(withinColours(c, colours), "the fill took " + c + ", outside " + colours)
+        verify(Qt.colorEqual(bg.color, theme.alternateBackgroundColor), "ends in the highlight")
+        touch.release(0, button, button.width / 2, button.height / 2).commit()
+        verify(!button.down)
+    }
+
+    // A button created checked inside a hidden item shows its highlight when first shown,
+    // without a fade from a colour its theme never gave.
+    function test_checkedButtonShownLater() {
+        const scene = createTemporaryObject(sceneComponent, testCase)
+        scene.holder.visible = false
+        const button = checkedButton.createObject(scene.holder)
+        const bg = button.background
+        waitForRendering(scene)
+        const seen = recordFill(bg, () => { scene.holder.visible = true })
+        const theme = bg.Tessaro.Theme
+        verify(Qt.colorEqual(bg.color, theme.alternateBackgroundColor), "checked fill: " + bg.color)
+        for (const c of seen)
+            verify(withinColours(c, [copy(theme.backgroundColor), copy(theme.alternateBackgroundColor)]),
+                   "the fill took " + c)
+    }
+}
