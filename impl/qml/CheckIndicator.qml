@@ -10,9 +10,9 @@ Impl.StandardRectangle {
     id: root
 
     required property T.AbstractButton control
-    // Read by name: a button without a check state leaves it unchecked (the engine reports
-    // the binding that cannot assign).
-    property int checkState: control.checkState
+    // Read by name: a button without a check state (a checked push button too) leaves the
+    // box unchecked, as a member a control lacks counts as unset, without a report.
+    property int checkState: control.checkState ?? 0
     property int symbolSize: Impl.Units.symbolSize(Math.min(width, height))
     property bool mirrored: control.mirrored
     readonly property bool controlHasContent: !!control.contentItem && control.contentItem.width > 0

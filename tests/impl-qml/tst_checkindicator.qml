@@ -437,4 +437,28 @@ TestCase {
             }
         }
     }
+    Component {
+        id: plainButtonComponent
+        T.Button {
+            id: plainButton
+            width: 200
+            height: 30
+            checkable: true
+            checked: true
+            indicator: Impl.CheckIndicator { control: plainButton }
+        }
+    }
+
+    // A button without a check state, checked or not, leaves the box unchecked: no mark
+    // shows, and nothing is reported.
+    function test_buttonWithoutCheckState() {
+        const button = createTemporaryObject(plainButtonComponent, testCase)
+        const ind = button.indicator
+        compare(ind.checkState, Qt.Unchecked)
+        compare(ind.state, "unchecked")
+        compare(markShown(checkmarkOf(ind)), false)
+        compare(ind.highlightBackground, false)
+        const theme = ind.Tessaro.Theme
+        tryColor(() => ind.color, theme.backgroundColor, "fill")
+    }
 }

@@ -218,4 +218,24 @@ TestCase {
         id: signalSpyComponent
         SignalSpy {}
     }
+    // An application's own x or y replaces the rule: later changes of sizes, paddings,
+    // content or mirroring leave it where the application put it.
+    function test_applicationPlacementStays_data() {
+        const rows = []
+        for (const [kind, comp] of [["check", checkComponent], ["radio", radioComponent], ["switch", switchComponent]]) {
+            for (const change of ["padding", "size", "indicatorSize", "mirror", "zeroContent"])
+                rows.push({ tag: kind + ", " + change, comp: comp, change: change })
+        }
+        return rows
+    }
+
+    function test_applicationPlacementStays(data) {
+        const control = createTemporaryObject(data.comp, testCase)
+        const ind = control.indicator
+        ind.x = 3
+        ind.y = 5
+        changes()[data.change](control)
+        compare(ind.x, 3)
+        compare(ind.y, 5)
+    }
 }

@@ -223,9 +223,19 @@ TestCase {
         compare(fill.x + fill.width, 1.5 * h)
     }
 
-    function test_mirroredFill() {
-        // Layout mirroring inherited by the indicator mirrors the fill's anchoring.
-        const control = createTemporaryObject(switchComponent, testCase, { mirror: true, inherit: true, checked: true })
+    // A mirrored switch that is on shows it: the handle at the left and the fill from the
+    // track's right end to the handle, whether the indicator inherits the mirroring or only
+    // the control is mirrored.
+    function test_mirroredFill_data() {
+        return [
+            { tag: "inherited", inherit: true },
+            { tag: "control alone", inherit: false },
+        ]
+    }
+
+    function test_mirroredFill(data) {
+        const control = createTemporaryObject(switchComponent, testCase, { mirror: true, inherit: data.inherit, checked: true })
+        compare(control.indicator.LayoutMirroring.enabled, data.inherit)
         const ind = control.indicator
         const h = ind.height
         const m = Math.floor(h / 6)
