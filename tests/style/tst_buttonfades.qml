@@ -4,9 +4,9 @@ import SolvaneTest
 import org.quarn.tessaro as Tessaro
 import org.quarn.solvane
 
-// The push buttons' fill fades from the colour it shows to the highlight, never through a
-// colour the theme did not give: every value of the fade is recorded with the animation
-// clock in the test's hands.
+// The raised faces fade from the colour they show to the highlight, never through a colour
+// the theme did not give: every value of a fade is recorded with the animation clock in the
+// test's hands.
 TestCase {
     id: testCase
     name: "ButtonFades"
@@ -35,6 +35,8 @@ TestCase {
     Component { id: toolButton; ToolButton { x: 20; y: 20; text: "Tool" } }
     Component { id: flatButton; Button { x: 20; y: 20; text: "Flat"; flat: true } }
     Component { id: checkedButton; Button { x: 20; y: 20; text: "Checked"; checkable: true; checked: true } }
+    Component { id: checkedBox; CheckBox { x: 20; y: 20; text: "Checked"; checked: true } }
+    Component { id: checkedRadio; RadioButton { x: 20; y: 20; text: "Checked"; checked: true } }
 
     function init() {
         mouseMove(testCase, testCase.width - 1, testCase.height - 1)
@@ -99,17 +101,25 @@ TestCase {
         verify(!button.down)
     }
 
-    // A button created checked inside a hidden item shows its highlight when first shown,
-    // without a fade from a colour its theme never gave.
-    function test_checkedButtonShownLater() {
+    // A piece created in its highlight inside a hidden item shows the highlight when first
+    // shown, without a fade from a colour its theme never gave (it has none while hidden).
+    function test_highlightShownLater_data() {
+        return [
+            { tag: "checked button", comp: checkedButton, piece: c => c.background },
+            { tag: "checked check box", comp: checkedBox, piece: c => c.indicator },
+            { tag: "checked radio button", comp: checkedRadio, piece: c => c.indicator },
+        ]
+    }
+
+    function test_highlightShownLater(data) {
         const scene = createTemporaryObject(sceneComponent, testCase)
         scene.holder.visible = false
-        const button = checkedButton.createObject(scene.holder)
-        const bg = button.background
+        const control = data.comp.createObject(scene.holder)
+        const piece = data.piece(control)
         waitForRendering(scene)
-        const seen = recordFill(bg, () => { scene.holder.visible = true })
-        const theme = bg.Tessaro.Theme
-        verify(Qt.colorEqual(bg.color, theme.alternateBackgroundColor), "checked fill: " + bg.color)
+        const seen = recordFill(piece, () => { scene.holder.visible = true })
+        const theme = piece.Tessaro.Theme
+        verify(Qt.colorEqual(piece.color, theme.alternateBackgroundColor), "checked fill: " + piece.color)
         for (const c of seen)
             verify(withinColours(c, [copy(theme.backgroundColor), copy(theme.alternateBackgroundColor)]),
                    "the fill took " + c)
