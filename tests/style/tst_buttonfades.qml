@@ -124,4 +124,52 @@ TestCase {
             verify(withinColours(c, [copy(theme.backgroundColor), copy(theme.alternateBackgroundColor)]),
                    "the fill took " + c)
     }
+    // A colour scheme switched while the pieces show their highlight: they end in the new
+    // scheme's colours, passing only through colours between the two schemes'.
+    readonly property string darkScheme: [
+        ["Window", "#2a2d31"], ["Button", "#31363b"], ["View", "#1d1f22"]
+    ].map(s => "[Colors:" + s[0] + "]\nBackgroundNormal=" + s[1] + "\nForegroundNormal=#e8eaed\n").join("\n")
+
+    Component {
+        id: pieces
+        Column {
+            property alias button: button
+            property alias box: box
+            property alias radio: radio
+            x: 20
+            y: 20
+            Button { id: button; text: "Checked"; checkable: true; checked: true }
+            CheckBox { id: box; text: "Checked"; checked: true }
+            RadioButton { id: radio; text: "Checked"; checked: true }
+        }
+    }
+
+    function test_schemeSwitch() {
+        const scene = createTemporaryObject(pieces, testCase)
+        const all = [scene.button.background, scene.box.indicator, scene.radio.indicator]
+        waitForRendering(scene)
+        const light = all.map(p => copy(p.color))
+        for (let i = 0; i < all.length; ++i)
+            verify(Qt.colorEqual(light[i], all[i].Tessaro.Theme.alternateBackgroundColor))
+        const seen = all.map(() => [])
+        const recorders = all.map((p, i) => () => seen[i].push(copy(p.color)))
+        all.forEach((p, i) => p.colorChanged.connect(recorders[i]))
+        verify(SolvaneTest.writeConfigFile("quarnglobals", darkScheme))
+        SolvaneTest.notifyPaletteChange()
+        try {
+            for (let t = 0; t <= Tessaro.Units.shortDuration + 50; t += 5)
+                TestClock.advance(5)
+            for (let i = 0; i < all.length; ++i) {
+                const dark = copy(all[i].Tessaro.Theme.alternateBackgroundColor)
+                verify(!Qt.colorEqual(dark, light[i]), "the scheme changes the highlight")
+                verify(Qt.colorEqual(all[i].color, dark), "piece " + i + ": " + all[i].color + " != " + dark)
+                for (const c of seen[i])
+                    verify(withinColours(c, [light[i], dark]), "piece " + i + " took " + c)
+            }
+        } finally {
+            all.forEach((p, i) => p.colorChanged.disconnect(recorders[i]))
+            SolvaneTest.removeConfigFile("quarnglobals")
+            SolvaneTest.notifyPaletteChange()
+        }
+    }
 }
