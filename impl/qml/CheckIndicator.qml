@@ -3,28 +3,26 @@ import QtQuick.Templates as T
 import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
 
-// Check states are compared as numbers (Qt.Unchecked 0, Qt.PartiallyChecked 1, Qt.Checked 2):
-// the ahead-of-time compiler cannot read the Qt namespace's enumerations, and every binding
-// that names them would run interpreted.
-Impl.IndicatorFace {
+// The box of the check-like controls. Check states are compared as numbers (Qt.Unchecked 0,
+// Qt.PartiallyChecked 1, Qt.Checked 2): the ahead-of-time compiler cannot read the Qt
+// namespace's enumerations, and every binding that names them would run interpreted.
+Impl.StandardRectangle {
     id: root
 
-    implicitHeight: Impl.Units.inlineControlHeight
-    implicitWidth: implicitHeight
-
-    // Read through the templates that have a check state, so that the binding compiles; any
-    // other button counts as checked or unchecked.
-    property int checkState: !!(control as T.CheckBox) ? (control as T.CheckBox).checkState
-        : !!(control as T.CheckDelegate) ? (control as T.CheckDelegate).checkState
-        : control.checked ? 2 : 0
+    required property T.AbstractButton control
+    // Read by name: a button without a check state (a checked push button too) leaves the
+    // box unchecked, as a member a control lacks counts as unset, without a report.
+    property int checkState: control.checkState ?? 0
     property int symbolSize: Impl.Units.symbolSize(Math.min(width, height))
+    property bool mirrored: control.mirrored
+    readonly property bool controlHasContent: !!control.contentItem && control.contentItem.width > 0
 
     // A check delegate shows its press on the row, not on the box.
-    highlightBackground: checkState !== 0
+    property bool highlightBackground: checkState !== 0
         || (control.down && !(control as T.CheckDelegate))
     // A control without `highlighted` (a check box) counts as not highlighted; the templates
     // that have it are read through casts, so that the binding compiles.
-    highlightBorder: control.down || checkState !== 0
+    property bool highlightBorder: control.down || checkState !== 0
         || !!(control as T.ItemDelegate) && (control as T.ItemDelegate).highlighted
         || !!(control as T.MenuItem) && (control as T.MenuItem).highlighted
         || !!(control as T.Button) && (control as T.Button).highlighted
@@ -35,88 +33,137 @@ Impl.IndicatorFace {
 
     visible: control.checkable
 
-    down: control.down
-    visualFocus: control.visualFocus
-    idleBorderColor: Impl.Theme.separatorColor()
+    implicitHeight: Impl.Units.inlineControlHeight
+    implicitWidth: implicitHeight
+
+    // The box places itself; an application's own x or y replaces the rule.
+    x: controlHasContent
+        ? (mirrored ? control.width - width - control.rightPadding : control.leftPadding)
+        : control.leftPadding + (control.availableWidth - width) / 2
+    y: control.topPadding + (control.availableHeight - height) / 2
 
     radius: Impl.Units.smallRadius
+
+    // A change into the highlight fades, the change back does not. Reading `targetValue`
+    // judges each change by the highlight it comes with, whatever order the bindings that
+    // follow the control's state run in. Only a colour that was drawn fades: a piece built
+    // inside a hidden item has no theme colours until first shown, and would fade from black.
+    Behavior on color {
+        enabled: targetValue !== undefined && root.highlightBackground && root.color.valid
+        ColorAnimation {
+            duration: Tessaro.Units.shortDuration
+            easing.type: Easing.OutCubic
+        }
+    }
+    Behavior on border.color {
+        enabled: targetValue !== undefined && root.highlightBorder && root.border.color.valid
+        ColorAnimation {
+            duration: Tessaro.Units.shortDuration
+            easing.type: Easing.OutCubic
+        }
+    }
+
+    color: highlightBackground ? Tessaro.Theme.alternateBackgroundColor : Tessaro.Theme.backgroundColor
     border.width: Impl.Units.smallBorder
+    border.color: highlightBorder ? Tessaro.Theme.focusColor : Impl.Theme.separatorColor()
 
     Tessaro.Theme.colorSet: 2 // Button, as a number: see CONTRIBUTING
     Tessaro.Theme.inherit: false
 
-    // The marks centre by position, rounded as anchors would round, so they stay on whole
-    // pixels; they take the box's theme colours rather than attaching a theme each.
+    // The marks take the box's theme colours (they would inherit the same set) rather than
+    // attaching a theme each.
 
-    // The check mark's square: the symbol plus the 2-pixel pen on each side, so a
-    // pixel-aligned mark is not clipped. It stays while empty: the reveal cover sits on it.
-    Loader {
+    Impl.SmallBoxShadow {
+        id: shadow
+        opacity: root.control.down ? 0 : 1
+        visible: root.control.enabled
+        radius: root.radius
+    }
+
+    // One pen width of margin on each side keeps a pixel-aligned mark from being clipped.
+    Impl.PaintedSymbol {
         id: checkmark
-        x: Math.ceil(root.width / 2) - width / 2
-        y: Math.ceil(root.height / 2) - height / 2
-        height: root.symbolSize + 4
+        anchors.centerIn: parent
+        height: root.symbolSize + penWidth * 2
         width: height
-        // One loader for both marks, which never show together.
-        sourceComponent: root.checkState === 2 ? checkComponent
-            : root.checkState === 1 ? partialComponent : null
+        color: root.Tessaro.Theme.textColor
+        symbolType: Impl.PaintedSymbol.Checkmark
+        visible: root.checkState === 2
     }
 
-    Component {
-        id: checkComponent
-        Impl.PaintedSymbol {
+    Item {
+        id: partialCheckmark
+        anchors.centerIn: parent
+        width: root.symbolSize
+        height: 2
+        visible: root.checkState === 1
+
+        Impl.StandardRectangle {
+            id: leftRect
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            height: parent.height
+            width: height
             color: root.Tessaro.Theme.textColor
-            symbolType: Impl.PaintedSymbol.Checkmark
+        }
+        Impl.StandardRectangle {
+            id: middleRect
+            anchors.centerIn: parent
+            height: parent.height
+            width: height
+            color: root.Tessaro.Theme.textColor
+        }
+        Impl.StandardRectangle {
+            id: rightRect
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            height: parent.height
+            width: height
+            color: root.Tessaro.Theme.textColor
         }
     }
 
-    Component {
-        id: partialComponent
-        // Fills the mark's square; the row of squares is centred in it (the square's side is
-        // the row's width plus 4, and even).
-        Item {
-            Item {
-                id: partialCheckmark
-                x: 2
-                y: parent.height / 2 - 1
-                width: root.symbolSize
-                height: 2
-                Impl.StandardRectangle {
-                    id: leftRect
-                    anchors.left: parent.left
-                    anchors.verticalCenter: parent.verticalCenter
-                    height: parent.height
-                    width: height
-                    color: root.Tessaro.Theme.textColor
-                }
-                Impl.StandardRectangle {
-                    id: middleRect
-                    anchors.centerIn: parent
-                    height: parent.height
-                    width: height
-                    color: root.Tessaro.Theme.textColor
-                }
-                Impl.StandardRectangle {
-                    id: rightRect
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    height: parent.height
-                    width: height
-                    color: root.Tessaro.Theme.textColor
-                }
-            }
-        }
+    Impl.FocusRect {
+        baseRadius: root.radius
+        visible: root.control.visualFocus
     }
 
     // Covers the mark in the box colour and shrinks towards the mark's right edge,
-    // uncovering the mark from left to right. It exists only while it covers: a box at rest
-    // holds no cover, no animation, no hidden item (which would cost the scene graph an
-    // opacity node) and no component for it. The handler below makes it, restarts it, and it
-    // goes when it is done. Untyped: its restart() is a member of the cover's document.
-    property var __revealCover: null
+    // uncovering the mark from left to right.
+    Impl.StandardRectangle {
+        id: sidewaysRevealRect
+        antialiasing: true
+        anchors.right: checkmark.right
+        anchors.top: checkmark.top
+        anchors.bottom: checkmark.bottom
+        width: 0
+        visible: width > 0
+        color: root.color
+    }
 
-    // Names only: the state changes no property.
-    state: checkState === 0 ? "unchecked" : checkState === 2 ? "checked"
-        : checkState === 1 ? "partiallychecked" : ""
+    NumberAnimation {
+        id: sidewaysRevealAnimation
+        target: sidewaysRevealRect
+        property: "width"
+        from: checkmark.width
+        to: 0
+        duration: Tessaro.Units.shortDuration
+    }
+
+    states: [
+        State {
+            name: "unchecked"
+            when: root.checkState === 0
+        },
+        State {
+            name: "checked"
+            when: root.checkState === 2
+        },
+        State {
+            name: "partiallychecked"
+            when: root.checkState === 1
+        }
+    ]
 
     // A handler rather than transitions, so that partially checked to checked reveals too.
     onStateChanged: {
@@ -124,20 +171,9 @@ Impl.IndicatorFace {
             return;
         if (state !== "checked" && state !== "partiallychecked")
             return;
-        if (Tessaro.Settings.isMobile || Tessaro.Units.shortDuration <= 0)
+        if (Tessaro.Settings.isMobile)
             return;
-        if (!__revealCover) {
-            const cover = Qt.createComponent("CheckRevealCover.qml")
-                .createObject(root, { box: root, mark: checkmark });
-            // Forgotten at once, so that a reveal asked for before the deletion makes a
-            // cover of its own.
-            cover.done.connect(() => {
-                if (root.__revealCover === cover)
-                    root.__revealCover = null;
-            });
-            __revealCover = cover;
-        }
-        __revealCover.restart();
+        sidewaysRevealAnimation.restart();
     }
 
     Component.onCompleted: loaded = true

@@ -1,66 +1,111 @@
 import QtQuick
+import QtQuick.Templates as T
 import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
 
-Impl.IndicatorFace {
+// The round indicator of the exclusive controls.
+Impl.StandardRectangle {
     id: root
+
+    required property T.AbstractButton control
+    property bool mirrored: control.mirrored
+    readonly property bool controlHasContent: !!control.contentItem && control.contentItem.width > 0
 
     implicitHeight: Impl.Units.inlineControlHeight
     implicitWidth: implicitHeight
 
-    down: control.down
-    visualFocus: control.visualFocus
-    highlightBackground: control.down || control.checked
-    highlightBorder: highlightBackground || control.visualFocus || control.hovered
-    idleBorderColor: Impl.Theme.separatorColor()
+    // The circle places itself; an application's own x or y replaces the rule.
+    x: controlHasContent
+        ? (mirrored ? control.width - width - control.rightPadding : control.leftPadding)
+        : control.leftPadding + (control.availableWidth - width) / 2
+    y: control.topPadding + (control.availableHeight - height) / 2
 
     radius: width / 2
+
+    // A change into the highlight fades, the change back does not. Reading `targetValue`
+    // judges each change by the highlight it comes with, whatever order the bindings that
+    // follow the control's state run in. Only a colour that was drawn fades: a piece built
+    // inside a hidden item has no theme colours until first shown, and would fade from black.
+    Behavior on color {
+        enabled: targetValue !== undefined && (root.control.down || root.control.checked) && root.color.valid
+        ColorAnimation {
+            duration: Tessaro.Units.shortDuration
+            easing.type: Easing.OutCubic
+        }
+    }
+    Behavior on border.color {
+        enabled: targetValue !== undefined
+            && (root.control.down || root.control.checked || root.control.visualFocus || root.control.hovered)
+            && root.border.color.valid
+        ColorAnimation {
+            duration: Tessaro.Units.shortDuration
+            easing.type: Easing.OutCubic
+        }
+    }
+
+    color: control.down || control.checked ? Tessaro.Theme.alternateBackgroundColor : Tessaro.Theme.backgroundColor
     border.width: Impl.Units.smallBorder
+    border.color: control.down || control.checked || control.visualFocus || control.hovered
+        ? Tessaro.Theme.focusColor : Impl.Theme.separatorColor()
 
     Tessaro.Theme.colorSet: 2 // Button, as a number: see CONTRIBUTING
     Tessaro.Theme.inherit: false
 
-    // The dot exists only while it shows.
-    Loader {
-        id: mark
-        // Centred by position, not by anchors (an anchors object costs more than the dot),
-        // rounded as anchors round whole sizes: an odd size counts half a pixel more, so the
-        // odd dot in an even circle stays on whole pixels. The loader takes the dot's size.
-        x: Math.ceil(root.width / 2) - Math.ceil(width / 2)
-        y: Math.ceil(root.height / 2) - Math.ceil(height / 2)
-        visible: root.control.checked
-        active: visible
-        // 0.8 while unchecked: the transition to "checked" grows the dot from there.
-        scale: root.control.checked ? 1 : 0.8
-
-        sourceComponent: Impl.StandardRectangle {
-            // An odd diameter gives the centred dot a centre pixel.
-            readonly property real baseSize: root.height * 0.4
-            implicitHeight: Math.round(baseSize - baseSize % 2 + 1)
-            implicitWidth: implicitHeight
-            radius: height / 2
-            // The indicator's theme, which the dot would inherit: no theme object of its own.
-            color: root.Tessaro.Theme.textColor
-        }
+    Impl.SmallBoxShadow {
+        id: shadow
+        opacity: root.control.down ? 0 : 1
+        visible: root.control.enabled
+        radius: root.radius
     }
 
-    // The state names follow `checked` and change nothing themselves (the dot's scale follows
-    // `checked` too): one binding rather than State and PropertyChanges objects. The state
-    // group still runs the transition on a change from "unchecked" to "checked", and not for
-    // the first state, set while the indicator is created.
-    state: control.checked ? "checked" : "unchecked"
+    Impl.StandardRectangle {
+        id: mark
+        // An odd diameter gives the centred dot a centre pixel.
+        readonly property real baseSize: root.height * 0.4
+        anchors.centerIn: parent
+        implicitHeight: Math.round(baseSize - baseSize % 2 + 1)
+        implicitWidth: implicitHeight
+        radius: height / 2
+        // The indicator's theme, which the dot would inherit: no theme object of its own.
+        color: root.Tessaro.Theme.textColor
+        visible: root.control.checked
+        scale: 0.8
+    }
 
+    Impl.FocusRect {
+        baseRadius: root.radius
+        visible: root.control.visualFocus
+    }
+
+    states: [
+        State {
+            name: "unchecked"
+            when: !root.control.checked
+            PropertyChanges {
+                target: mark
+                scale: 0.8
+            }
+        },
+        State {
+            name: "checked"
+            when: root.control.checked
+            PropertyChanges {
+                target: mark
+                scale: 1
+            }
+        }
+    ]
+
+    // Only from "unchecked": the first state, entered at creation, never animates.
     transitions: Transition {
         from: "unchecked"
         to: "checked"
-        // A number animation, not an animator: one started while a closed pop-up holds
-        // the indicator out of every window would wait for a window, keeping the
-        // animation clock ticking.
+        // A number animation, not an animator: a radio button or menu item held by a closed
+        // pop-up is out of every window, where an animator waits for one and keeps the
+        // animation clock ticking until the pop-up opens again.
         NumberAnimation {
             target: mark
             property: "scale"
-            from: 0.8
-            to: 1
             duration: Tessaro.Units.shortDuration
             easing.type: Easing.OutQuad
         }

@@ -3,7 +3,8 @@ import QtQuick.Templates as T
 import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
 
-Impl.ButtonFace {
+// The round handle of the slider and of each range-slider handle.
+Impl.StandardRectangle {
     id: root
 
     required property T.Control control
@@ -11,7 +12,7 @@ Impl.ButtonFace {
     property real visualPosition: __slider ? __slider.visualPosition : 0
     property bool hovered: control.hovered
     property bool pressed: __slider ? __slider.pressed : false
-    visualFocus: control.visualFocus
+    property bool visualFocus: control.visualFocus
     property bool usePreciseHandle: false
 
     // Off for the first millisecond, so a slider created with a value does not glide.
@@ -50,12 +51,32 @@ Impl.ButtonFace {
         ? control.topPadding + visualPosition * (control.availableHeight - height)
         : control.topPadding + (control.availableHeight - height) / 2
 
-    down: pressed
-    highlightBorder: pressed || visualFocus || hovered
-    idleBorderColor: Impl.Theme.separatorColor()
-
     radius: height / 2
+
+    // A change into the highlight fades, the change back does not (see CheckIndicator).
+    Behavior on border.color {
+        enabled: targetValue !== undefined && (root.pressed || root.visualFocus || root.hovered)
+            && root.border.color.valid
+        ColorAnimation {
+            duration: Tessaro.Units.shortDuration
+            easing.type: Easing.OutCubic
+        }
+    }
+    color: Tessaro.Theme.backgroundColor
     border.width: Impl.Units.smallBorder
+    border.color: pressed || visualFocus || hovered ? Tessaro.Theme.focusColor : Impl.Theme.separatorColor()
+
+    Impl.SmallBoxShadow {
+        id: shadow
+        radius: root.radius
+        opacity: root.pressed ? 0 : 1
+        visible: root.control.enabled
+    }
+
+    Impl.FocusRect {
+        baseRadius: root.radius
+        visible: root.visualFocus
+    }
 
     Timer {
         id: awfulHackTimer

@@ -439,4 +439,122 @@ TestCase {
         sameColor(image.pixel(40, 0), row.rightButton.background.border.color, "right inner corner square")
         sameColor(image.pixel(20, 12), fill, "fill")
     }
+    Component {
+        id: comboComponent
+        T.ComboBox {
+            id: combo
+            x: 20
+            y: 20
+            width: 100
+            height: 30
+            hoverEnabled: true
+            model: ["a", "b"]
+            background: Impl.ComboBoxBackground {
+                control: combo
+            }
+        }
+    }
+
+    Component {
+        id: declaredColoursComponent
+        T.Button {
+            id: button
+            x: 20
+            y: 20
+            width: 100
+            height: 30
+            hoverEnabled: true
+            background: Impl.ButtonBackground {
+                control: button
+                color: "white"
+                border.color: "#102030"
+            }
+        }
+    }
+
+    // Colours an application gives the background, from script or by declaration, stay
+    // through hover, press and focus.
+    function test_givenColoursStay_data() {
+        return [
+            { tag: "button, written", comp: buttonComponent, write: true },
+            { tag: "combo box, written", comp: comboComponent, write: true },
+            { tag: "button, declared", comp: declaredColoursComponent, write: false },
+        ]
+    }
+
+    function test_givenColoursStay(data) {
+        const control = createTemporaryObject(data.comp, testCase)
+        verify(control)
+        const bg = control.background
+        if (data.write) {
+            bg.color = "white"
+            bg.border.color = "#102030"
+        }
+        mouseMove(control, control.width / 2, control.height / 2)
+        tryCompare(control, "hovered", true)
+        mousePress(control, control.width / 2, control.height / 2)
+        verify(control.down)
+        control.forceActiveFocus(Qt.TabFocusReason)
+        wait(Tessaro.Units.shortDuration + 50)
+        sameColor(bg.color, "white", "fill")
+        sameColor(bg.border.color, "#102030", "border")
+        mouseRelease(control, control.width / 2, control.height / 2)
+        mouseMove(testCase, 1, 1)
+        sameColor(bg.color, "white", "fill after release")
+        sameColor(bg.border.color, "#102030", "border after release")
+    }
+
+    Component {
+        id: derivedComponent
+        T.Button {
+            id: button
+            width: 100
+            height: 30
+            checkable: true
+            // A background of the application's that declares members of its own, some
+            // with names the face could have used.
+            background: Impl.ButtonBackground {
+                property bool down: button.pressed
+                property bool flat: false
+                property bool editable: false
+                property bool highlightBorder: false
+                property int extra: 3
+                control: button
+            }
+        }
+    }
+
+    Component {
+        id: derivedComboComponent
+        T.ComboBox {
+            id: combo
+            width: 100
+            height: 30
+            background: Impl.ComboBoxBackground {
+                property bool down: combo.pressed
+                property bool flat: true
+                property bool highlightBorder: false
+                control: combo
+            }
+        }
+    }
+
+    // A document derived from the pieces may declare members of its own, also under names
+    // that the pieces use or that other faces have: it loads and keeps following its control.
+    function test_derivedDocuments_data() {
+        return [
+            { tag: "button background", comp: derivedComponent },
+            { tag: "combo-box background", comp: derivedComboComponent },
+        ]
+    }
+
+    function test_derivedDocuments(data) {
+        const control = createTemporaryObject(data.comp, testCase)
+        verify(control)
+        verify(control.background)
+        compare(control.background.control, control)
+        control.down = true
+        tryVerify(() => Qt.colorEqual(control.background.color, expectedColor(control.background, "alternate")), 1000)
+        control.down = undefined
+    }
 }

@@ -85,33 +85,18 @@ TestCase {
         }
     }
 
-    // Children: the mark, then the face's shadow (drawn behind the box) and focus ring, then
-    // the reveal cover. The mark is a loader, the mark's square, that holds the check mark or
-    // the partial mark only while it shows; the cover exists only while it covers, with its
-    // animation.
-    function checkmarkLoaderOf(ind) { return ind.children[0] }
-    function shadowOf(ind) { return ind.children[1] }
-    function checkmarkOf(ind) {
-        const item = checkmarkLoaderOf(ind).item
-        return item instanceof Impl.PaintedSymbol ? item : null
-    }
-    // The row of three squares inside the partial mark's item.
-    function partialOf(ind) {
-        const item = checkmarkLoaderOf(ind).item
-        return item && !(item instanceof Impl.PaintedSymbol) ? item.children[0] : null
-    }
-    function focusRingOf(ind) { return ind.children[2] }
-    function coverOf(ind) { return ind.children.length > 3 ? ind.children[3] : null }
+    // Children in stacking order: shadow, check mark, partial mark, focus ring, reveal cover.
+    function shadowOf(ind) { return ind.children[0] }
+    function checkmarkOf(ind) { return ind.children[1] }
+    // The row of three squares.
+    function partialOf(ind) { return ind.children[2] }
+    function focusRingOf(ind) { return ind.children[3] }
+    function coverOf(ind) { return ind.children[4] }
     function revealAnimationOf(ind) {
-        const cover = coverOf(ind)
-        return cover ? cover.animation : null
+        return Array.from(ind.resources).find(o => o instanceof NumberAnimation) || null
     }
-    // A mark that is not shown holds no item; a shown one is a visible item.
     function markShown(mark) {
-        if (mark === null)
-            return false
-        verify(mark.visible)
-        return true
+        return mark.visible
     }
 
     function separatorColor(theme, ratio) {
@@ -176,7 +161,7 @@ TestCase {
         compare(ind.symbolSize, data.symbol)
 
         // The mark's square is there in every state: the cover is placed on it.
-        const square = checkmarkLoaderOf(ind)
+        const square = checkmarkOf(ind)
         compare(square.width, data.markSize)
         compare(square.height, data.markSize)
         compare(square.x, data.markPos)
@@ -219,9 +204,9 @@ TestCase {
         compare(ind.state, data.name)
         compare(markShown(checkmarkOf(ind)), data.mark)
         compare(markShown(partialOf(ind)), data.partial)
-        // Created in its final state: nothing is revealed, and no cover waits for it.
-        compare(coverOf(ind), null)
-        compare(ind.children.length, 3)
+        // Created in its final state: nothing is revealed.
+        compare(coverOf(ind).visible, false)
+        compare(revealAnimationOf(ind).running, false)
         compare(ind.loaded, true)
     }
 
@@ -237,13 +222,12 @@ TestCase {
     function test_reveal(data) {
         const box = createTemporaryObject(checkBoxComponent, testCase, { tristate: true, checkState: data.from })
         const ind = box.indicator
-        const mark = checkmarkLoaderOf(ind)
-        compare(coverOf(ind), null)
+        const mark = checkmarkOf(ind)
+        compare(coverOf(ind).visible, false)
 
         SolvaneTest.holdAnimationClock()
         box.checkState = data.to
         const cover = coverOf(ind)
-        verify(cover !== null)
         const anim = revealAnimationOf(ind)
         compare(anim.duration, Tessaro.Units.shortDuration)
         compare(anim.easing.type, Easing.Linear)
@@ -257,10 +241,11 @@ TestCase {
         compare(cover.height, mark.height)
         verify(cover.antialiasing)
         verify(Qt.colorEqual(cover.color, ind.color))
-        // Done, it goes.
+        // Done, it hides.
         SolvaneTest.advanceAnimationClock(Tessaro.Units.shortDuration)
-        tryCompare(ind.children, "length", 3)
-        compare(coverOf(ind), null)
+        tryCompare(cover, "visible", false)
+        compare(cover.width, 0)
+        verify(!anim.running)
     }
 
     function test_revealRestarts() {
@@ -271,16 +256,15 @@ TestCase {
         const cover = coverOf(ind)
         const anim = revealAnimationOf(ind)
         SolvaneTest.advanceAnimationClock(Tessaro.Units.shortDuration / 2)
-        verify(cover.width > 0 && cover.width < checkmarkLoaderOf(ind).width)
+        verify(cover.width > 0 && cover.width < checkmarkOf(ind).width)
         const shrunk = cover.width
         box.checkState = Qt.Checked
-        // The same cover, restarted from the full width of the mark's square.
-        compare(coverOf(ind), cover)
+        // Restarted from the full width of the mark's square.
         verify(anim.running)
-        verify(cover.width > shrunk || cover.width === checkmarkLoaderOf(ind).width,
+        verify(cover.width > shrunk || cover.width === checkmarkOf(ind).width,
                "cover " + cover.width + " after " + shrunk)
         SolvaneTest.advanceAnimationClock(Tessaro.Units.shortDuration + 32)
-        tryCompare(ind.children, "length", 3)
+        tryCompare(cover, "visible", false)
     }
 
     function test_uncheckDuringReveal() {
@@ -301,7 +285,8 @@ TestCase {
             const box = createTemporaryObject(checkBoxComponent, testCase)
             const ind = box.indicator
             box.checked = true
-            compare(coverOf(ind), null)
+            compare(revealAnimationOf(ind).running, false)
+            compare(coverOf(ind).visible, false)
             compare(markShown(checkmarkOf(ind)), true)
         } finally {
             Tessaro.Settings.isMobile = was
@@ -317,12 +302,13 @@ TestCase {
             const box = createTemporaryObject(checkBoxComponent, testCase)
             const ind = box.indicator
             let shown = false
-            const watch = () => { if (coverOf(ind)) shown = true }
-            ind.childrenChanged.connect(watch)
+            const cover = coverOf(ind)
+            const watch = () => { if (cover.visible) shown = true }
+            cover.visibleChanged.connect(watch)
             box.checked = true
             wait(50)
-            ind.childrenChanged.disconnect(watch)
-            compare(coverOf(ind), null)
+            cover.visibleChanged.disconnect(watch)
+            compare(cover.visible, false)
             compare(shown, false)
             compare(markShown(checkmarkOf(ind)), true)
             verify(Qt.colorEqual(ind.color, ind.Tessaro.Theme.alternateBackgroundColor))
@@ -460,5 +446,29 @@ TestCase {
                 checkState: menuItem.checked ? Qt.Checked : Qt.Unchecked
             }
         }
+    }
+    Component {
+        id: plainButtonComponent
+        T.Button {
+            id: plainButton
+            width: 200
+            height: 30
+            checkable: true
+            checked: true
+            indicator: Impl.CheckIndicator { control: plainButton }
+        }
+    }
+
+    // A button without a check state, checked or not, leaves the box unchecked: no mark
+    // shows, and nothing is reported.
+    function test_buttonWithoutCheckState() {
+        const button = createTemporaryObject(plainButtonComponent, testCase)
+        const ind = button.indicator
+        compare(ind.checkState, Qt.Unchecked)
+        compare(ind.state, "unchecked")
+        compare(markShown(checkmarkOf(ind)), false)
+        compare(ind.highlightBackground, false)
+        const theme = ind.Tessaro.Theme
+        tryColor(() => ind.color, theme.backgroundColor, "fill")
     }
 }

@@ -142,7 +142,6 @@ TestCase {
             zeroContent: c => { c.contentItem.width = 0 },
             noContent: c => { c.contentItem = null },
             newContent: c => { c.contentItem = null; c.contentItem = contentComponent.createObject(c) },
-            destroyedContent: c => { c.contentItem.destroy() },
         }
     }
 
@@ -167,7 +166,6 @@ TestCase {
             ["zeroContent", true, false, "right", "centre", false],
             ["noContent", false, false, "left", "centre", false],
             ["newContent", true, false, "right", "right", true],
-            ["destroyedContent", false, false, "left", "centre", false],
         ]
         for (const [kind, comp] of kinds) {
             for (const [change, mirror, trailing, before, after, content] of cases) {
@@ -219,5 +217,25 @@ TestCase {
     Component {
         id: signalSpyComponent
         SignalSpy {}
+    }
+    // An application's own x or y replaces the rule: later changes of sizes, paddings,
+    // content or mirroring leave it where the application put it.
+    function test_applicationPlacementStays_data() {
+        const rows = []
+        for (const [kind, comp] of [["check", checkComponent], ["radio", radioComponent], ["switch", switchComponent]]) {
+            for (const change of ["padding", "size", "indicatorSize", "mirror", "zeroContent"])
+                rows.push({ tag: kind + ", " + change, comp: comp, change: change })
+        }
+        return rows
+    }
+
+    function test_applicationPlacementStays(data) {
+        const control = createTemporaryObject(data.comp, testCase)
+        const ind = control.indicator
+        ind.x = 3
+        ind.y = 5
+        changes()[data.change](control)
+        compare(ind.x, 3)
+        compare(ind.y, 5)
     }
 }

@@ -84,11 +84,9 @@ TestCase {
         }
     }
 
-    // Children: the dot, then the face's shadow (drawn behind the circle) and focus ring.
-    // The dot is a loader that holds its disc only while the dot shows.
-    function dotOf(ind) { return ind.children[0] }
-    function shadowOf(ind) { return ind.children[1] }
-    function discOf(ind) { return dotOf(ind).item }
+    // Children in stacking order: shadow, dot, focus ring.
+    function shadowOf(ind) { return ind.children[0] }
+    function dotOf(ind) { return ind.children[1] }
     function focusRingOf(ind) { return ind.children[2] }
 
     function separatorColor(theme, ratio) {
@@ -159,13 +157,8 @@ TestCase {
         const dot = dotOf(radio.indicator)
         compare(dot.width, data.dot)
         compare(dot.height, data.dot)
-        const disc = discOf(radio.indicator)
-        compare(disc.width, data.dot)
-        compare(disc.height, data.dot)
-        compare(disc.radius, data.dot / 2)
-        compare(disc.x, 0)
-        compare(disc.y, 0)
-        verify(Qt.colorEqual(disc.color, radio.indicator.Tessaro.Theme.textColor))
+        compare(dot.radius, data.dot / 2)
+        verify(Qt.colorEqual(dot.color, radio.indicator.Tessaro.Theme.textColor))
         // Centred on the circle, an odd size's centre half a pixel further right and down
         // (where anchors put it).
         verify(Math.abs(dot.x + dot.width / 2 - data.size / 2) <= 0.5, "dot at " + dot.x)
@@ -179,7 +172,6 @@ TestCase {
         const ind = radio.indicator
         compare(ind.state, "checked")
         compare(dotOf(ind).visible, true)
-        verify(discOf(ind) !== null && discOf(ind).visible)
         compare(dotOf(ind).scale, 1)
         compare(ind.transitions[0].running, false)
     }
@@ -189,13 +181,11 @@ TestCase {
         const ind = radio.indicator
         const dot = dotOf(ind)
         compare(dot.visible, false)
-        compare(dot.item, null)
         compare(dot.scale, 0.8)
         const transition = ind.transitions[0]
 
         radio.checked = true
         compare(dot.visible, true)
-        verify(dot.item !== null)
         verify(transition.running || Tessaro.Units.shortDuration === 0)
         tryCompare(transition, "running", false)
         compare(dot.scale, 1)
@@ -203,7 +193,6 @@ TestCase {
         // Unchecking hides at once and resets without animation.
         radio.checked = false
         compare(dot.visible, false)
-        compare(dot.item, null)
         compare(transition.running, false)
         compare(dot.scale, 0.8)
 
@@ -278,11 +267,9 @@ TestCase {
         const theme = ind.Tessaro.Theme
         tryColor(() => ind.color, data.fill === "alt" ? theme.alternateBackgroundColor : theme.backgroundColor, "fill")
         tryColor(() => ind.border.color, data.border === "focus" ? theme.focusColor : separatorColor(theme, 0.3), "border")
-        // The dot exists while checked only, in the text colour.
-        if (control.checked)
-            tryColor(() => discOf(ind).color, theme.textColor, "dot")
-        else
-            compare(discOf(ind), null)
+        // The dot shows while checked only, in the text colour.
+        compare(dotOf(ind).visible, control.checked)
+        tryColor(() => dotOf(ind).color, theme.textColor, "dot")
         compare(shadowOf(ind).opacity, data.shadow)
         compare(focusRingOf(ind).visible, data.act === "focus")
         if (data.act === "press")

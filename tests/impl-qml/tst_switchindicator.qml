@@ -97,9 +97,7 @@ TestCase {
 
     // Children in stacking order: track, fill, handle (shadow, focus ring).
     function trackOf(ind) { return ind.children[0] }
-    // The fill is a loader that holds its rectangle only while the fill shows.
     function fillOf(ind) { return ind.children[1] }
-    function fillRectOf(ind) { return fillOf(ind).item }
     function handleOf(ind) { return ind.children[2] }
 
     function separatorColor(theme, ratio) {
@@ -166,14 +164,7 @@ TestCase {
         fuzzyCompare(fill.x + fill.width, handle.x + 8.5, 1e-9)
         compare(fill.height, 13)
         compare(fill.visible, data.fill)
-        const rect = fillRectOf(ind)
-        compare(rect !== null, data.fill)
-        if (rect) {
-            compare(rect.width, fill.width)
-            compare(rect.height, 13)
-            compare(rect.radius, 6.5)
-            verify(rect.visible)
-        }
+        compare(fill.radius, 6.5)
     }
 
     function test_placement_data() {
@@ -239,9 +230,19 @@ TestCase {
         compare(fill.x + fill.width, 1.5 * h)
     }
 
-    function test_mirroredFill() {
-        // Layout mirroring inherited by the indicator mirrors the fill's anchoring.
-        const control = createTemporaryObject(switchComponent, testCase, { mirror: true, inherit: true, checked: true })
+    // A mirrored switch that is on shows it: the handle at the left and the fill from the
+    // track's right end to the handle, whether the indicator inherits the mirroring or only
+    // the control is mirrored.
+    function test_mirroredFill_data() {
+        return [
+            { tag: "inherited", inherit: true },
+            { tag: "control alone", inherit: false },
+        ]
+    }
+
+    function test_mirroredFill(data) {
+        const control = createTemporaryObject(switchComponent, testCase, { mirror: true, inherit: data.inherit, checked: true })
+        compare(control.indicator.LayoutMirroring.enabled, data.inherit)
         const ind = control.indicator
         const h = ind.height
         const m = Math.floor(h / 6)
@@ -288,12 +289,10 @@ TestCase {
         compare(handle.children[1].visible, data.ring)
         if (data.act === "press")
             mouseRelease(control)
-        // The fill's rectangle exists once the switch is on.
         control.checked = true
-        tryVerify(() => fillRectOf(ind) !== null)
-        tryColor(() => fillRectOf(ind).color, theme.alternateBackgroundColor, "fill")
-        tryColor(() => fillRectOf(ind).border.color, theme.focusColor, "fill border")
-        compare(fillRectOf(ind).border.width, Impl.Units.smallBorder)
+        tryColor(() => fill.color, theme.alternateBackgroundColor, "fill")
+        tryColor(() => fill.border.color, theme.focusColor, "fill border")
+        compare(fill.border.width, Impl.Units.smallBorder)
     }
 
     // The handle takes the indicator's colours, and follows them when they change.

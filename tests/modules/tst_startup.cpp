@@ -240,7 +240,7 @@ void tst_Startup::qmldir_data()
                                          u"depends org.quarn.tessaro"_s,
                                          u"prefer :/qt/qml/org/quarn/solvane/impl/"_s}
                           << QStringList{u"Theme"_s, u"Units"_s} << QStringList{u"depends QtQuick"_s}
-                          << QStringList{u"CheckRevealCover"_s};
+                          << QStringList{};
     QTest::newRow("style") << style.resourceDir
                            << QStringList{u"module org.quarn.solvane"_s,
                                           u"linktarget SolvaneStyle"_s,
