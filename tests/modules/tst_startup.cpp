@@ -195,7 +195,7 @@ void tst_Startup::lookupRule_data()
     QTest::newRow("qrc one slash") << QUrl(u"qrc:"_s + units) << true;
     QTest::newRow("qrc three slashes") << QUrl(u"qrc://"_s + units) << true;
     QTest::newRow("no leading slash") << QUrl(u"qrc:"_s + units.mid(1)) << true;
-    QTest::newRow("dot segments") << QUrl(u"qrc:/qt/qml/org/quarn/solvane/impl/./x/../CheckRevealCover.qml"_s) << true;
+    QTest::newRow("dot segments") << QUrl(u"qrc:/qt/qml/org/quarn/solvane/impl/./x/../FocusRect.qml"_s) << true;
     QTest::newRow("style document") << QUrl(u"qrc:/qt/qml/org/quarn/solvane/Button.qml"_s) << true;
     QTest::newRow("file scheme") << QUrl(u"file://"_s + units) << false;
     QTest::newRow("qmldir") << QUrl(u"qrc:/qt/qml/org/quarn/solvane/impl/qmldir"_s) << false;
