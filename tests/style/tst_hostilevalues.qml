@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Templates as T
+import QtTest
+import org.quarn.tessaro as Tessaro
+
+// What applications throw at controls: rows destroyed while their pieces still have work
+// queued, sizes that are not finite or far beyond any window. Whatever Qt's own styles
+// survive, this one survives too: no crash, no hang, no warning.
+TestCase {
+    id: testCase
+    name: "HostileValues"
+    width: 400
+    height: 300
+    visible: true
+    when: windowShown
+
+    // Values an application may compute by mistake.
+    readonly property var hostileSizes: [
+        { tag: "NaN", value: NaN },
+        { tag: "+Infinity", value: Infinity },
+        { tag: "-Infinity", value: -Infinity },
+        { tag: "0", value: 0 },
+        { tag: "negative", value: -50 },
+        { tag: "1e9", value: 1e9 },
+    ]
+
+    // A list filtered row by row from the top while its rows are busy. Each row holds
+    // pieces that do work a moment after a change: the busy indicator stops its turn, the
+    // slider settles its handle, the text field blinks its cursor, the button settles its
+    // content's layout.
+    ListModel { id: rowsModel }
+    Component {
+        id: busyRow
+        Row {
+            spacing: 4
+            BusyIndicator { running: true }
+            Label { text: model.name }
+        }
+    }
+    Component {
+        id: mixedRow
+        Row {
+            spacing: 4
+            BusyIndicator { running: index % 2 === 0 }
+            Slider { value: 0.5; width: 80 }
+            TextField { text: model.name; width: 80 }
+            Button { text: model.name; icon.name: "document-open" }
+            ProgressBar { indeterminate: true; width: 60 }
+        }
+    }
+    Component {
+        id: listComponent
+        ListView {
+            width: 380
+            height: 280
+            model: rowsModel
+        }
+    }
+
+    function test_filteredList_data() {
+        return [
+            { tag: "busy indicators", delegate: busyRow },
+            { tag: "mixed controls", delegate: mixedRow },
+        ]
+    }
+    function test_filteredList(data) {
+        rowsModel.clear()
+        for (let i = 0; i < 12; ++i)
+            rowsModel.append({ name: "Row " + i })
+        const list = createTemporaryObject(listComponent, testCase, { delegate: data.delegate })
+        verify(list)
+        waitForRendering(list)
+        // Removed from the top, one row per turn of the event loop: each removal destroys
+        // a row while the rows below move up, hide and show again.
+        while (rowsModel.count > 0) {
+            rowsModel.remove(0)
+            wait(0)
+            wait(5)
+        }
+        wait(20)
+        compare(list.count, 0)
+    }
+}
