@@ -81,4 +81,33 @@ TestCase {
         wait(20)
         compare(list.count, 0)
     }
+
+    // Sizes and values no bar should have: the indeterminate stripes never outnumber what a
+    // window shows (one item per stripe period of a bar a billion pixels wide never finished).
+    Component { id: barComponent; ProgressBar {} }
+    function test_progressBar_data() {
+        let rows = []
+        for (const size of hostileSizes) {
+            for (const indeterminate of [false, true])
+                rows.push({ tag: size.tag + (indeterminate ? " indeterminate" : ""), value: size.value, indeterminate: indeterminate })
+        }
+        return rows
+    }
+    function test_progressBar(data) {
+        const bar = createTemporaryObject(barComponent, testCase, { indeterminate: data.indeterminate, value: 0.5 })
+        verify(bar)
+        bar.width = data.value
+        bar.height = data.value
+        bar.value = data.value
+        bar.to = data.value
+        waitForRendering(bar)
+        const band = bar.contentItem.children[1].item
+        if (band) {
+            const row = band.children[0]
+            verify(row.children.length <= Math.round((testCase.width + 56) / 28) + 2, String(row.children.length))
+            verify(isFinite(band.width))
+        }
+        bar.indeterminate = !bar.indeterminate
+        waitForRendering(bar)
+    }
 }
