@@ -100,7 +100,7 @@ TestCase {
         bar.height = data.value
         bar.value = data.value
         bar.to = data.value
-        waitForRendering(bar)
+        wait(20)
         const band = bar.contentItem.children[1].item
         if (band) {
             const row = band.children[0]
@@ -108,6 +108,44 @@ TestCase {
             verify(isFinite(band.width))
         }
         bar.indeterminate = !bar.indeterminate
-        waitForRendering(bar)
+        wait(20)
+    }
+
+    // Pop-ups of sizes that cannot be fitted into the window are placed as they are; Qt's
+    // positioner would otherwise try again at every frame. Finite sizes keep the margins.
+    Component { id: dialogComponent; Dialog { title: "Dialog" } }
+    Component { id: comboComponent; ComboBox { model: ["First", "Second"] } }
+    function test_popupSizes_data() {
+        let rows = []
+        for (const size of hostileSizes) {
+            rows.push({ tag: "width " + size.tag, width: size.value, height: 100 })
+            rows.push({ tag: "height " + size.tag, width: 100, height: size.value })
+        }
+        return rows
+    }
+    function test_popupSizes(data) {
+        const dialog = createTemporaryObject(dialogComponent, testCase, { width: data.width, height: data.height })
+        verify(dialog)
+        dialog.open()
+        tryCompare(dialog, "opened", true)
+        const finite = isFinite(dialog.width) && isFinite(dialog.height)
+        compare(dialog.margins, finite ? Tessaro.Units.gridUnit : -1)
+        verify(!isNaN(dialog.x) && !isNaN(dialog.y), `${dialog.x}, ${dialog.y}`)
+        wait(50)
+        dialog.close()
+        tryCompare(dialog, "visible", false)
+
+        const combo = createTemporaryObject(comboComponent, testCase)
+        const popup = combo.popup
+        popup.width = data.width
+        popup.height = data.height
+        popup.open()
+        // Only the placing is looked at here: the list is drawn without its layer.
+        popup.contentItem.layer.enabled = false
+        tryCompare(popup, "opened", true)
+        verify(!isNaN(popup.x) && !isNaN(popup.y), `${popup.x}, ${popup.y}`)
+        wait(50)
+        popup.close()
+        tryCompare(popup, "visible", false)
     }
 }
