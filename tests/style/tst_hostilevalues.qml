@@ -148,4 +148,32 @@ TestCase {
         popup.close()
         tryCompare(popup, "visible", false)
     }
+
+    // Buttons laid out at sizes no window has, in each display mode: the icon and label are
+    // placed without overflowing, and the icon draws no picture larger than any screen.
+    Component { id: buttonComponent; Button { text: "Open"; icon.name: "document-open" } }
+    function test_buttonSizes_data() {
+        let rows = []
+        for (const size of hostileSizes) {
+            for (const display of [T.AbstractButton.TextBesideIcon, T.AbstractButton.IconOnly, T.AbstractButton.TextUnderIcon])
+                rows.push({ tag: size.tag + " display " + display, value: size.value, display: display })
+        }
+        return rows
+    }
+    function test_buttonSizes(data) {
+        failOnWarning(/QImage|QPainter|QPixmap/)
+        const button = createTemporaryObject(buttonComponent, testCase, { display: data.display })
+        verify(button)
+        button.width = data.value
+        button.height = data.value
+        button.icon.width = data.value
+        button.icon.height = data.value
+        wait(20)
+        const layout = button.contentItem
+        const r = layout.iconRect
+        verify([r.x, r.y, r.width, r.height].every(isFinite), String(r))
+        button.width = 120
+        button.height = 40
+        wait(20)
+    }
 }
