@@ -176,4 +176,19 @@ TestCase {
         button.height = 40
         wait(20)
     }
+
+    Component { id: busyComponent; BusyIndicator {} }
+    function test_busyIndicatorSizes_data() {
+        return hostileSizes
+    }
+    function test_busyIndicatorSizes(data) {
+        failOnWarning(/QImage|QPainter|QPixmap/)
+        const indicator = createTemporaryObject(busyComponent, testCase)
+        verify(indicator)
+        indicator.width = data.value
+        indicator.height = data.value
+        wait(20)
+        indicator.running = false
+        wait(20)
+    }
 }
