@@ -463,4 +463,29 @@ TestCase {
         tryCompare(piece, "control", null)
         tryVerify(() => !data.shows(piece), 5000, "nothing of the control shows")
     }
+
+    // Pressed twice, then destroyed with its selection and cursor pieces: as a double click
+    // (a word selected), and as a second press that comes before the first one's release.
+    Component { id: textAreaComponent; TextArea { text: "one two three"; width: 200 } }
+    function test_textAreaPressedTwice_data() {
+        return [
+            { tag: "double click", press: a => mouseDoubleClickSequence(a, 20, a.height / 2), selects: true },
+            { tag: "second press before release", press: a => {
+                mousePress(a, 20, a.height / 2)
+                mousePress(a, 20, a.height / 2)
+                mouseRelease(a, 20, a.height / 2)
+            }, selects: false },
+        ]
+    }
+    function test_textAreaPressedTwice(data) {
+        const area = textAreaComponent.createObject(testCase)
+        verify(area)
+        waitForRendering(area)
+        data.press(area)
+        compare(area.selectedText.length > 0, data.selects)
+        verify(area.activeFocus)
+        track(area)
+        area.destroy()
+        wait(50)
+    }
 }
