@@ -148,6 +148,8 @@ void ShadowedRectangle::invalidate()
 
 void ShadowedRectangle::updatePolish()
 {
+    // A size no screen has (not finite, or past any texture) is not drawn: no overflow, no huge picture.
+    if (!(qAbs(width()) <= 16384 && qAbs(height()) <= 16384)) { m_image = {}; m_imageChanged = true; return; }
     const QRectF rect = boundingRect();
     const qreal shadowSize = qMax<qreal>(0.0, m_shadow->size());
     const bool hasShadow = shadowSize > 0 && m_shadow->color().alpha() > 0;
