@@ -173,13 +173,15 @@ void listFiles(ThemeIndex &index)
     index.listed = true;
     for (qsizetype d = 0; d < index.directories.size(); ++d) {
         // Names only: the suffix says what a file is, and a stat per entry would cost what
-        // the listing saves.
-        QDirIterator it(index.directories.at(d).path, {QStringLiteral("*.svg"), QStringLiteral("*.png")},
-                        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+        // the listing saves; the suffix is compared here, as name filters cost a pattern match
+        // per entry.
+        QDirIterator it(index.directories.at(d).path, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
         while (it.hasNext()) {
             it.next();
             const QString fileName = it.fileName();
             const bool png = fileName.endsWith(QLatin1String(".png"));
+            if (!png && !fileName.endsWith(QLatin1String(".svg")))
+                continue;
             QList<int> &entries = index.files[fileName.chopped(4)];
             const int entry = int(d << 1) | (png ? 1 : 0);
             // One file per directory, the SVG where there are both.
