@@ -39,10 +39,8 @@ WindowVisibleItem {
     // A number animation, not an animator: an animator runs only while its window draws. One
     // started out of every window (a closed pop-up's content) waits for one, and one under way
     // when its window hides waits for the window to show again; both keep the animation clock
-    // ticking meanwhile. This fade ends on time wherever the item is, and runs only where it
-    // can be seen: elsewhere the opacity simply takes its value.
+    // ticking meanwhile. This fade ends on time wherever the item is.
     Behavior on opacity {
-        enabled: Tessaro.Units.shortDuration > 0 && content.windowVisible
         NumberAnimation {
             id: fade
             duration: Tessaro.Units.shortDuration
