@@ -491,9 +491,27 @@ QRectF IconLabelLayoutPrivate::alignedRect(const QSizeF &size, const QRectF &rec
     return QRectF(QPointF(x, y), size);
 }
 
+namespace {
+
+// The rectangle grown outward to whole pixels, as QRectF::toAlignedRect() does, but in
+// floating point: a layout of huge size would overflow an integer rectangle. A rectangle
+// that is not finite anywhere (a layout of infinite size) can show nothing: it is empty.
+QRectF pixelAligned(const QRectF &rect)
+{
+    const qreal left = std::floor(rect.left());
+    const qreal top = std::floor(rect.top());
+    const qreal right = std::ceil(rect.right());
+    const qreal bottom = std::ceil(rect.bottom());
+    if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(right) || !std::isfinite(bottom))
+        return QRectF();
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+} // namespace
+
 void IconLabelLayoutPrivate::setIconRect(const QRectF &rect)
 {
-    const QRectF pixelRect = rect.toAlignedRect().toRectF();
+    const QRectF pixelRect = pixelAligned(rect);
     if (pixelRect == iconRect)
         return;
     iconRect = pixelRect;

@@ -32,17 +32,14 @@ WindowVisibleItem {
     function clockPhase(): real {
         return (Date.now() % rotationAnimator.duration) / rotationAnimator.duration
     }
-    // Apart too, as Qt.callLater is called only interpreted: the handler below compiles.
-    function stopLater(): void {
-        Qt.callLater(startOrStopAnimation)
-    }
 
     implicitWidth: Tessaro.Units.gridUnit * 2
     implicitHeight: implicitWidth
 
-    // A number animation, not an animator: an indicator started while a closed pop-up holds
-    // it out of every window would otherwise fade in only once a window shows it, and keep
-    // the animation clock ticking meanwhile.
+    // A number animation, not an animator: an animator runs only while its window draws. One
+    // started out of every window (a closed pop-up's content) waits for one, and one under way
+    // when its window hides waits for the window to show again; both keep the animation clock
+    // ticking meanwhile. This fade ends on time wherever the item is.
     Behavior on opacity {
         NumberAnimation {
             id: fade
@@ -50,19 +47,15 @@ WindowVisibleItem {
             easing.type: Easing.OutCubic
         }
     }
-    opacity: control.running ? 1 : 0
-    // Shown until the fade-out has ended.
-    visible: control.running || fade.running
+    // A piece that outlives its indicator shows nothing.
+    opacity: !!control && control.running ? 1 : 0
+    // Shown until the fade-out has ended. The opacity stays above 0 until then, so whichever
+    // of these is read first when `running` turns false, the content never reads as hidden
+    // while it still fades out (the turn would stop and restart at another phase).
+    visible: !!control && control.running || fade.running || opacity > 0
 
-    // A stop is judged once the change has settled: when `running` turns false the
-    // content may read as hidden for a moment, until the fade-out has started. The first
-    // value that lets it run starts it, as the property is false until its binding runs.
-    onAnimationShouldBeRunningChanged: {
-        if (animationShouldBeRunning)
-            startOrStopAnimation()
-        else
-            stopLater()
-    }
+    onAnimationShouldBeRunningChanged: startOrStopAnimation()
+    Component.onCompleted: startOrStopAnimation()
 
     Tessaro.Icon {
         id: icon
@@ -76,6 +69,7 @@ WindowVisibleItem {
     RotationAnimator {
         id: rotationAnimator
         target: icon
+        from: 0
         to: 360
         duration: 2000
         loops: Animation.Infinite

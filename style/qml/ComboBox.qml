@@ -186,14 +186,19 @@ T.ComboBox {
     }
 
     popup: Menu {
-        x: (control.width - width) / 2
-        y: control.height
+        // Centred under the box. A size that is not finite has no centre or end. (x - x is 0
+        // exactly for a finite x; unlike isFinite(), it compiles.)
+        x: width - width === 0 ? (control.width - width) / 2 : 0
+        y: height - height === 0 ? control.height : 0
         padding: Tessaro.Units.smallSpacing
         implicitWidth: contentWidth + leftPadding + rightPadding
         // Inside the window: longer rows elide. Fitted before the list lays out, so that
         // the list builds only the rows that show.
         width: Math.min(Math.max(control.width, implicitWidth), control.Window.width - leftMargin - rightMargin)
         height: Math.min(implicitHeight, control.Window.height - topMargin - bottomMargin)
+        // The menu's margins keep the list inside the window; a size that is not finite
+        // cannot be fitted there (Qt's positioner would try again at every frame).
+        margins: width - width === 0 && height - height === 0 ? 0 : -1
         // The box keeps the keyboard: a focused pop-up would take Up, Down and Return.
         focus: false
         delegate: control.delegate

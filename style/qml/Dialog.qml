@@ -8,7 +8,10 @@ T.Dialog {
 
     // A scroll view reaches the dialog's edges; it scrolls its own content.
     padding: !!(contentItem as T.ScrollView) ? 0 : Tessaro.Units.gridUnit
-    margins: Tessaro.Units.gridUnit
+    // Kept inside the window, a grid unit from its edges. A size that is not finite cannot be
+    // fitted there: Qt's positioner would try again at every frame, so such a dialog is placed
+    // as it is. (x - x is 0 exactly for a finite x; unlike isFinite(), it compiles.)
+    margins: width - width === 0 && height - height === 0 ? Tessaro.Units.gridUnit : -1
 
     // A fractional content size is rounded up, so nothing that fits is cut; a bar adds
     // its height and one spacing only while it shows.

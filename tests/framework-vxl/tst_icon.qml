@@ -223,4 +223,42 @@ TestCase {
         for (const point of data.points)
             expectPixel(stage, point[0], point[1], point[2], data.tag + " at " + point[0] + "," + point[1])
     }
+
+    // An icon is drawn at its item's size, fitted and centred, but never into a picture
+    // larger than any screen: a huge item neither allocates its whole size nor fails to.
+    // Sizes that are not finite, or not positive, draw nothing.
+    function test_hostileSizes_data() {
+        return [
+            { tag: "NaN", width: NaN, height: 32 },
+            { tag: "+Infinity", width: Infinity, height: Infinity },
+            { tag: "-Infinity", width: -Infinity, height: 32 },
+            { tag: "0", width: 0, height: 0 },
+            { tag: "negative", width: -50, height: -50 },
+            { tag: "1e5 square", width: 1e5, height: 1e5 },
+            { tag: "1e9 wide", width: 1e9, height: 32 },
+            { tag: "1e9 square", width: 1e9, height: 1e9 },
+        ]
+    }
+    function test_hostileSizes(data) {
+        failOnWarning(/QImage|QPainter|QPixmap/)
+        const stage = createTemporaryObject(stageComponent, testCase, { "icon.source": "arrow-down", "icon.color": "#ff0000" })
+        stage.icon.width = data.width
+        stage.icon.height = data.height
+        waitForItemPolished(stage.icon)
+        wait(20)
+        // Back to its usual size, it draws as before.
+        stage.icon.width = 32
+        stage.icon.height = 32
+        expectPixel(stage, 16, 14, "#ff0000", "centre")
+    }
+
+    // A wide item shows its icon as a square of its height, centred.
+    function test_fittedAndCentred(): void {
+        const stage = createTemporaryObject(stageComponent, testCase, { "icon.source": "arrow-down", "icon.color": "#ff0000" })
+        stage.width = 120
+        stage.icon.width = 96
+        expectPixel(stage, 48, 14, "#ff0000", "centre")
+        expectPixel(stage, 20, 14, "white", "left of the square")
+        expectPixel(stage, 76, 14, "white", "right of the square")
+    }
 }

@@ -203,6 +203,27 @@ TestCase {
         window.hide()
     }
 
+    // Hiding the window half-way through the fade-out: the fade still ends on time, leaving
+    // nothing running, and nothing shown once the window is back.
+    function test_windowHiddenDuringFade() {
+        verify(SolvaneTest.setFrameworkDurations(50, 1000, 200, 400))
+        const window = createTemporaryObject(windowComponent, null)
+        window.show()
+        const content = window.indicator.contentItem
+        tryCompare(rotationOf(window.indicator), "running", true)
+        window.indicator.running = false
+        compare(content.visible, true)
+        window.hide()
+        tryCompare(content, "visible", false, 5000)
+        compare(rotationOf(window.indicator).running, false)
+        tryVerify(() => SolvaneTest.runningAnimations() === 0)
+        verify(SolvaneTest.setFrameworkDurations(50, 100, 200, 400))
+        window.show()
+        compare(content.visible, false)
+        compare(content.opacity, 0)
+        window.hide()
+    }
+
     // Moved into a hidden window it stops; taken out of every window too; back into a
     // shown one it turns again.
     function test_movedBetweenWindows() {

@@ -416,4 +416,76 @@ TestCase {
         object.destroy()
         wait(50)
     }
+
+    // A building block of the style given to a control as its piece, and the control
+    // destroyed first: the piece stays quiet and shows nothing of the gone control.
+    Component {
+        id: busyWithOwnPiece
+        Item {
+            property alias control: control
+            property alias piece: piece
+            Impl.BusyIndicatorContent { id: piece; control: control }
+            BusyIndicator { id: control; contentItem: piece }
+        }
+    }
+    Component {
+        id: barWithOwnPiece
+        Item {
+            property alias control: control
+            property alias piece: piece
+            Impl.ProgressBarContent { id: piece; control: control }
+            ProgressBar { id: control; value: 0.5; contentItem: piece }
+        }
+    }
+
+    function test_controlDestroyedBeforeItsPiece_data() {
+        return [
+            { tag: "busy indicator running", component: busyWithOwnPiece, start: b => {},
+              shows: p => p.visible },
+            { tag: "busy indicator fading out", component: busyWithOwnPiece, start: b => b.running = false,
+              shows: p => p.visible },
+            // The fill, or the stripes' band.
+            { tag: "progress bar determinate", component: barWithOwnPiece, start: p => {},
+              shows: p => p.children[0].visible || !!p.children[1].item },
+            { tag: "progress bar striping", component: barWithOwnPiece, start: p => p.indeterminate = true,
+              shows: p => p.children[0].visible || !!p.children[1].item },
+        ]
+    }
+    function test_controlDestroyedBeforeItsPiece(data) {
+        const holder = createTemporaryObject(data.component, testCase)
+        verify(holder)
+        const piece = holder.piece
+        waitForRendering(testCase)
+        data.start(holder.control)
+        wait(20)
+        piece.parent = holder
+        holder.control.destroy()
+        tryCompare(piece, "control", null)
+        tryVerify(() => !data.shows(piece), 5000, "nothing of the control shows")
+    }
+
+    // Pressed twice, then destroyed with its selection and cursor pieces: as a double click
+    // (a word selected), and as a second press that comes before the first one's release.
+    Component { id: textAreaComponent; TextArea { text: "one two three"; width: 200 } }
+    function test_textAreaPressedTwice_data() {
+        return [
+            { tag: "double click", press: a => mouseDoubleClickSequence(a, 20, a.height / 2), selects: true },
+            { tag: "second press before release", press: a => {
+                mousePress(a, 20, a.height / 2)
+                mousePress(a, 20, a.height / 2)
+                mouseRelease(a, 20, a.height / 2)
+            }, selects: false },
+        ]
+    }
+    function test_textAreaPressedTwice(data) {
+        const area = textAreaComponent.createObject(testCase)
+        verify(area)
+        waitForRendering(area)
+        data.press(area)
+        compare(area.selectedText.length > 0, data.selects)
+        verify(area.activeFocus)
+        track(area)
+        area.destroy()
+        wait(50)
+    }
 }

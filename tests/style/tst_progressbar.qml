@@ -218,6 +218,44 @@ TestCase {
         tryCompare(motion, "running", false)
     }
 
+    // However wide the bar, the stripes cover what its window shows, with the pattern in
+    // place: a stripe starts every 28 pixels from the bar's own left edge.
+    Component {
+        id: wideBarInView
+        Flickable {
+            property alias bar: inner
+            width: 300
+            height: 40
+            contentWidth: inner.width
+            ProgressBar { id: inner; indeterminate: true; width: 1e6 }
+        }
+    }
+    function test_wideBarCoversTheShownPart_data() {
+        return [
+            { tag: "start", contentX: 0 },
+            { tag: "scrolled", contentX: 123457 },
+            { tag: "end", contentX: 1e6 - 300 },
+        ]
+    }
+    function test_wideBarCoversTheShownPart(data) {
+        setFactor(0) // still stripes, so positions can be read
+        const view = createTemporaryObject(wideBarInView, testCase)
+        view.contentX = data.contentX
+        const bar = view.bar
+        const stripes = stripesOf(bar)
+        verify(stripes.length <= Math.round((testCase.width + 56) / 28) + 1, String(stripes.length))
+        waitForItemPolished(bandOf(bar).children[0])
+        // Moving the band one step lets it follow the view.
+        bandOf(bar).x = -27
+        bandOf(bar).x = -28
+        // Every 28 pixels of the view's width, a stripe covers the bar's own pattern position.
+        const content = bar.contentItem
+        for (let x = data.contentX; x < data.contentX + view.width; x += 28) {
+            const p = stripes[0].parent.mapFromItem(content, x - (x % 28), 0)
+            verify(stripes.some(s => Math.abs(s.x - p.x) < 1e-6), "stripe at " + x)
+        }
+    }
+
     function test_hugeFactorSaturates() {
         verify(SolvaneTest.writeConfigFile("quarnglobals", "[QUARN]\nAnimationDurationFactor=1e12\n"))
         tryVerify(() => Tessaro.Units.veryLongDuration > 1e6)

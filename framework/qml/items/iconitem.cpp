@@ -12,6 +12,9 @@
 #include <QSGImageNode>
 #include <QUrl>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Tessaro {
 
 namespace {
@@ -57,6 +60,10 @@ bool isMonochrome(const QImage &image)
     }
     return true;
 }
+
+// The largest picture an icon draws, per side in device pixels: beyond any icon's drawing,
+// and a texture every graphics stack takes.
+constexpr qreal maxImageExtent = 4096;
 
 bool hasOwnColor(const QColor &color)
 {
@@ -241,26 +248,39 @@ void IconItem::updatePolish()
     const QIcon &icon = m_icon;
     const QString &key = m_key;
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    const QSize size = (boundingRect().size() * dpr).toSize();
+    // The item's size in device pixels, rounded; one that is not finite shows nothing.
+    const QSizeF size(std::round(width() * dpr), std::round(height() * dpr));
     QImage image;
-    if (!icon.isNull() && !size.isEmpty()) {
+    QRectF imageRect;
+    if (!icon.isNull() && std::isfinite(size.width()) && std::isfinite(size.height())
+        && size.width() >= 1 && size.height() >= 1) {
+        // Scaled to fit and centred, the icon keeps its aspect ratio. Only that part is
+        // drawn, and never larger than maxImageExtent a side: an item far larger than
+        // any screen shows its icon scaled up rather than allocating its whole size.
+        const QSize request(int(std::min(size.width(), maxImageExtent)), int(std::min(size.height(), maxImageExtent)));
+        const QPixmap pixmap = icon.pixmap(request, 1.0);
+        const QSizeF fitted = pixmap.isNull() ? QSizeF() : QSizeF(pixmap.size()).scaled(size, Qt::KeepAspectRatio);
+        const QSizeF drawn(std::round(fitted.width()), std::round(fitted.height()));
+        const QSize imageSize = drawn.scaled(drawn.boundedTo(QSizeF(maxImageExtent, maxImageExtent)), Qt::KeepAspectRatio)
+                                    .toSize().expandedTo(QSize(1, 1));
+        // On whole device pixels, as the item's own corner is.
+        imageRect = QRectF(std::floor((size.width() - drawn.width()) / 2) / dpr,
+                           std::floor((size.height() - drawn.height()) / 2) / dpr,
+                           drawn.width() / dpr, drawn.height() / dpr);
         // A colour of the item's own recolours grey parts; the text colour only whole glyphs.
         const QColor &color = m_textColor.isValid() ? m_textColor : m_color;
-        const QString cacheKey = key.isEmpty() ? QString() : imageKey(key, m_textColor.isValid(), color.rgba(), size);
+        const QString cacheKey = key.isEmpty() || drawn.isEmpty() ? QString() : imageKey(key, m_textColor.isValid(), color.rgba(), imageSize);
         if (m_cache && !cacheKey.isEmpty()) {
             if (const QImage *hit = imageCache().object(cacheKey))
                 image = *hit;
         }
-        if (image.isNull()) {
-            image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        if (image.isNull() && !drawn.isEmpty()) {
+            image = QImage(imageSize, QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::transparent);
-            // Scaled to fit and centred, the icon keeps its aspect ratio.
-            const QPixmap pixmap = icon.pixmap(size, 1.0);
-            QSize drawn = pixmap.size().scaled(size, Qt::KeepAspectRatio);
             {
                 QPainter p(&image);
                 p.setRenderHint(QPainter::SmoothPixmapTransform, smooth());
-                p.drawPixmap(QRect(QPoint((size.width() - drawn.width()) / 2, (size.height() - drawn.height()) / 2), drawn), pixmap);
+                p.drawPixmap(image.rect(), pixmap);
             }
             // Files are tinted here; theme icons were coloured by the theme already, except
             // with the text colour, which only a monochrome glyph takes.
@@ -271,9 +291,11 @@ void IconItem::updatePolish()
             if (m_cache && !cacheKey.isEmpty())
                 imageCache().insert(cacheKey, new QImage(image), int(image.sizeInBytes()));
         }
-        image.setDevicePixelRatio(dpr);
+        if (!image.isNull())
+            image.setDevicePixelRatio(dpr);
     }
     m_image = image;
+    m_imageRect = imageRect;
     m_imageDpr = dpr;
     m_imageChanged = true;
 }
@@ -296,7 +318,7 @@ QSGNode *IconItem::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
         m_imageChanged = false;
     }
     imageNode->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
-    imageNode->setRect(boundingRect());
+    imageNode->setRect(m_imageRect);
     return imageNode;
 }
 

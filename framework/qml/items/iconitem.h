@@ -72,6 +72,8 @@ private:
     // invalid while icons are drawn as they are.
     QColor m_textColor;
     QImage m_image;
+    // Where the picture lies in the item: the icon fitted and centred.
+    QRectF m_imageRect;
     // The pixel ratio the picture was last drawn for (0: never drawn).
     qreal m_imageDpr = 0;
 };

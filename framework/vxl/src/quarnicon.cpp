@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QHash>
 #include <QIconEngine>
@@ -147,7 +149,8 @@ private:
     QList<ThemeFile> m_files;
 };
 
-// What a theme's index says: its directories (with their size) and the themes it inherits.
+// What a theme's index says: its directories (with their size) and the themes it inherits;
+// and every icon file in those directories, by name.
 struct ThemeIndex
 {
     struct Directory
@@ -157,13 +160,46 @@ struct ThemeIndex
     };
     QList<Directory> directories;
     QStringList inherits;
+    // Per icon name, the directories holding it, in the index's order, each as
+    // (directory index << 1) | (1 for a PNG, 0 for an SVG). Listed once, at the theme's first
+    // search: a theme of a hundred directories in two formats would otherwise cost hundreds of
+    // file checks for each name it lacks, and applications ask for many such names.
+    QHash<QString, QList<int>> files;
+    bool listed = false;
 };
 
-const ThemeIndex &themeIndex(const QString &name, const QStringList &searchPaths)
+void listFiles(ThemeIndex &index)
+{
+    index.listed = true;
+    for (qsizetype d = 0; d < index.directories.size(); ++d) {
+        // Names only: the suffix says what a file is, and a stat per entry would cost what
+        // the listing saves; the suffix is compared here, as name filters cost a pattern match
+        // per entry.
+        QDirIterator it(index.directories.at(d).path, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+        while (it.hasNext()) {
+            it.next();
+            const QString fileName = it.fileName();
+            const bool png = fileName.endsWith(QLatin1String(".png"));
+            if (!png && !fileName.endsWith(QLatin1String(".svg")))
+                continue;
+            QList<int> &entries = index.files[fileName.chopped(4)];
+            const int entry = int(d << 1) | (png ? 1 : 0);
+            // One file per directory, the SVG where there are both.
+            if (!entries.isEmpty() && (entries.last() >> 1) == d) {
+                if (!png)
+                    entries.last() = entry;
+                continue;
+            }
+            entries.append(entry);
+        }
+    }
+}
+
+ThemeIndex &themeIndex(const QString &name, const QStringList &searchPaths)
 {
     static QHash<QString, ThemeIndex> indices;
-    const auto found = indices.constFind(name);
-    if (found != indices.cend())
+    const auto found = indices.find(name);
+    if (found != indices.end())
         return *found;
     ThemeIndex index;
     QStringList bases;
@@ -197,15 +233,16 @@ const ThemeIndex &themeIndex(const QString &name, const QStringList &searchPaths
 QList<ThemeFile> themeFiles(const QString &theme, const QString &name, const QStringList &searchPaths, QStringList &visited)
 {
     visited.append(theme);
-    const ThemeIndex &index = themeIndex(theme, searchPaths);
+    ThemeIndex &index = themeIndex(theme, searchPaths);
+    if (!index.listed)
+        listFiles(index);
     QList<ThemeFile> files;
-    for (const ThemeIndex::Directory &directory : index.directories) {
-        for (const char *suffix : {".svg", ".png"}) {
-            const QString path = directory.path + u'/' + name + QLatin1String(suffix);
-            if (QFileInfo::exists(path)) {
-                files.append({directory.size, QIcon(path)});
-                break;
-            }
+    const auto found = index.files.constFind(name);
+    if (found != index.files.cend()) {
+        for (const int entry : *found) {
+            const ThemeIndex::Directory &directory = index.directories.at(entry >> 1);
+            const QString path = directory.path + u'/' + name + QLatin1String(entry & 1 ? ".png" : ".svg");
+            files.append({directory.size, QIcon(path)});
         }
     }
     for (qsizetype i = 0; files.isEmpty() && i < index.inherits.size(); ++i) {
