@@ -44,9 +44,15 @@ T.ScrollBar {
     // anchored, so that it keeps to the left edge in a mirrored layout too.
     background: Impl.StandardRectangle {
         property Item separator: Tessaro.Separator {
+            // The bar's length (-1 out of a bar), followed through a declared member rather
+            // than read by the size bindings: this binding rests once the bar's document is
+            // gone, while a size binding would still follow the bar's size. A window destroyed
+            // with a dialog open hides its popups and so resizes their views' bars after that.
+            readonly property real length: !parent ? -1 : control.horizontal ? parent.width : parent.height
+
             weight: Tessaro.Separator.Weight.Light
-            width: control.horizontal && parent ? parent.width : implicitWidth
-            height: control.horizontal || !parent ? implicitHeight : parent.height
+            width: control.horizontal && length >= 0 ? length : implicitWidth
+            height: control.horizontal || length < 0 ? implicitHeight : length
         }
 
         data: [separator]

@@ -7,13 +7,17 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPalette>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QSaveFile>
 #include <QStyleHints>
+#include <QTest>
 #include <QtCore/private/qabstractanimation_p.h>
 #include <QtGui/private/qwindow_p.h>
 #include <QAnimationDriver>
 
 #include <algorithm>
+#include <memory>
 #ifdef SOLVANE_TEST_HAVE_TESSARO_PLATFORM
 #include <tessaro/platform/platformprivate.h>
 #include <tessaro/platform/units.h>
@@ -152,6 +156,46 @@ int TestSupport::runningAnimations() const
 {
     QUnifiedTimer *const timer = QUnifiedTimer::instance(false);
     return timer ? timer->runningAnimationCount() : 0;
+}
+
+namespace {
+
+QStringList *collectedWarnings = nullptr;
+QtMessageHandler forwardedHandler = nullptr;
+
+void collectWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (collectedWarnings && type != QtDebugMsg && type != QtInfoMsg)
+        collectedWarnings->append(message);
+    if (forwardedHandler)
+        forwardedHandler(type, context, message);
+}
+
+} // namespace
+
+QStringList TestSupport::warningsOfApplication(const QString &document) const
+{
+    QStringList warnings;
+    collectedWarnings = &warnings;
+    forwardedHandler = qInstallMessageHandler(collectWarning);
+    {
+        auto engine = std::make_unique<QQmlApplicationEngine>();
+        engine->loadData(document.toUtf8(), QUrl(QStringLiteral("file:///application.qml")));
+        if (engine->rootObjects().isEmpty())
+            warnings.append(QStringLiteral("The document did not load"));
+        for (QObject *root : engine->rootObjects()) {
+            if (auto *window = qobject_cast<QQuickWindow *>(root)) {
+                if (!QTest::qWaitForWindowExposed(window))
+                    warnings.append(QStringLiteral("The window was not shown"));
+                // Lays out and draws what the document opened, popups included.
+                window->grabWindow();
+            }
+        }
+    }
+    qInstallMessageHandler(forwardedHandler);
+    forwardedHandler = nullptr;
+    collectedWarnings = nullptr;
+    return warnings;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 // Helpers that QML tests reach as the singleton `SolvaneTest`.
 class TestSupport : public QObject
@@ -41,6 +42,12 @@ public:
     // Animations that keep the application's animation clock ticking, whether they draw or
     // not (an animator waiting for a window to run in ticks it without drawing anything).
     Q_INVOKABLE int runningAnimations() const;
+
+    // Runs `document` (QML text whose root is a window) as an application does, in an engine
+    // of its own: loads it, shows its windows and renders a frame, then destroys the engine as
+    // an application's exit does. Returns the warnings printed meanwhile, also those of the
+    // teardown that come after any test could see them.
+    Q_INVOKABLE QStringList warningsOfApplication(const QString &document) const;
 
     // The test's own animation clock. While held, QML animations (behaviours, transitions,
     // smoothed and list view movements, and what native code runs on the animation clock)

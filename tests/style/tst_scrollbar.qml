@@ -248,6 +248,32 @@ TestCase {
         verify(bar.leftPadding > bar.rightPadding)
     }
 
+    // The separator runs along the bar's whole length as the bar is resized and turned.
+    function test_separatorFollowsLengthAndOrientation() {
+        const bar = createTemporaryObject(barComponent, testCase, { policy: T.ScrollBar.AlwaysOn })
+        const separator = separatorOf(bar)
+        const thickness = separator.implicitWidth
+        verify(thickness > 0)
+        compare(separator.width, thickness)
+        compare(separator.height, 300)
+        bar.height = 250
+        compare(separator.height, 250)
+
+        bar.orientation = Qt.Horizontal
+        bar.width = 280
+        bar.height = bar.implicitHeight
+        compare(separator.width, 280)
+        compare(separator.height, separator.implicitHeight)
+        compare(bar.leftPadding, bar.horizontalPadding + separator.implicitHeight)
+
+        bar.orientation = Qt.Vertical
+        bar.width = bar.implicitWidth
+        bar.height = 200
+        compare(separator.width, thickness)
+        compare(separator.height, 200)
+        compare([separator.x, separator.y], [0, 0])
+    }
+
     // An application's own background: no separator room.
     Component {
         id: ownBackgroundBar
