@@ -21,12 +21,6 @@ QObject *frameworkUnits(const QObject *context)
     return singleton(context, "Units", typeId);
 }
 
-QObject *frameworkSettings(const QObject *context)
-{
-    static int typeId = -1;
-    return singleton(context, "Settings", typeId);
-}
-
 QObject *frameworkColorUtils(const QObject *context)
 {
     static int typeId = -1;

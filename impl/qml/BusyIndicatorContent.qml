@@ -1,18 +1,18 @@
 import QtQuick
 import QtQuick.Templates as T
 import org.quarn.tessaro as Tessaro
-import org.quarn.solvane.impl
 
 // Content of the busy indicator: the framework's turning "process-working" icon, shown while
 // the indicator runs and fading in and out with it.
-WindowVisibleItem {
+Item {
     id: content
 
     property T.BusyIndicator control
 
-    // Effective visibility: also false while the control or an ancestor is hidden.
+    // Effective visibility: also false while the control or an ancestor is hidden; an item in
+    // no window counts as hidden.
     readonly property bool animationShouldBeRunning: visible
-        && windowVisible
+        && Window.visibility !== Window.Hidden
         && Tessaro.Units.longDuration > 1
 
     // Every indicator takes its phase from the wall clock, so all of them turn in step

@@ -68,21 +68,6 @@ TestCase {
             background: Impl.ButtonBackground { control: c }
         }
     }
-    Component {
-        id: fadingRect
-        Rectangle {
-            id: r
-            property bool highlighted: false
-            property alias fade: fade
-            Impl.ColorFade on color {
-                id: fade
-                enabled: r.highlighted
-            }
-            width: 10; height: 10
-            color: highlighted ? "red" : "blue"
-        }
-    }
-
     function pieceOf(control, tag) {
         if (tag.startsWith("button"))
             return control.background
@@ -159,73 +144,5 @@ TestCase {
         const theme = control.indicator.Tessaro.Theme
         const c = theme[data.role]
         verify(same(colourOf(piece, data.prop), [c.r, c.g, c.b, c.a]))
-    }
-
-    function test_noAnimationUntilChanged() {
-        const rect = createTemporaryObject(fadingRect, testCase, { highlighted: true })
-        compare(rect.color, Qt.color("red"))
-        compare(rect.fade.animation, null)
-        rect.highlighted = false
-        verify(rect.fade.animation)
-    }
-
-    // The one fade of the style: the framework's short duration, out-cubic.
-    function test_colorFade() {
-        const rect = createTemporaryObject(fadingRect, testCase)
-        verify(rect)
-        rect.color = "green" // not enabled: at once
-        compare(rect.color, Qt.color("green"))
-        rect.color = Qt.binding(() => rect.highlighted ? "red" : "blue")
-        compare(rect.color, Qt.color("blue"))
-        rect.highlighted = true
-        verify(rect.fade.animation)
-        compare(rect.fade.animation.duration, Tessaro.Units.shortDuration)
-        compare(rect.fade.animation.easing.type, Easing.OutCubic)
-        verify(rect.fade.animation.running)
-        tryCompare(rect, "color", Qt.color("red"))
-        verify(!rect.fade.animation.running)
-        rect.highlighted = false
-        compare(rect.color, Qt.color("blue"))
-    }
-
-    // The animation's `running` is passed on to whoever watches, from before the first change
-    // or from later.
-    Component {
-        id: watchedRect
-        Rectangle {
-            id: r
-            property bool highlighted: false
-            property alias fade: fade
-            property var runs: []
-            Impl.ColorFade on color {
-                id: fade
-                enabled: r.highlighted
-                onRunningChanged: running => r.runs.push(running)
-            }
-            width: 10; height: 10
-            color: highlighted ? "red" : "blue"
-        }
-    }
-    SignalSpy { id: runningSpy; signalName: "runningChanged" }
-
-    function test_runningAnnounced() {
-        const rect = createTemporaryObject(watchedRect, testCase)
-        rect.highlighted = true
-        tryCompare(rect, "color", Qt.color("red"))
-        compare(rect.runs, [true, false])
-
-        // Watched only once its animation exists.
-        const late = createTemporaryObject(fadingRect, testCase)
-        late.highlighted = true
-        tryCompare(late, "color", Qt.color("red"))
-        late.highlighted = false
-        runningSpy.target = late.fade
-        late.highlighted = true
-        compare(runningSpy.count, 1)
-        compare(runningSpy.signalArguments[0][0], true)
-        tryCompare(runningSpy, "count", 2)
-        compare(runningSpy.signalArguments[1][0], false)
-        runningSpy.target = null
-        runningSpy.clear()
     }
 }
