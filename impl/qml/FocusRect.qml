@@ -35,7 +35,9 @@ Loader {
                 }
                 color: "transparent"
                 radius: innerRing.radius > 0 ? innerRing.radius + outerRing.border.width : 0
-                border.color: Qt.rgba(Tessaro.Theme.focusColor.r, Tessaro.Theme.focusColor.g, Tessaro.Theme.focusColor.b, 0.28)
+                // The inner ring's theme: the same colours, and one attached theme for both.
+                border.color: Qt.rgba(innerRing.Tessaro.Theme.focusColor.r, innerRing.Tessaro.Theme.focusColor.g,
+                                      innerRing.Tessaro.Theme.focusColor.b, 0.28)
                 border.width: innerRing.border.width
             }
         }

@@ -6,7 +6,9 @@ import org.quarn.solvane.impl as Impl
 // drives its opacity; it fades as the modal sheet does (see OverlayModalBackground): in
 // over the long duration, out over the short one, before Qt removes it.
 Impl.StandardRectangle {
-    color: Qt.rgba(0, 0, 0, 0.2)
+    // Black at alpha 0.2, written as its number (0x33 is exactly 0.2 of full alpha): a call to
+    // Qt.rgba costs the sheet more.
+    color: "#33000000"
 
     Behavior on opacity {
         id: fade

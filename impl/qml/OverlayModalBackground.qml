@@ -8,7 +8,9 @@ import org.quarn.solvane.impl as Impl
 // pop-up's exit ends, so a longer fade would be cut off half way; and the fade runs on
 // the same clock as the pop-up's exit, not in the scene graph, to be done by then.
 Impl.StandardRectangle {
-    color: Qt.rgba(0, 0, 0, 0.4)
+    // Black at alpha 0.4, written as its number (0x66 is exactly 0.4 of full alpha): a call to
+    // Qt.rgba costs the sheet more.
+    color: "#66000000"
 
     Behavior on opacity {
         id: fade
