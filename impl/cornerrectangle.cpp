@@ -14,18 +14,6 @@ CornerRectangle::CornerRectangle(QQuickItem *parent)
 {
 }
 
-QQuickPen *CornerRectangle::border()
-{
-    QQuickPen *pen = QQuickRectangle::border();
-    if (!m_borderMade) {
-        m_borderMade = true;
-        // A border colour alone draws nothing: the width stays 0 until set.
-        pen->setWidth(0);
-        pen->setPixelAligned(false);
-    }
-    return pen;
-}
-
 // While no corner is set and nothing watches a corner, the base's own handling of `radius`
 // is all there is to do: most rectangles never need the connection.
 void CornerRectangle::followRadius()

@@ -6,7 +6,7 @@
 #if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
 
 // Qt's own rectangle has a radius per corner from 6.7 on (its members are final): the
-// type is that rectangle under the style's name, its border without width and pixel alignment.
+// type is that rectangle under the style's name.
 class CornerRectangle : public QQuickRectangle
 {
     Q_OBJECT
@@ -16,9 +16,6 @@ public:
     explicit CornerRectangle(QQuickItem *parent = nullptr)
         : QQuickRectangle(parent)
     {
-        QQuickPen *pen = QQuickRectangle::border();
-        pen->setWidth(0);
-        pen->setPixelAligned(false);
     }
 };
 
@@ -30,7 +27,6 @@ public:
 // quarter's radius and clipped to the quarter, which keeps antialiasing and borders as Qt
 // draws them under every scene-graph backend, the software one included. A gradient is
 // drawn only while the corners agree; with distinct corners the rectangle takes its colour.
-// Its border starts with width 0 and no pixel alignment.
 class CornerRectangle : public QQuickRectangle
 {
     Q_OBJECT
@@ -39,14 +35,9 @@ class CornerRectangle : public QQuickRectangle
     Q_PROPERTY(qreal topRightRadius READ topRightRadius WRITE setTopRightRadius RESET resetTopRightRadius NOTIFY topRightRadiusChanged FINAL)
     Q_PROPERTY(qreal bottomLeftRadius READ bottomLeftRadius WRITE setBottomLeftRadius RESET resetBottomLeftRadius NOTIFY bottomLeftRadiusChanged FINAL)
     Q_PROPERTY(qreal bottomRightRadius READ bottomRightRadius WRITE setBottomRightRadius RESET resetBottomRightRadius NOTIFY bottomRightRadiusChanged FINAL)
-    // The border is made when first asked for, already without width and pixel alignment:
-    // most rectangles never draw one, and a pen made for each costs it a fifth more.
-    Q_PROPERTY(QQuickPen *border READ border CONSTANT)
 
 public:
     explicit CornerRectangle(QQuickItem *parent = nullptr);
-
-    QQuickPen *border();
 
     qreal topLeftRadius() const { return cornerRadius(TopLeft); }
     void setTopLeftRadius(qreal radius) { setCornerRadius(TopLeft, radius); }
@@ -84,7 +75,6 @@ private:
     void followRadius();
 
     bool m_followingRadius = false;
-    bool m_borderMade = false;
 
     // A negative value means "not set": the corner follows `radius`.
     qreal m_radii[CornerCount] = {-1, -1, -1, -1};
