@@ -47,7 +47,7 @@ Impl.StandardRectangle {
         id: shadow
         opacity: mainBackground.control.down ? 0 : 1
         visible: !mainBackground.control.editable && !mainBackground.control.flat
-            && mainBackground.control.enabled
+            && (mainBackground.control as Item).enabled
         radius: mainBackground.radius
     }
 

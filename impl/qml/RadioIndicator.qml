@@ -54,7 +54,7 @@ Impl.StandardRectangle {
     Impl.SmallBoxShadow {
         id: shadow
         opacity: root.control.down ? 0 : 1
-        visible: root.control.enabled
+        visible: (root.control as Item).enabled
         radius: root.radius
     }
 

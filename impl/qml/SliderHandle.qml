@@ -70,7 +70,7 @@ Impl.StandardRectangle {
         id: shadow
         radius: root.radius
         opacity: root.pressed ? 0 : 1
-        visible: root.control.enabled
+        visible: (root.control as Item).enabled
     }
 
     Impl.FocusRect {

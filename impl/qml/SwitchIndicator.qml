@@ -95,7 +95,7 @@ Item {
             id: shadow
             radius: handle.radius
             opacity: root.control.down ? 0 : 1
-            visible: root.control.enabled
+            visible: (root.control as Item).enabled
         }
 
         Impl.FocusRect {
