@@ -76,7 +76,7 @@ Impl.StandardRectangle {
     Impl.SmallBoxShadow {
         id: shadow
         opacity: root.control.down ? 0 : 1
-        visible: root.control.enabled
+        visible: (root.control as Item).enabled
         radius: root.radius
     }
 
@@ -98,26 +98,25 @@ Impl.StandardRectangle {
         height: 2
         visible: root.checkState === 1
 
+        // Squares as high as the row, so at y 0 each is centred in it; sizes are literals
+        // rather than bindings to the row's constant height.
         Impl.StandardRectangle {
             id: leftRect
-            anchors.left: parent.left
-            anchors.verticalCenter: parent.verticalCenter
-            height: parent.height
+            height: 2
             width: height
             color: root.Tessaro.Theme.textColor
         }
         Impl.StandardRectangle {
             id: middleRect
-            anchors.centerIn: parent
-            height: parent.height
+            x: (parent.width - width) / 2
+            height: 2
             width: height
             color: root.Tessaro.Theme.textColor
         }
         Impl.StandardRectangle {
             id: rightRect
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            height: parent.height
+            x: parent.width - width
+            height: 2
             width: height
             color: root.Tessaro.Theme.textColor
         }
