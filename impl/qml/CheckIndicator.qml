@@ -13,7 +13,6 @@ Impl.StandardRectangle {
     // Read by name: a button without a check state (a checked push button too) leaves the
     // box unchecked, as a member a control lacks counts as unset, without a report.
     property int checkState: control.checkState ?? 0
-    property int symbolSize: Impl.Units.symbolSize(Math.min(width, height))
     property bool mirrored: control.mirrored
     readonly property bool controlHasContent: !!control.contentItem && control.contentItem.width > 0
 
@@ -35,6 +34,8 @@ Impl.StandardRectangle {
 
     implicitHeight: Impl.Units.inlineControlHeight
     implicitWidth: implicitHeight
+    // After the size it follows.
+    property int symbolSize: Impl.Units.symbolSize(Math.min(width, height))
 
     // The box places itself; an application's own x or y replaces the rule.
     x: controlHasContent
