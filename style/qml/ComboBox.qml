@@ -32,9 +32,8 @@ T.ComboBox {
     property bool __textFieldMeasured: false
 
     // Set by a key press, cleared when the pointer moves over the list or the list closes:
-    // meanwhile rows do not
-    // follow hover, so that rows sliding under a resting pointer, as the list follows the
-    // keys, leave the keyboard's row highlighted.
+    // meanwhile rows do not follow hover, so that rows sliding under a resting pointer, as the
+    // list follows the keys, leave the keyboard's row highlighted.
     property bool __keysHighlight: false
     Keys.onPressed: __keysHighlight = true
 
