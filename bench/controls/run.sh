@@ -84,6 +84,21 @@ def table(title, f, unit):
     for s in styles:
         means.append(f'{math.exp(sum(logs[s]) / len(logs[s])):.2f}x' if logs[s] else 'n/a')
     print('| geometric mean | ' + ' | '.join(means) + ' |')
+    # Types a style takes unchanged from the templates cost what they cost under the base
+    # style; the mean over the others says what the style's own documents cost.
+    own = {s: [] for s in styles}
+    for t in types:
+        b = f(base, t)
+        v = {s: f(s, t) for s in styles}
+        if not b or b <= 0 or any(x is None or x <= 0 for x in v.values()):
+            continue
+        if all(abs(x / b - 1) < 0.005 for x in v.values()):
+            continue
+        for s in styles:
+            own[s].append(math.log(v[s] / b))
+    means = [f'{math.exp(sum(own[s]) / len(own[s])):.2f}x' if own[s] else 'n/a' for s in styles]
+    count = len(next(iter(own.values()))) if own else 0
+    print(f'| geometric mean, the {count} types drawn differently | ' + ' | '.join(means) + ' |')
 
 table('Instructions', instr, 'callgrind Ir')
 table('Heap bytes', heap, 'bytes in use')
