@@ -93,8 +93,8 @@ Item {
 
     Tessaro.Icon {
         anchors.centerIn: parent
-        implicitWidth: Tessaro.Units.iconSizes.sizeForLabels
         implicitHeight: Tessaro.Units.iconSizes.sizeForLabels
+        implicitWidth: implicitHeight
         source: root.leftAligned ? "arrow-down" : "arrow-up"
     }
 }

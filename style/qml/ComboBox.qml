@@ -107,7 +107,9 @@ T.ComboBox {
     // No ids in the slots: an id would build the style's piece even where the application
     // puts its own in its place.
     contentItem: TextField {
-        Component.onCompleted: control.__textField = this
+        // Complete inside the box's own completion, as its content item: the slot holds this
+        // field then. (Unlike `this`, the slot compiles.)
+        Component.onCompleted: control.__textField = control.contentItem as T.TextField
 
         palette: control.palette
         leftPadding: control.mirrored ? 0 : Impl.Units.mediumHorizontalPadding

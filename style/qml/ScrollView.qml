@@ -15,14 +15,16 @@ T.ScrollView {
     // decides whether a bar shows, so room that followed a bar's showing would feed back
     // into itself (with both bars always on, each bar's room decides whether the other
     // shows). A replaced bar without a background claims nothing.
-    leftPadding: mirrored && T.ScrollBar.vertical && T.ScrollBar.vertical.background
-        && T.ScrollBar.vertical.policy === T.ScrollBar.AlwaysOn
+    // The policy is asked before the background: a bar that is not always on, the usual
+    // case, then costs no further read.
+    leftPadding: mirrored && T.ScrollBar.vertical && T.ScrollBar.vertical.policy === T.ScrollBar.AlwaysOn
+        && T.ScrollBar.vertical.background
         ? T.ScrollBar.vertical.width : horizontalPadding
-    rightPadding: !mirrored && T.ScrollBar.vertical && T.ScrollBar.vertical.background
-        && T.ScrollBar.vertical.policy === T.ScrollBar.AlwaysOn
+    rightPadding: !mirrored && T.ScrollBar.vertical && T.ScrollBar.vertical.policy === T.ScrollBar.AlwaysOn
+        && T.ScrollBar.vertical.background
         ? T.ScrollBar.vertical.width : horizontalPadding
-    bottomPadding: T.ScrollBar.horizontal && T.ScrollBar.horizontal.background
-        && T.ScrollBar.horizontal.policy === T.ScrollBar.AlwaysOn
+    bottomPadding: T.ScrollBar.horizontal && T.ScrollBar.horizontal.policy === T.ScrollBar.AlwaysOn
+        && T.ScrollBar.horizontal.background
         ? T.ScrollBar.horizontal.height : verticalPadding
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,

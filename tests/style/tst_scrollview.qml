@@ -417,6 +417,34 @@ TestCase {
         compare(view.bottomPadding, view.verticalPadding)
     }
 
+    // An always-on bar claims room only while it has a background, on its own side; the room
+    // follows the policy and the background both ways.
+    function test_roomNeedsPolicyAndBackground_data() {
+        return [
+            { tag: "vertical", vertical: true, mirrored: false },
+            { tag: "vertical mirrored", vertical: true, mirrored: true },
+            { tag: "horizontal", vertical: false, mirrored: false },
+        ]
+    }
+    function test_roomNeedsPolicyAndBackground(data) {
+        const view = createTemporaryObject(viewComponent, testCase)
+        view.LayoutMirroring.enabled = data.mirrored
+        const bar = data.vertical ? view.T.ScrollBar.vertical : view.T.ScrollBar.horizontal
+        const room = () => data.vertical ? (data.mirrored ? view.leftPadding : view.rightPadding)
+                                         : view.bottomPadding
+        const plain = data.vertical ? view.horizontalPadding : view.verticalPadding
+        compare(room(), plain)
+        const background = bar.background
+        bar.background = null
+        bar.policy = T.ScrollBar.AlwaysOn
+        compare(room(), plain)
+        bar.background = background
+        compare(room(), data.vertical ? bar.width : bar.height)
+        verify(room() > 0)
+        bar.policy = T.ScrollBar.AsNeeded
+        compare(room(), plain)
+    }
+
     // Under touch input the bars are thin and inert.
     function test_touchInput() {
         const view = createTemporaryObject(viewComponent, testCase)
