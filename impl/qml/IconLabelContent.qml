@@ -60,8 +60,10 @@ Impl.IconLabelLayout {
     icon.color: control.icon.color
     icon.cache: control.icon.cache
 
-    text: control.text
+    // The font before the text: the text makes the label, which then lays its text out
+    // once, in this font, rather than again when the font follows.
     font: control.font
+    text: control.text
     // The control's theme: the content item would only repeat it (same colour set, group
     // and window), and one theme object fewer is made for every button and row.
     color: (!!control ? control : root).Tessaro.Theme.textColor
