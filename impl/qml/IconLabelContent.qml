@@ -53,15 +53,19 @@ Impl.IconLabelLayout {
         return 0
     }
 
-    icon.name: control.icon.name
-    icon.source: control.icon.source
+    // The name and source last: the first of them that is set makes the icon item, which
+    // then receives the size, colour and caching once, at its creation.
     icon.width: control.icon.width
     icon.height: control.icon.height
     icon.color: control.icon.color
     icon.cache: control.icon.cache
+    icon.source: control.icon.source
+    icon.name: control.icon.name
 
-    text: control.text
+    // The font before the text: the text makes the label, which then lays its text out
+    // once, in this font, rather than again when the font follows.
     font: control.font
+    text: control.text
     // The control's theme: the content item would only repeat it (same colour set, group
     // and window), and one theme object fewer is made for every button and row.
     color: (!!control ? control : root).Tessaro.Theme.textColor

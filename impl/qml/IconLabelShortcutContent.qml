@@ -18,7 +18,9 @@ Impl.IconLabelContent {
         x: root.mirrored ? root.rightPadding - root.spacing - width
                          : root.width - root.rightPadding + root.spacing
         y: root.labelRect.y
-        active: Application.styleHints.showShortcutsInContextMenus && root.control.action
+        // The action first: an item without one (most rows) skips the style hints, which cost
+        // more to reach than any other member read here.
+        active: root.control.action && Application.styleHints.showShortcutsInContextMenus
             ? root.control.action.shortcut !== undefined && !root.iconOnly : false
 
         // At its own size, which the loader takes: anchored to the loader, the label and the

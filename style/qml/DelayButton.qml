@@ -45,6 +45,9 @@ T.DelayButton {
 
     contentItem: Impl.IconLabelContent {
         control: control
+        // As the content's own, but ahead of the text, which makes the label: the label
+        // then lays its text out once, in the button's font.
+        font: control.font
         text: control.Tessaro.MnemonicData.richTextLabel
     }
 

@@ -44,6 +44,9 @@ T.ToolButton {
         // The arrow's side said outright rather than found from positions that move one
         // after the other while the button takes its implicit width (which would loop).
         oppositeSideIndicator: !control.mirrored
+        // As the content's own, but ahead of the text, which makes the label: the label
+        // then lays its text out once, in the button's font.
+        font: control.font
         text: control.Tessaro.MnemonicData.richTextLabel
     }
 

@@ -969,4 +969,72 @@ TestCase {
         compare(label.verticalAlignment, 0x40)
         boundLabelHAlign = Text.AlignHCenter
     }
+
+    // Labels and icons whose own bindings would replace what is handed to them as they
+    // complete: the handed values are there once they are complete, for a Text's own
+    // properties and for ones that a document declares, and a name the item lacks is skipped.
+    property color ownColor: "red"
+    Component {
+        id: ownBindingsText
+        Text {
+            property bool firstLayoutCompleted: false
+            text: "own " + testCase.ownColor
+            color: testCase.ownColor
+            horizontalAlignment: testCase.ownColor.r > 0.5 ? Text.AlignRight : Text.AlignLeft
+        }
+    }
+    Component {
+        id: ownBindingsItem
+        Item {
+            property string text: "own " + testCase.ownColor
+            property color color: testCase.ownColor
+            property int horizontalAlignment: testCase.ownColor.r > 0.5 ? Text.AlignRight : Text.AlignLeft
+            property string source: "own " + testCase.ownColor
+            property bool cache: testCase.ownColor.r > 0.5
+            implicitWidth: 30
+            implicitHeight: 10
+        }
+    }
+    Component {
+        id: ownBindingsLayout
+        IconLabelLayout {
+            iconComponent: ownBindingsItem
+            labelComponent: ownBindingsText
+            icon.name: "handed"
+            icon.cache: false
+            text: "Handed"
+            color: "blue"
+            alignment: Qt.AlignLeft | Qt.AlignTop
+        }
+    }
+
+    function test_ownBindingsGiveWayToHandedValues_data() {
+        return [
+            { tag: "Text label", label: ownBindingsText, text: "Handed" },
+            { tag: "declared members", label: ownBindingsItem, text: "Handed" },
+            { tag: "item without the members", label: fakeIcon, text: undefined },
+        ]
+    }
+
+    function test_ownBindingsGiveWayToHandedValues(data) {
+        ownColor = "red"
+        const layout = createTemporaryObject(ownBindingsLayout, testCase, { labelComponent: data.label })
+        verify(layout)
+        const label = childNamed(layout, "labelItem")
+        const icon = childNamed(layout, "iconItem")
+        verify(label)
+        verify(icon)
+        compare(label.text, data.text)
+        compare(label.color, Qt.color("blue"))
+        if (data.label !== fakeIcon)
+            compare(label.horizontalAlignment, Text.AlignLeft)
+        compare(icon.source, "handed")
+        compare(icon.cache, false)
+        compare(icon.implicitWidth, layout.icon.width)
+        // The alignment's own binding is gone: a change of what it read leaves the handed one.
+        ownColor = "green"
+        if (data.label !== fakeIcon)
+            compare(label.horizontalAlignment, Text.AlignLeft)
+        ownColor = "red"
+    }
 }

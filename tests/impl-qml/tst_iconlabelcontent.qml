@@ -444,6 +444,29 @@ TestCase {
         compare(icon.visible, icon.valid, "shown only when it could be resolved")
     }
 
+    // A control created with an icon: its icon item is made with the control's size, colour
+    // and caching, whichever of name and source names the icon.
+    function test_iconItemAtCreation_data() {
+        return [
+            { tag: "name", props: { "icon.name": "no-such-icon-anywhere" }, source: "no-such-icon-anywhere" },
+            { tag: "source", props: { "icon.source": "qrc:/no/such/icon.png" }, source: "qrc:/no/such/icon.png" },
+        ]
+    }
+    function test_iconItemAtCreation(data) {
+        const props = Object.assign({ "icon.width": 22, "icon.height": 18, "icon.color": "#ff0000",
+                                      "icon.cache": false }, data.props)
+        const control = createTemporaryObject(noIndicatorComponent, testCase, props)
+        const icon = iconOf(control.contentItem)
+        verify(icon)
+        compare(String(icon.source), data.source)
+        compare(icon.implicitWidth, 22)
+        compare(icon.implicitHeight, 18)
+        compare(icon.color, Qt.color("#ff0000"))
+        compare(icon.cache, false)
+        control.icon.width = 30
+        compare(icon.implicitWidth, 30)
+    }
+
     Component {
         id: inlineComponent
         T.CheckBox {

@@ -225,6 +225,32 @@ TestCase {
         }
     }
 
+    // A button created with a font of its own shows its label in that font from the start,
+    // and follows a later change.
+    Component { id: referenceText; Text {} }
+    function test_ownFontAtCreation_data() {
+        return [
+            { tag: "Button" }, { tag: "ToolButton" }, { tag: "RoundButton" },
+            { tag: "DelayButton" }, { tag: "TabButton" },
+        ]
+    }
+    function test_ownFontAtCreation(data) {
+        const control = createTemporaryObject(componentFor(data.tag), testCase,
+                                              { text: "Wide text", "font.pixelSize": 23 })
+        verify(control)
+        const label = Array.from(control.contentItem.children).find(c => c.objectName === "labelItem")
+        verify(label)
+        compare(label.font.pixelSize, 23)
+        const reference = createTemporaryObject(referenceText, testCase, { text: label.text, font: label.font })
+        compare(label.implicitWidth, reference.implicitWidth)
+        compare(control.contentItem.implicitWidth,
+                Math.ceil(label.implicitWidth) + control.contentItem.leftPadding + control.contentItem.rightPadding)
+        control.font.pixelSize = 15
+        compare(label.font.pixelSize, 15)
+        reference.font = label.font
+        compare(label.implicitWidth, reference.implicitWidth)
+    }
+
     function test_minimumTextWidth_data() {
         return [
             { tag: "Button one letter", type: "Button", text: "A", display: T.AbstractButton.TextBesideIcon, minimum: true },
