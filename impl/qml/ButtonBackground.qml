@@ -46,7 +46,7 @@ Impl.StandardRectangle {
     // follow the control's state run in. Only a colour that was drawn fades: a piece built
     // inside a hidden item has no theme colours until first shown, and would fade from black.
     Behavior on color {
-        enabled: !!targetValue && mainBackground.highlightBackground && mainBackground.color.valid
+        enabled: targetValue !== undefined && mainBackground.highlightBackground && mainBackground.color.valid
         ColorAnimation {
             duration: Tessaro.Units.shortDuration
             easing.type: Easing.OutCubic
