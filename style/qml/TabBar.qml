@@ -11,7 +11,7 @@ T.TabBar {
     readonly property bool __isHeader: control.position === T.TabBar.Header
     readonly property bool __isFooter: control.position === T.TabBar.Footer
 
-    Tessaro.Theme.colorSet: Tessaro.Theme.Header
+    Tessaro.Theme.colorSet: 6 // Header, as a number: see CONTRIBUTING
     Tessaro.Theme.inherit: !__isHeader
 
     // Neighbouring tabs overlap by one pixel, so their separator lines coincide.

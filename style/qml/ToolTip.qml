@@ -10,7 +10,7 @@ T.ToolTip {
     // About two and a half inches of the screen: the width a tool tip's first line may take.
     property real __preferredWidth: Screen.pixelDensity * 63.5 * Screen.devicePixelRatio
 
-    Tessaro.Theme.colorSet: Tessaro.Theme.Tooltip
+    Tessaro.Theme.colorSet: 4 // Tooltip, as a number: see CONTRIBUTING
     Tessaro.Theme.inherit: false
 
     // As wide as the first line of the text laid out at the preferred width, rounded up so
