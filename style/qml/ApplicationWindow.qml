@@ -20,7 +20,7 @@ T.ApplicationWindow {
         Binding {
             target: GuiAddons.WindowInsetsController
             property: "statusBarBackgroundColor"
-            value: Tessaro.Theme.backgroundColor
+            value: headerColor.Tessaro.Theme.backgroundColor
         }
     }
 
@@ -28,6 +28,6 @@ T.ApplicationWindow {
     Binding {
         target: GuiAddons.WindowInsetsController
         property: "navigationBarBackgroundColor"
-        value: window.footer ? window.footer.Tessaro.Theme.backgroundColor : Tessaro.Theme.backgroundColor
+        value: window.footer ? window.footer.Tessaro.Theme.backgroundColor : window.Tessaro.Theme.backgroundColor
     }
 }
