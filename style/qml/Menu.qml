@@ -80,8 +80,9 @@ T.Menu {
         keyNavigationWraps: true
 
         // Scrolls, and clips, only when the menu would not fit its window.
+        // (The window's height read through the attached object: it compiles.)
         interactive: Window.window
-                     ? contentHeight + control.topPadding + control.bottomPadding > Window.window.height
+                     ? contentHeight + control.topPadding + control.bottomPadding > Window.height
                      : false
         clip: interactive
 
