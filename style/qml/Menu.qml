@@ -75,8 +75,9 @@ T.Menu {
             if (!visible)
                 return 0
             const items = contentItem.visibleChildren
+            const count = items.length
             let width = 0
-            for (let i = 0; i < items.length; ++i)
+            for (let i = 0; i < count; ++i)
                 width = Math.max(width, items[i].implicitWidth)
             return width
         }
