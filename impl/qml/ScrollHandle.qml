@@ -12,7 +12,11 @@ Impl.StandardRectangle {
     property int policy: T.ScrollBar.AsNeeded
     property bool pressed: false
 
-    visible: control.size < 1 && policy !== T.ScrollBar.AlwaysOff
+    // The control's size and activity, read through its template's type so that the bindings
+    // compile; any other control counts as showing all of its content, never active.
+    visible: (!!(control as T.ScrollBar) ? (control as T.ScrollBar).size
+              : !!(control as T.ScrollIndicator) ? (control as T.ScrollIndicator).size : 1) < 1
+             && policy !== T.ScrollBar.AlwaysOff
 
     implicitWidth: Impl.Units.grooveHeight
     implicitHeight: implicitWidth
@@ -35,7 +39,11 @@ Impl.StandardRectangle {
 
     states: State {
         name: "active"
-        when: root.policy === T.ScrollBar.AlwaysOn || (root.control.active && root.control.size < 1.0)
+        when: root.policy === T.ScrollBar.AlwaysOn
+              || (!!(root.control as T.ScrollBar)
+                  ? (root.control as T.ScrollBar).active && (root.control as T.ScrollBar).size < 1.0
+                  : !!(root.control as T.ScrollIndicator)
+                    && (root.control as T.ScrollIndicator).active && (root.control as T.ScrollIndicator).size < 1.0)
         PropertyChanges {
             target: root
             opacity: root.policy === T.ScrollBar.AsNeeded ? 0.75 : 1

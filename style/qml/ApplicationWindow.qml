@@ -7,20 +7,20 @@ import org.quarn.guiaddons as GuiAddons
 T.ApplicationWindow {
     id: window
 
-    Tessaro.Theme.colorSet: Tessaro.Theme.Window
+    Tessaro.Theme.colorSet: 1 // Window, as a number: see CONTRIBUTING
     color: Tessaro.Theme.backgroundColor
 
     // Carries the header colour set for the status bar, whatever the header itself uses.
     Item {
         id: headerColor
 
-        Tessaro.Theme.colorSet: Tessaro.Theme.Header
+        Tessaro.Theme.colorSet: 6 // Header, as a number: see CONTRIBUTING
         Tessaro.Theme.inherit: false
 
         Binding {
             target: GuiAddons.WindowInsetsController
             property: "statusBarBackgroundColor"
-            value: Tessaro.Theme.backgroundColor
+            value: headerColor.Tessaro.Theme.backgroundColor
         }
     }
 
@@ -28,6 +28,6 @@ T.ApplicationWindow {
     Binding {
         target: GuiAddons.WindowInsetsController
         property: "navigationBarBackgroundColor"
-        value: window.footer ? window.footer.Tessaro.Theme.backgroundColor : Tessaro.Theme.backgroundColor
+        value: window.footer ? window.footer.Tessaro.Theme.backgroundColor : window.Tessaro.Theme.backgroundColor
     }
 }

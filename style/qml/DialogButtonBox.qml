@@ -91,7 +91,11 @@ T.DialogButtonBox {
     onStandardButtonsChanged: {
         // The template recreates every standard button on each change: give the new ones
         // their role's icon unless they already carry one.
+        // A role outside the box's flags has no button: not asked for.
+        const roles = control.standardButtons
         function setStandardIcon(buttonType, iconName) {
+            if (!(roles & buttonType))
+                return
             const button = control.standardButton(buttonType)
             if (button && button.icon.name == "" && button.icon.source == "")
                 button.icon.name = iconName

@@ -7,11 +7,13 @@ import org.quarn.solvane.impl as Impl
 T.Menu {
     id: control
 
+    // The icon read once: each read of an item's icon from script copies it.
     function __itemHasIcon(item): bool {
-        if (!item || !item.icon)
+        const icon = item ? item.icon : undefined
+        if (!icon)
             return false
-        const name = item.icon.name
-        return (typeof name === "string" && name !== "") || String(item.icon.source) !== ""
+        const name = icon.name
+        return (typeof name === "string" && name !== "") || String(icon.source) !== ""
     }
 
     // Whether some shown item has an indicator (1), an icon (2) or a submenu arrow (4): every
@@ -25,16 +27,24 @@ T.Menu {
         const list = contentItem && contentItem.visible ? contentItem.contentItem : null
         if (!list)
             return 0
+        // A kind already found is not looked for again.
         const items = list.visibleChildren
+        const count = items.length
         let found = 0
-        for (let i = 0; i < items.length && found !== 7; ++i) {
+        for (let i = 0; i < count && found !== 7; ++i) {
             const item = items[i]
-            if (item.indicator && item.indicator.visible)
-                found |= 1
-            if (__itemHasIcon(item))
+            if (!(found & 1)) {
+                const indicator = item.indicator
+                if (indicator && indicator.visible)
+                    found |= 1
+            }
+            if (!(found & 2) && __itemHasIcon(item))
                 found |= 2
-            if (item.arrow && item.arrow.visible)
-                found |= 4
+            if (!(found & 4)) {
+                const arrow = item.arrow
+                if (arrow && arrow.visible)
+                    found |= 4
+            }
         }
         return found
     }
@@ -65,8 +75,9 @@ T.Menu {
             if (!visible)
                 return 0
             const items = contentItem.visibleChildren
+            const count = items.length
             let width = 0
-            for (let i = 0; i < items.length; ++i)
+            for (let i = 0; i < count; ++i)
                 width = Math.max(width, items[i].implicitWidth)
             return width
         }
@@ -80,8 +91,9 @@ T.Menu {
         keyNavigationWraps: true
 
         // Scrolls, and clips, only when the menu would not fit its window.
+        // (The window's height read through the attached object: it compiles.)
         interactive: Window.window
-                     ? contentHeight + control.topPadding + control.bottomPadding > Window.window.height
+                     ? contentHeight + control.topPadding + control.bottomPadding > Window.height
                      : false
         clip: interactive
 

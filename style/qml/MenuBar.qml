@@ -6,7 +6,7 @@ import org.quarn.solvane.impl as Impl
 T.MenuBar {
     id: controlRoot
 
-    Tessaro.Theme.colorSet: Tessaro.Theme.Header
+    Tessaro.Theme.colorSet: 6 // Header, as a number: see CONTRIBUTING
     Tessaro.Theme.inherit: false
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,

@@ -34,23 +34,17 @@ T.Popup {
         }
     }
 
-    // The rounded surface with its shadow. A type of its own, so that the shadow can name
-    // the surface while the slot stays deferred (an application's background replaces it
-    // without this one being made).
-    component Surface: Impl.StandardRectangle {
-        id: surface
-
-        Impl.MediumShadow {
-            radius: surface.radius
-        }
-    }
-
-    background: Surface {
+    background: Impl.StandardRectangle {
         radius: Impl.Units.smallRadius
         color: Tessaro.Theme.backgroundColor
         // A dimmed scene sets the pop-up apart already.
         border.width: control.dim ? 0 : Impl.Units.smallBorder
         border.color: Impl.Theme.separatorColor()
+
+        // Its parent is this surface (no id in a deferred slot).
+        Impl.MediumShadow {
+            radius: (parent as Rectangle).radius
+        }
     }
 
     T.Overlay.modal: Impl.OverlayModalBackground {}

@@ -8,7 +8,7 @@ import org.quarn.solvane.impl as Impl
 T.ProgressBar {
     id: control
 
-    Tessaro.Theme.colorSet: Tessaro.Theme.Button
+    Tessaro.Theme.colorSet: 2 // Button, as a number: see CONTRIBUTING
     Tessaro.Theme.inherit: false
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,

@@ -11,7 +11,7 @@ T.TabBar {
     readonly property bool __isHeader: control.position === T.TabBar.Header
     readonly property bool __isFooter: control.position === T.TabBar.Footer
 
-    Tessaro.Theme.colorSet: Tessaro.Theme.Header
+    Tessaro.Theme.colorSet: 6 // Header, as a number: see CONTRIBUTING
     Tessaro.Theme.inherit: !__isHeader
 
     // Neighbouring tabs overlap by one pixel, so their separator lines coincide.
@@ -25,8 +25,8 @@ T.TabBar {
     // A spacing that is not a finite number makes the content width infinite or not a
     // number (which never equals itself): each new bar width would announce a new content
     // width while this binding runs (a binding loop). The content then counts for nothing,
-    // and is not read.
-    implicitWidth: !isFinite(spacing) || !isFinite(contentWidth) ? implicitBackgroundWidth + leftInset + rightInset
+    // and is not read. (x - x is 0 exactly for a finite x; unlike isFinite(), it compiles.)
+    implicitWidth: spacing - spacing !== 0 || contentWidth - contentWidth !== 0 ? implicitBackgroundWidth + leftInset + rightInset
                                   : Math.max(implicitBackgroundWidth + leftInset + rightInset,
                                              contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,

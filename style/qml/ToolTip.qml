@@ -10,7 +10,7 @@ T.ToolTip {
     // About two and a half inches of the screen: the width a tool tip's first line may take.
     property real __preferredWidth: Screen.pixelDensity * 63.5 * Screen.devicePixelRatio
 
-    Tessaro.Theme.colorSet: Tessaro.Theme.Tooltip
+    Tessaro.Theme.colorSet: 4 // Tooltip, as a number: see CONTRIBUTING
     Tessaro.Theme.inherit: false
 
     // As wide as the first line of the text laid out at the preferred width, rounded up so
@@ -56,9 +56,8 @@ T.ToolTip {
         }
     }
 
-    // The root measures through the ids below and the shadow follows the background's
-    // radius by its id, so label and background are built at once rather than deferred;
-    // an application's own items replace them.
+    // The root measures through the ids below, so the label is built at once rather than
+    // deferred; an application's own item replaces it.
     // qmllint disable deferred-property-id
     contentItem: Label {
         id: tipLabel
@@ -94,9 +93,8 @@ T.ToolTip {
         }
     }
 
+    // qmllint enable deferred-property-id
     background: Impl.StandardRectangle {
-        id: tipBackground
-
         radius: Impl.Units.smallRadius
         implicitHeight: Impl.Units.mediumControlHeight
         implicitWidth: implicitHeight
@@ -104,8 +102,9 @@ T.ToolTip {
         border.width: Impl.Units.smallBorder
         border.color: Impl.Theme.separatorColor()
 
+        // Its parent is this surface.
         Impl.LargeShadow {
-            radius: tipBackground.radius
+            radius: (parent as Rectangle).radius
         }
     }
 

@@ -445,6 +445,33 @@ TestCase {
     }
     Component { id: subMenuComponent; Menu { title: "Sub"; MenuItem { text: "Inner" } } }
 
+    // A kind found on one item stays found while any other shown item still has it, and is
+    // gone once the last one loses it, whichever item had it first.
+    function test_scanFlagsFollowEveryItem_data() {
+        return [
+            { tag: "indicator", flag: "__hasIndicators", give: item => { item.checkable = true },
+              take: item => { item.checkable = false }, restore: item => { item.checkable = true } },
+            { tag: "icon", flag: "__hasIcons", give: item => { item.icon.name = "edit-copy" },
+              take: item => { item.icon.name = "" }, restore: item => { item.icon.name = "edit-copy" } },
+            { tag: "hidden", flag: "__hasIndicators", give: item => { item.checkable = true },
+              take: item => { item.visible = false }, restore: item => { item.visible = true } },
+        ]
+    }
+    function test_scanFlagsFollowEveryItem(data) {
+        const menu = createTemporaryObject(scanMenu, testCase)
+        openMenu(menu)
+        const first = menu.itemAt(0), second = menu.itemAt(2)
+        data.give(first)
+        data.give(second)
+        tryCompare(menu, data.flag, true)
+        data.take(first)
+        compare(menu[data.flag], true, "the second item still has it")
+        data.take(second)
+        tryCompare(menu, data.flag, false)
+        data.restore(first)
+        tryCompare(menu, data.flag, true)
+    }
+
     // An open menu draws its items straight into the window, no layer in between: the last
     // item's mnemonic underline stays under its one letter.
     function longestInkRun(image, x0, x1, y, background) {
