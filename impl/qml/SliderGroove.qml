@@ -33,23 +33,17 @@ Impl.StandardRectangle {
     implicitHeight: vertical ? 200 : Impl.Units.grooveHeight
 
     // The groove runs from the centre of a handle at one end of its travel to its centre
-    // at the other end, lengthened by the radius at both ends. Written through Binding
-    // objects: the control positions its background from C++ while that background still
-    // has its default geometry, which on Qt 6.4 would drop plain bindings for good.
-    Binding {
-        target: root
-        property: "width"
-        value: root.horizontal
+    // at the other end, lengthened by the radius at both ends. The control moves its
+    // background from C++ whenever the background's x or y is 0, which on Qt 6.4 drops a
+    // plain binding on x or y for good: those two are written through Binding objects. The
+    // size stays a plain binding, which that move leaves alone (a Binding object's size
+    // would be overwritten with the control's whole size until its value next changes).
+    width: root.horizontal
             ? root.control.availableWidth - root.handleWidth / 2 - root.secondHandleWidth / 2 + Impl.Units.grooveHeight
             : root.implicitWidth
-    }
-    Binding {
-        target: root
-        property: "height"
-        value: root.vertical
+    height: root.vertical
             ? root.control.availableHeight - root.handleHeight / 2 - root.secondHandleHeight / 2 + Impl.Units.grooveHeight
             : root.implicitHeight
-    }
     Binding {
         target: root
         property: "x"
