@@ -51,7 +51,8 @@ Tessaro.ShadowedRectangle {
     border.width: Impl.Units.smallBorder
     border.color: control.hovered || control.pressed || control.visualFocus
         ? Tessaro.Theme.focusColor : Impl.Theme.separatorColor()
-    shadow.color: control.pressed ? "transparent" : Qt.rgba(0, 0, 0, 0.2)
+    // Black at alpha 0.2 (51 of 255), written as its number: a call to Qt.rgba costs more.
+    shadow.color: control.pressed ? "transparent" : "#33000000"
     // The handle's own `enabled` is the dial's: as the dial's child it inherits it (and
     // reading it here compiles, where the dial's might be shadowed).
     shadow.size: handle.enabled ? Math.round(height / 10 + 1) : 0
@@ -83,7 +84,9 @@ Tessaro.ShadowedRectangle {
             x: (disc.width - width) / 2
             // Centred four pixels inside the disc's top edge.
             y: height / 2
-            color: handle.enabled ? Tessaro.Theme.focusColor : Impl.Theme.separatorColor()
+            // The knob's theme, which the dot inherits: no theme object of the dot's own while
+            // the dial is enabled. The separator colour answers for the dot's own.
+            color: handle.enabled ? handle.Tessaro.Theme.focusColor : Impl.Theme.separatorColor()
         }
     }
 
@@ -110,9 +113,11 @@ Tessaro.ShadowedRectangle {
         radius: handle.radius
         opacity: handle.control.pressed || handle.control.hovered ? 0 : 1
         visible: handle.enabled
+        // White at alpha 0.03125 and black at alpha 0.0625, written as the numbers they are
+        // drawn with (8 and 16 of 255): constants, where each call to Qt.rgba is a binding.
         gradient: Gradient {
-            GradientStop { position: 0; color: Qt.rgba(1, 1, 1, 0.03125) }
-            GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.0625) }
+            GradientStop { position: 0; color: "#08ffffff" }
+            GradientStop { position: 1; color: "#10000000" }
         }
     }
 }

@@ -7,49 +7,44 @@ Impl.StandardRectangle {
     id: root
 
     required property T.Control control
-    property real startPosition: __rangeSlider ? __rangeSlider.first.position : 0
-    property real endPosition: __rangeSlider ? __rangeSlider.second.position
-                                             : (__slider ? __slider.position : 0)
+    // The control is read as the type it is, so that reading its members compiles.
+    property real startPosition: (control as T.RangeSlider) ? (control as T.RangeSlider).first.position : 0
+    property real endPosition: (control as T.RangeSlider) ? (control as T.RangeSlider).second.position
+                             : (control as T.Slider) ? (control as T.Slider).position : 0
 
-    // The control as the type it is, so that reading its members compiles.
-    readonly property T.Slider __slider: control as T.Slider
-    readonly property T.RangeSlider __rangeSlider: control as T.RangeSlider
-
-    readonly property bool isRangeSlider: !!__rangeSlider
-    readonly property real handleWidth: __firstHandle ? __firstHandle.width : 0
-    readonly property real handleHeight: __firstHandle ? __firstHandle.height : 0
-    readonly property real secondHandleWidth: isRangeSlider ? (__secondHandle ? __secondHandle.width : 0) : handleWidth
-    readonly property real secondHandleHeight: isRangeSlider ? (__secondHandle ? __secondHandle.height : 0) : handleHeight
-    readonly property bool horizontal: __slider ? __slider.horizontal
-                                                : !!__rangeSlider && __rangeSlider.horizontal
-    readonly property bool vertical: __slider ? __slider.vertical
-                                              : !!__rangeSlider && __rangeSlider.vertical
-
-    readonly property Item __firstHandle: __rangeSlider ? __rangeSlider.first.handle
-                                                        : (__slider ? __slider.handle : null)
-    readonly property Item __secondHandle: __rangeSlider ? __rangeSlider.second.handle : null
+    readonly property bool isRangeSlider: !!(control as T.RangeSlider)
+    readonly property real handleWidth: (control as T.RangeSlider)
+        ? (!!(control as T.RangeSlider).first.handle ? (control as T.RangeSlider).first.handle.width : 0)
+        : (!!(control as T.Slider) && !!(control as T.Slider).handle ? (control as T.Slider).handle.width : 0)
+    readonly property real handleHeight: (control as T.RangeSlider)
+        ? (!!(control as T.RangeSlider).first.handle ? (control as T.RangeSlider).first.handle.height : 0)
+        : (!!(control as T.Slider) && !!(control as T.Slider).handle ? (control as T.Slider).handle.height : 0)
+    readonly property real secondHandleWidth: (control as T.RangeSlider)
+        ? (!!(control as T.RangeSlider).second.handle ? (control as T.RangeSlider).second.handle.width : 0)
+        : handleWidth
+    readonly property real secondHandleHeight: (control as T.RangeSlider)
+        ? (!!(control as T.RangeSlider).second.handle ? (control as T.RangeSlider).second.handle.height : 0)
+        : handleHeight
+    readonly property bool horizontal: (control as T.Slider) ? (control as T.Slider).horizontal
+                                     : !!(control as T.RangeSlider) && (control as T.RangeSlider).horizontal
+    readonly property bool vertical: (control as T.Slider) ? (control as T.Slider).vertical
+                                   : !!(control as T.RangeSlider) && (control as T.RangeSlider).vertical
 
     implicitWidth: horizontal ? 200 : Impl.Units.grooveHeight
     implicitHeight: vertical ? 200 : Impl.Units.grooveHeight
 
     // The groove runs from the centre of a handle at one end of its travel to its centre
-    // at the other end, lengthened by the radius at both ends. Written through Binding
-    // objects: the control positions its background from C++ while that background still
-    // has its default geometry, which on Qt 6.4 would drop plain bindings for good.
-    Binding {
-        target: root
-        property: "width"
-        value: root.horizontal
+    // at the other end, lengthened by the radius at both ends. The control moves its
+    // background from C++ whenever the background's x or y is 0, which on Qt 6.4 drops a
+    // plain binding on x or y for good: those two are written through Binding objects. The
+    // size stays a plain binding, which that move leaves alone (a Binding object's size
+    // would be overwritten with the control's whole size until its value next changes).
+    width: root.horizontal
             ? root.control.availableWidth - root.handleWidth / 2 - root.secondHandleWidth / 2 + Impl.Units.grooveHeight
             : root.implicitWidth
-    }
-    Binding {
-        target: root
-        property: "height"
-        value: root.vertical
+    height: root.vertical
             ? root.control.availableHeight - root.handleHeight / 2 - root.secondHandleHeight / 2 + Impl.Units.grooveHeight
             : root.implicitHeight
-    }
     Binding {
         target: root
         property: "x"

@@ -8,21 +8,16 @@ Impl.StandardRectangle {
     id: root
 
     required property T.Control control
-    property real position: __slider ? __slider.position : 0
-    property real visualPosition: __slider ? __slider.visualPosition : 0
+    // The control is read as the type it is, so that reading its members compiles.
+    property real position: (control as T.Slider) ? (control as T.Slider).position : 0
+    property real visualPosition: (control as T.Slider) ? (control as T.Slider).visualPosition : 0
     property bool hovered: control.hovered
-    property bool pressed: __slider ? __slider.pressed : false
+    property bool pressed: (control as T.Slider) ? (control as T.Slider).pressed : false
     property bool visualFocus: control.visualFocus
     property bool usePreciseHandle: false
 
     // Off for the first millisecond, so a slider created with a value does not glide.
     property bool loaded: false
-
-    // The control as the type it is, so that reading its members compiles.
-    readonly property T.Slider __slider: control as T.Slider
-    readonly property T.RangeSlider __rangeSlider: control as T.RangeSlider
-    readonly property bool __horizontal: __slider ? __slider.horizontal
-                                                  : !!__rangeSlider && __rangeSlider.horizontal
 
     implicitHeight: Impl.Units.inlineControlHeight
     implicitWidth: implicitHeight
@@ -44,10 +39,12 @@ Impl.StandardRectangle {
         }
     }
 
-    x: __horizontal
+    x: ((control as T.Slider) ? (control as T.Slider).horizontal
+                              : !!(control as T.RangeSlider) && (control as T.RangeSlider).horizontal)
         ? control.leftPadding + visualPosition * (control.availableWidth - width)
         : control.leftPadding + (control.availableWidth - width) / 2
-    y: !__horizontal
+    y: !((control as T.Slider) ? (control as T.Slider).horizontal
+                               : !!(control as T.RangeSlider) && (control as T.RangeSlider).horizontal)
         ? control.topPadding + visualPosition * (control.availableHeight - height)
         : control.topPadding + (control.availableHeight - height) / 2
 

@@ -8,7 +8,7 @@ import org.quarn.solvane.impl as Impl
 T.Dial {
     id: control
 
-    Tessaro.Theme.colorSet: Tessaro.Theme.Button
+    Tessaro.Theme.colorSet: 2 // Button, as a number: see CONTRIBUTING
     Tessaro.Theme.inherit: false
 
     // Dragging around the centre suits a finger; a mouse drags up and down.

@@ -5,7 +5,7 @@ import org.quarn.solvane.impl as Impl
 T.RangeSlider {
     id: control
 
-    Tessaro.Theme.colorSet: Tessaro.Theme.Button
+    Tessaro.Theme.colorSet: 2 // Button, as a number: see CONTRIBUTING
     Tessaro.Theme.inherit: false
 
     padding: Tessaro.Settings.tabletMode ? Tessaro.Units.mediumSpacing : 0

@@ -379,6 +379,48 @@ TestCase {
         compare(groove.x, 7 - g / 2)
     }
 
+    // A control exactly as thick as the groove puts the groove at 0 across it, where the
+    // template moves and sizes its background itself: the groove keeps its thickness and
+    // follows the control's later sizes.
+    Component {
+        id: thinSliderComponent
+        T.Slider {
+            id: thin
+            property real thickness
+            padding: 0
+            width: horizontal ? 300 : thickness
+            height: horizontal ? thickness : 300
+            handle: Impl.SliderHandle { control: thin }
+            background: Impl.SliderGroove {
+                control: thin
+                startPosition: 0
+                endPosition: thin.position
+            }
+        }
+    }
+
+    function test_thicknessOfGroove_data() {
+        return [
+            { tag: "horizontal", props: { thickness: g } },
+            { tag: "vertical", props: { orientation: Qt.Vertical, thickness: g } },
+        ]
+    }
+
+    function test_thicknessOfGroove(data) {
+        const slider = createTemporaryObject(thinSliderComponent, testCase, data.props)
+        const groove = slider.background
+        const across = slider.horizontal ? "height" : "width"
+        const along = slider.horizontal ? "width" : "height"
+        const pos = slider.horizontal ? "y" : "x"
+        compare(groove[pos], 0)
+        compare(groove[across], g)
+        slider.thickness = 40
+        slider[along] = 200
+        compare(groove[across], g)
+        compare(groove[pos], (40 - g) / 2)
+        compare(groove[along], 200 - slider.handle.width + g)
+    }
+
     // Watches a coordinate for values strictly between two ends.
     function watchBetween(obj, prop, a, b) {
         const record = { between: 0 }

@@ -199,6 +199,27 @@ TestCase {
         verify(Qt.colorEqual(discOf(dial).children[0].color, buttonSeparator(dial)))
     }
 
+    // The shading runs from white to black at the alphas drawn as 8 and 16 of 255; the dot
+    // takes the focus colour of the set the application gives the dial.
+    function test_shadingAndDot() {
+        const dial = createTemporaryObject(dialComponent, testCase)
+        const stops = overlayOf(dial).gradient.stops
+        compare(stops.length, 2)
+        compare(stops[0].position, 0)
+        compare(stops[1].position, 1)
+        compare(Math.round(stops[0].color.a * 255), 8)
+        compare(Math.round(stops[1].color.a * 255), 16)
+        verify(Qt.colorEqual(Qt.rgba(stops[0].color.r, stops[0].color.g, stops[0].color.b, 1), "white"))
+        verify(Qt.colorEqual(Qt.rgba(stops[1].color.r, stops[1].color.g, stops[1].color.b, 1), "black"))
+
+        const dot = discOf(dial).children[0]
+        dial.Tessaro.Theme.colorSet = Tessaro.Theme.Selection
+        verify(Qt.colorEqual(dot.color, dial.Tessaro.Theme.focusColor))
+        verify(Qt.colorEqual(dot.color, dot.Tessaro.Theme.focusColor))
+        dial.enabled = false
+        verify(Qt.colorEqual(dot.color, dot.Tessaro.Theme.focusColor))
+    }
+
     // With animations off, hover hides the shading at once.
     function test_overlayWithoutAnimations() {
         verify(SolvaneTest.setFrameworkDurations(0, 0, 1, 2))
