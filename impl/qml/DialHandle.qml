@@ -113,11 +113,9 @@ Tessaro.ShadowedRectangle {
         radius: handle.radius
         opacity: handle.control.pressed || handle.control.hovered ? 0 : 1
         visible: handle.enabled
-        // White at alpha 0.03125 and black at alpha 0.0625, written as the numbers they are
-        // drawn with (8 and 16 of 255): constants, where each call to Qt.rgba is a binding.
         gradient: Gradient {
-            GradientStop { position: 0; color: "#08ffffff" }
-            GradientStop { position: 1; color: "#10000000" }
+            GradientStop { position: 0; color: Qt.rgba(1, 1, 1, 0.03125) }
+            GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.0625) }
         }
     }
 }

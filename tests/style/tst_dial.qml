@@ -199,7 +199,7 @@ TestCase {
         verify(Qt.colorEqual(discOf(dial).children[0].color, buttonSeparator(dial)))
     }
 
-    // The shading runs from white to black at the alphas drawn as 8 and 16 of 255; the dot
+    // The shading runs from white at alpha 0.03125 to black at alpha 0.0625; the dot
     // takes the focus colour of the set the application gives the dial.
     function test_shadingAndDot() {
         const dial = createTemporaryObject(dialComponent, testCase)
@@ -207,8 +207,8 @@ TestCase {
         compare(stops.length, 2)
         compare(stops[0].position, 0)
         compare(stops[1].position, 1)
-        compare(Math.round(stops[0].color.a * 255), 8)
-        compare(Math.round(stops[1].color.a * 255), 16)
+        fuzzyCompare(stops[0].color.a, 0.03125, 0.0001)
+        fuzzyCompare(stops[1].color.a, 0.0625, 0.0001)
         verify(Qt.colorEqual(Qt.rgba(stops[0].color.r, stops[0].color.g, stops[0].color.b, 1), "white"))
         verify(Qt.colorEqual(Qt.rgba(stops[1].color.r, stops[1].color.g, stops[1].color.b, 1), "black"))
 
