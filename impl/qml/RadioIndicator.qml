@@ -60,10 +60,10 @@ Impl.StandardRectangle {
 
     Impl.StandardRectangle {
         id: mark
-        // An odd diameter gives the centred dot a centre pixel.
-        readonly property real baseSize: root.height * 0.4
         anchors.centerIn: parent
-        implicitHeight: Math.round(baseSize - baseSize % 2 + 1)
+        // An odd diameter gives the centred dot a centre pixel. Written out rather than held
+        // in a member of the dot's own, which would give the dot a type of its own.
+        implicitHeight: Math.round(root.height * 0.4 - root.height * 0.4 % 2 + 1)
         implicitWidth: implicitHeight
         radius: height / 2
         // The indicator's theme, which the dot would inherit: no theme object of its own.
