@@ -85,8 +85,9 @@ Impl.StandardRectangle {
     Impl.PaintedSymbol {
         id: checkmark
         anchors.centerIn: parent
-        height: root.symbolSize + penWidth * 2
+        // Declared width first, the two are computed once while the box is created, not twice.
         width: height
+        height: root.symbolSize + penWidth * 2
         color: root.Tessaro.Theme.textColor
         symbolType: Impl.PaintedSymbol.Checkmark
         visible: root.checkState === 2
