@@ -52,6 +52,7 @@ Q_SIGNALS:
 
 private:
     void setPenWidth(qreal penWidth);
+    static void watchApplication();
 
     std::unique_ptr<PaintedSymbolItemPrivate> d;
 };

@@ -85,8 +85,9 @@ Impl.StandardRectangle {
     Impl.PaintedSymbol {
         id: checkmark
         anchors.centerIn: parent
-        height: root.symbolSize + penWidth * 2
+        // Declared width first, the two are computed once while the box is created, not twice.
         width: height
+        height: root.symbolSize + penWidth * 2
         color: root.Tessaro.Theme.textColor
         symbolType: Impl.PaintedSymbol.Checkmark
         visible: root.checkState === 2
@@ -99,26 +100,27 @@ Impl.StandardRectangle {
         height: 2
         visible: root.checkState === 1
 
-        // Squares as high as the row, so at y 0 each is centred in it; sizes are literals
-        // rather than bindings to the row's constant height.
+        // Squares as high as the row, so at y 0 each is centred in it. The row's height and
+        // the squares' sides are the constant 2, written as literals rather than bindings
+        // that read it.
         Impl.StandardRectangle {
             id: leftRect
             height: 2
-            width: height
+            width: 2
             color: root.Tessaro.Theme.textColor
         }
         Impl.StandardRectangle {
             id: middleRect
-            x: (parent.width - width) / 2
+            x: (parent.width - 2) / 2
             height: 2
-            width: height
+            width: 2
             color: root.Tessaro.Theme.textColor
         }
         Impl.StandardRectangle {
             id: rightRect
-            x: parent.width - width
+            x: parent.width - 2
             height: 2
-            width: height
+            width: 2
             color: root.Tessaro.Theme.textColor
         }
     }

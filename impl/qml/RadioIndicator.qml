@@ -20,7 +20,10 @@ Impl.StandardRectangle {
         : control.leftPadding + (control.availableWidth - width) / 2
     y: control.topPadding + (control.availableHeight - height) / 2
 
-    radius: width / 2
+    // Half the width: a circle. The pieces inside are set up first and read the radius before
+    // the box has taken its implicit size; reading that size here settles it first, so the
+    // radius, the dot and the rings are computed once rather than again for the real size.
+    radius: (implicitWidth > 0 ? width : width) / 2
 
     // A change into the highlight fades, the change back does not. Reading `targetValue`
     // judges each change by the highlight it comes with, whatever order the bindings that
@@ -60,10 +63,10 @@ Impl.StandardRectangle {
 
     Impl.StandardRectangle {
         id: mark
-        // An odd diameter gives the centred dot a centre pixel.
-        readonly property real baseSize: root.height * 0.4
         anchors.centerIn: parent
-        implicitHeight: Math.round(baseSize - baseSize % 2 + 1)
+        // An odd diameter gives the centred dot a centre pixel. Written out rather than held
+        // in a member of the dot's own, which would give the dot a type of its own.
+        implicitHeight: Math.round(root.height * 0.4 - root.height * 0.4 % 2 + 1)
         implicitWidth: implicitHeight
         radius: height / 2
         // The indicator's theme, which the dot would inherit: no theme object of its own.

@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -854,6 +855,56 @@ private Q_SLOTS:
         QGuiApplication::setFont(original);
         QCOMPARE(symbol->paints, symbolPaints + 2);
         QCOMPARE(dial->paints, dialPaints + 2);
+    }
+
+    void fontRepaintReachesEveryLiveSymbol()
+    {
+        // Symbols destroyed first, last and in between of their creation order no longer
+        // take part; every symbol still alive, one made afterwards too, is repainted.
+        QQuickWindow window;
+        window.resize(100, 100);
+        struct CountingSymbol : PaintedSymbolItem
+        {
+            int paints = 0;
+            void paint(QPainter *painter) override
+            {
+                ++paints;
+                PaintedSymbolItem::paint(painter);
+            }
+        };
+        std::vector<std::unique_ptr<CountingSymbol>> symbols;
+        const auto add = [&] {
+            auto symbol = std::make_unique<CountingSymbol>();
+            symbol->setParentItem(window.contentItem());
+            symbol->setPosition({qreal(symbols.size() * 12), 0});
+            symbol->setSize({12, 12});
+            symbol->setColor(Qt::red);
+            symbol->setSymbolType(PaintedSymbolItem::Checkmark);
+            symbols.push_back(std::move(symbol));
+        };
+        for (int i = 0; i < 5; ++i)
+            add();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        symbols[0].reset();
+        symbols[4].reset();
+        symbols[2].reset();
+        add();
+        window.grabWindow();
+
+        const QFont original = QGuiApplication::font();
+        QFont font = original;
+        font.setPixelSize(font.pixelSize() > 0 ? font.pixelSize() + 5 : 25);
+        std::vector<int> before;
+        for (const auto &symbol : symbols)
+            before.push_back(symbol ? symbol->paints : 0);
+        QGuiApplication::setFont(font);
+        window.grabWindow();
+        QGuiApplication::setFont(original);
+        for (size_t i = 0; i < symbols.size(); ++i) {
+            if (symbols[i])
+                QCOMPARE(symbols[i]->paints, before[i] + 1);
+        }
     }
 };
 
