@@ -20,10 +20,7 @@ Impl.StandardRectangle {
         : control.leftPadding + (control.availableWidth - width) / 2
     y: control.topPadding + (control.availableHeight - height) / 2
 
-    // Half the width: a circle. The pieces inside are set up first and read the radius before
-    // the box has taken its implicit size; reading that size here settles it first, so the
-    // radius, the dot and the rings are computed once rather than again for the real size.
-    radius: (implicitWidth > 0 ? width : width) / 2
+    radius: width / 2
 
     // A change into the highlight fades, the change back does not. Reading `targetValue`
     // judges each change by the highlight it comes with, whatever order the bindings that
