@@ -38,6 +38,9 @@ T.CheckBox {
         // Before the text: the label is created when the text arrives and takes the
         // alignment then, rather than laying its text out again when it changes.
         alignment: Qt.AlignLeft + Qt.AlignVCenter
+        // As the content's own, but ahead of the text, which makes the label: the label
+        // then lays its text out once, in the control's font.
+        font: control.font
         text: control.Tessaro.MnemonicData.richTextLabel
     }
 }

@@ -115,6 +115,9 @@ T.MenuItem {
         reserveSpaceForIndicator: control.__reserveSpaceForIndicator
         reserveSpaceForIcon: control.__reserveSpaceForIcon
         reserveSpaceForArrow: control.__reserveSpaceForArrow
+        // As the content's own, but ahead of the text, which makes the label: the label
+        // then lays its text out once, in the control's font.
+        font: control.font
         text: control.Tessaro.MnemonicData.richTextLabel
     }
 

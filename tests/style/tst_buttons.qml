@@ -23,6 +23,10 @@ TestCase {
     Component { id: delayButtonComponent; DelayButton {} }
     Component { id: tabButtonComponent; TabButton {} }
     Component { id: swipeDelegateComponent; SwipeDelegate {} }
+    Component { id: checkBoxComponent; CheckBox {} }
+    Component { id: radioButtonComponent; RadioButton {} }
+    Component { id: switchComponent; Switch {} }
+    Component { id: menuItemComponent; MenuItem {} }
     Component { id: plainItem; Item { implicitWidth: 30; implicitHeight: 10 } }
     Component { id: spyComponent; SignalSpy {} }
     Component {
@@ -50,7 +54,8 @@ TestCase {
             Button: buttonComponent, ToolButton: toolButtonComponent,
             RoundButton: roundButtonComponent, AbstractButton: abstractButtonComponent,
             DelayButton: delayButtonComponent, TabButton: tabButtonComponent,
-            SwipeDelegate: swipeDelegateComponent
+            SwipeDelegate: swipeDelegateComponent, CheckBox: checkBoxComponent,
+            RadioButton: radioButtonComponent, Switch: switchComponent, MenuItem: menuItemComponent
         }[type]
     }
 
@@ -225,13 +230,14 @@ TestCase {
         }
     }
 
-    // A button created with a font of its own shows its label in that font from the start,
+    // A button (or check box, radio button, switch, menu item) created with a font of its own shows its label in that font from the start,
     // and follows a later change.
     Component { id: referenceText; Text {} }
     function test_ownFontAtCreation_data() {
         return [
             { tag: "Button" }, { tag: "ToolButton" }, { tag: "RoundButton" },
-            { tag: "DelayButton" }, { tag: "TabButton" },
+            { tag: "DelayButton" }, { tag: "TabButton" }, { tag: "CheckBox" },
+            { tag: "RadioButton" }, { tag: "Switch" }, { tag: "MenuItem" },
         ]
     }
     function test_ownFontAtCreation(data) {
