@@ -50,104 +50,26 @@ bool mayHaveBinding(const QObject *item, const QMetaProperty &property)
     return data && data->hasBindingBit(property.propertyIndex());
 }
 
-// The value in the property's own type where that is an enumeration and the value an int
-// (the alignments): the write then converts nothing, where an int written to an
-// enumeration property is converted through the meta-type system on every write.
-QVariant asPropertyType(const QMetaProperty &property, const QVariant &value)
-{
-    const QMetaType type = property.metaType();
-    if (type == value.metaType() || value.metaType() != QMetaType::fromType<int>() || !property.isEnumType()
-        || type.sizeOf() != qsizetype(sizeof(int))) {
-        return value;
-    }
-    return QVariant(type, value.constData());
-}
-
-// The properties handed to an item while the layout creates it, looked up by name once for
-// both hand-overs (before and after its completion) instead of once per hand-over. Only the
-// item being created is served, and only while its meta-object is the one looked up in.
-class CreationLookup
-{
-public:
-    explicit CreationLookup(const QObject *item)
-        : m_item(item)
-        , m_previous(s_current)
-    {
-        s_current = this;
-    }
-    ~CreationLookup() { s_current = m_previous; }
-    CreationLookup(const CreationLookup &) = delete;
-    CreationLookup &operator=(const CreationLookup &) = delete;
-
-    // The item's property by that name; false where it has none.
-    static bool find(const QObject *item, const char *name, int *index, QMetaProperty *property)
-    {
-        const QMetaObject *metaObject = item->metaObject();
-        CreationLookup *lookup = s_current;
-        if (!lookup || lookup->m_item != item)
-            return findIn(metaObject, name, index, property);
-        for (int i = 0; i < lookup->m_count; ++i) {
-            const Entry &entry = lookup->m_entries[i];
-            if (entry.name == name && entry.metaObject == metaObject) {
-                *index = entry.index;
-                *property = entry.property;
-                return entry.index >= 0;
-            }
-        }
-        const bool found = findIn(metaObject, name, index, property);
-        if (lookup->m_count < Capacity)
-            lookup->m_entries[lookup->m_count++] = {name, metaObject, *index, *property};
-        return found;
-    }
-
-private:
-    static bool findIn(const QMetaObject *metaObject, const char *name, int *index, QMetaProperty *property)
-    {
-        *index = metaObject->indexOfProperty(name);
-        if (*index < 0)
-            return false;
-        *property = metaObject->property(*index);
-        return true;
-    }
-
-    struct Entry
-    {
-        const char *name;
-        const QMetaObject *metaObject;
-        int index;
-        QMetaProperty property;
-    };
-    static constexpr int Capacity = 8;
-
-    static inline CreationLookup *s_current = nullptr;
-    const QObject *const m_item;
-    CreationLookup *const m_previous;
-    Entry m_entries[Capacity];
-    int m_count = 0;
-};
-
 void handTo(QObject *item, const char *name, const QVariant &value, HandMode mode = HandMode::Always)
 {
     if (isTornDown(item))
         return;
-    int index = -1;
-    QMetaProperty property;
-    if (!CreationLookup::find(item, name, &index, &property))
+    const QMetaObject *metaObject = item->metaObject();
+    const int index = metaObject->indexOfProperty(name);
+    if (index < 0)
         return;
+    const QMetaProperty property = metaObject->property(index);
     if (mode == HandMode::IfDifferent) {
         // Asked after completion: only a binding can have replaced the value handed before.
         if (!mayHaveBinding(item, property))
             return;
-        const QVariant typed = asPropertyType(property, value);
         QVariant current = property.read(item);
-        if (current.metaType() != typed.metaType())
-            current.convert(typed.metaType());
-        if (current == typed)
+        if (current.metaType() != value.metaType())
+            current.convert(value.metaType());
+        if (current == value)
             return;
-        property.write(item, typed);
-        return;
     }
-    property.write(item, asPropertyType(property, value));
+    property.write(item, value);
 }
 
 // A value handed to an item still being created replaces the item's own binding
@@ -158,19 +80,20 @@ void handOverBinding(QObject *item, const char *name, const QVariant &value, Han
 {
     if (mode == HandMode::IfDifferent || isTornDown(item))
         return handTo(item, name, value, mode);
-    int index = -1;
-    QMetaProperty metaProperty;
-    if (!CreationLookup::find(item, name, &index, &metaProperty))
+    const QMetaObject *metaObject = item->metaObject();
+    const int index = metaObject->indexOfProperty(name);
+    if (index < 0)
         return;
     // Without the name lookup of a QQmlProperty: a binding of the item's own, if any, goes,
     // then the value is written. A bindable property's binding is taken by QQmlProperty.
+    const QMetaProperty metaProperty = metaObject->property(index);
     if (metaProperty.isBindable()) {
         QQmlProperty(item, QString::fromLatin1(name)).write(value);
         return;
     }
     if (mayHaveBinding(item, metaProperty))
         QQmlPropertyPrivate::removeBinding(item, QQmlPropertyIndex(index));
-    metaProperty.write(item, asPropertyType(metaProperty, value));
+    metaProperty.write(item, value);
 }
 
 // Starts (or leaves running toward the same place) the move of one coordinate.
@@ -286,7 +209,6 @@ QQuickItem *createItem(IconLabelLayout *layout, QQmlComponent *component, const 
     item->setParentItem(layout);
     item->setObjectName(objectName);
     item->implicitWidth();
-    const CreationLookup lookup(item);
     handOver(item, HandMode::Always);
     component->completeCreate();
     // The component's own bindings ran at completion; where one replaced a value

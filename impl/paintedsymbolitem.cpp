@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPen>
-#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -24,63 +23,7 @@ public:
     qreal penWidth = SinglePixelPenWidth;
     PaintedSymbolItem::SymbolType symbolType = PaintedSymbolItem::None;
     QPen pen;
-
-    // The live items, linked through themselves, so that one connection to the application's
-    // font change repaints them all: a connection per item cost more than the item's own
-    // construction. GUI thread only.
-    PaintedSymbolItem *previous = nullptr;
-    PaintedSymbolItem *next = nullptr;
 };
-
-namespace {
-
-PaintedSymbolItem *liveItems = nullptr;
-
-// What the application font gives every item: measured once per font rather than per item.
-// Emptied when the font or the font database changes; the font is compared too, in case it
-// changed without a signal.
-struct FontSizes
-{
-    QFont font;
-    QSizeF implicitSize;
-    qreal ascent = 0;
-    bool valid = false;
-};
-
-FontSizes &fontSizes()
-{
-    static FontSizes sizes;
-    return sizes;
-}
-
-// The application the single connection is made to (a test may make a second one).
-QPointer<QGuiApplication> &watchedApplication()
-{
-    static QPointer<QGuiApplication> application;
-    return application;
-}
-
-} // namespace
-
-void PaintedSymbolItem::watchApplication()
-{
-    QPointer<QGuiApplication> &watched = watchedApplication();
-    if (!qGuiApp || watched == qGuiApp)
-        return;
-    watched = qGuiApp;
-    fontSizes().valid = false;
-    // The signal is deprecated in favour of the ApplicationFontChange event,
-    // which is not delivered to items.
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    connect(qGuiApp, &QGuiApplication::fontChanged, qGuiApp, [] {
-        fontSizes().valid = false;
-        for (PaintedSymbolItem *item = liveItems; item; item = item->d->next)
-            item->update();
-    });
-    QT_WARNING_POP
-    connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [] { fontSizes().valid = false; });
-}
 
 PaintedSymbolItem::PaintedSymbolItem(QQuickItem *parent)
     : QQuickPaintedItem(parent)
@@ -90,38 +33,24 @@ PaintedSymbolItem::PaintedSymbolItem(QQuickItem *parent)
 
     // The implicit size is taken once from the application font: an even
     // height, its width cut down to a multiple of six, two thirds of it used.
-    watchApplication();
-    FontSizes &sizes = fontSizes();
-    const QFont font = QGuiApplication::font();
-    if (!sizes.valid || !(sizes.font == font)) {
-        const QFontMetricsF metrics(font);
-        const qreal h = metrics.height();
-        const qreal a = h + std::fmod(h, 2.0);
-        const qreal b = a - std::fmod(a, 6.0);
-        sizes.font = font;
-        sizes.implicitSize = QSizeF(b - b / 3, h);
-        sizes.ascent = metrics.ascent();
-        sizes.valid = true;
+    const QFontMetricsF metrics(QGuiApplication::font());
+    const qreal h = metrics.height();
+    const qreal a = h + std::fmod(h, 2.0);
+    const qreal b = a - std::fmod(a, 6.0);
+    setImplicitSize(b - b / 3, h);
+    setBaselineOffset(metrics.ascent());
+
+    // The signal is deprecated in favour of the ApplicationFontChange event,
+    // which is not delivered to items.
+    if (qGuiApp) {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        connect(qGuiApp, &QGuiApplication::fontChanged, this, [this] { update(); });
+        QT_WARNING_POP
     }
-    setImplicitSize(sizes.implicitSize.width(), sizes.implicitSize.height());
-    setBaselineOffset(sizes.ascent);
-
-    // Repainted on every change of the application font, as long as it lives.
-    d->next = liveItems;
-    if (liveItems)
-        liveItems->d->previous = this;
-    liveItems = this;
 }
 
-PaintedSymbolItem::~PaintedSymbolItem()
-{
-    if (d->previous)
-        d->previous->d->next = d->next;
-    else if (liveItems == this)
-        liveItems = d->next;
-    if (d->next)
-        d->next->d->previous = d->previous;
-}
+PaintedSymbolItem::~PaintedSymbolItem() = default;
 
 QColor PaintedSymbolItem::color() const
 {

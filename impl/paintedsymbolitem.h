@@ -52,7 +52,6 @@ Q_SIGNALS:
 
 private:
     void setPenWidth(qreal penWidth);
-    static void watchApplication();
 
     std::unique_ptr<PaintedSymbolItemPrivate> d;
 };
