@@ -173,6 +173,17 @@ bool near(QPointF a, QPointF b, qreal tolerance = 1e-3)
     return std::abs(a.x() - b.x()) <= tolerance && std::abs(a.y() - b.y()) <= tolerance;
 }
 
+// A symbol that counts its paints, for the repaint tests.
+struct CountingSymbol : PaintedSymbolItem
+{
+    int paints = 0;
+    void paint(QPainter *painter) override
+    {
+        ++paints;
+        PaintedSymbolItem::paint(painter);
+    }
+};
+
 } // namespace
 
 class TestPaintedItems : public QObject
@@ -792,15 +803,6 @@ private Q_SLOTS:
         QQuickWindow window;
         window.resize(100, 100);
 
-        struct CountingSymbol : PaintedSymbolItem
-        {
-            int paints = 0;
-            void paint(QPainter *painter) override
-            {
-                ++paints;
-                PaintedSymbolItem::paint(painter);
-            }
-        };
         struct CountingDial : SolvaneDial
         {
             int paints = 0;
@@ -863,15 +865,6 @@ private Q_SLOTS:
         // take part; every symbol still alive, one made afterwards too, is repainted.
         QQuickWindow window;
         window.resize(100, 100);
-        struct CountingSymbol : PaintedSymbolItem
-        {
-            int paints = 0;
-            void paint(QPainter *painter) override
-            {
-                ++paints;
-                PaintedSymbolItem::paint(painter);
-            }
-        };
         std::vector<std::unique_ptr<CountingSymbol>> symbols;
         const auto add = [&] {
             auto symbol = std::make_unique<CountingSymbol>();
