@@ -25,8 +25,8 @@ T.TabBar {
     // A spacing that is not a finite number makes the content width infinite or not a
     // number (which never equals itself): each new bar width would announce a new content
     // width while this binding runs (a binding loop). The content then counts for nothing,
-    // and is not read. (x - x is 0 exactly for a finite x; unlike isFinite(), it compiles.)
-    implicitWidth: spacing - spacing !== 0 || contentWidth - contentWidth !== 0 ? implicitBackgroundWidth + leftInset + rightInset
+    // and is not read.
+    implicitWidth: !isFinite(spacing) || !isFinite(contentWidth) ? implicitBackgroundWidth + leftInset + rightInset
                                   : Math.max(implicitBackgroundWidth + leftInset + rightInset,
                                              contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
