@@ -162,7 +162,11 @@ QRectF ShadowedRectangle::pictureArea(const QRectF &rect) const
 void ShadowedRectangle::updatePolish()
 {
     // A size no screen has (not finite, or past any texture) is not drawn: no overflow, no huge picture.
-    if (!(qAbs(width()) <= 16384 && qAbs(height()) <= 16384)) { m_image = {}; m_imageChanged = true; return; }
+    if (!(qAbs(width()) <= 16384 && qAbs(height()) <= 16384)) {
+        m_image = {};
+        m_imageChanged = true;
+        return;
+    }
     const QRectF rect = boundingRect();
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     const QRectF area = pictureArea(rect);
