@@ -19,6 +19,11 @@ T.MenuItem {
     // Highlighted rows take the button colours; at rest the item follows its menu.
     Tessaro.Theme.colorSet: down || highlighted ? Tessaro.Theme.Button : -1
     Tessaro.Theme.inherit: !background || (!background.visible && !highlighted && !down)
+    // Whether the list's highlight lies behind this highlighted or pressed row. Its text,
+    // shortcut and arrow then take the highlight's own text colour: the button colours'
+    // text reads at about 3:1 on it. Only the current row has the highlight behind it.
+    readonly property bool __onListHighlight: (down || highlighted) && ListView.isCurrentItem
+                                              && !!ListView.view && !!ListView.view.highlightItem
 
     icon.width: Tessaro.Units.iconSizes.sizeForLabels
     icon.height: Tessaro.Units.iconSizes.sizeForLabels
@@ -100,6 +105,8 @@ T.MenuItem {
         implicitWidth: Tessaro.Units.iconSizes.sizeForLabels
         implicitHeight: Tessaro.Units.iconSizes.sizeForLabels
         source: control.mirrored ? "arrow-left" : "arrow-right"
+        // Transparent leaves the arrow in the text colour of the item's colour set.
+        color: control.__onListHighlight ? control.Tessaro.Theme.highlightedTextColor : "transparent"
         visible: !!control.subMenu
     }
 
@@ -115,6 +122,8 @@ T.MenuItem {
         reserveSpaceForIndicator: control.__reserveSpaceForIndicator
         reserveSpaceForIcon: control.__reserveSpaceForIcon
         reserveSpaceForArrow: control.__reserveSpaceForArrow
+        color: control.__onListHighlight ? control.Tessaro.Theme.highlightedTextColor
+                                         : control.Tessaro.Theme.textColor
         // As the content's own, but ahead of the text, which makes the label: the label
         // then lays its text out once, in the control's font.
         font: control.font

@@ -42,18 +42,20 @@ T.ToolButton {
     contentItem: Impl.IconLabelContent {
         control: control
         // The arrow's side said outright rather than found from positions that move one
-        // after the other while the button takes its implicit width (which would loop).
-        oppositeSideIndicator: !control.mirrored
+        // after the other while the button takes its implicit width (which would loop):
+        // it stands at the trailing end, opposite to where the text starts.
+        oppositeSideIndicator: true
         // As the content's own, but ahead of the text, which makes the label: the label
         // then lays its text out once, in the button's font.
         font: control.font
         text: control.Tessaro.MnemonicData.richTextLabel
     }
 
-    // The menu arrow, at the right edge of the content area. Placed by coordinates: at
-    // the same physical edge in a mirrored layout, where the label then starts beside it.
+    // The menu arrow, at the trailing edge of the content area: the right edge, the left
+    // one in a mirrored button. Placed by coordinates, which follow the button's own
+    // mirroring also when it is set on the button alone (anchors would follow the loader's).
     indicator: Loader {
-        x: control.width - width - control.rightPadding
+        x: control.mirrored ? control.leftPadding : control.width - width - control.rightPadding
         y: (control.height - height) / 2
         visible: control.__showMenuArrow
         active: visible

@@ -522,6 +522,78 @@ TestCase {
         compare(control.implicitWidth, narrow)
     }
 
+    // The menu arrow stands at the trailing edge of the content area: the left one when the
+    // button is mirrored, whether the mirroring is inherited or set on the button alone. The
+    // content keeps its room on that side, so neither label nor icon runs under the arrow,
+    // at the button's implicit width or wider.
+    Component {
+        id: mirroredToolButton
+        Item {
+            property alias button: button
+            width: 400
+            height: 60
+            LayoutMirroring.childrenInherit: true
+            ToolButton { id: button; text: "Mirrored tools"; __showMenuArrow: true }
+        }
+    }
+    function test_menuArrowMirrored_data() {
+        const rows = []
+        for (const mirroring of ["none", "inherited", "own"]) {
+            for (const icon of ["", "edit-copy"]) {
+                for (const extra of [0, 60]) {
+                    rows.push({ tag: `${mirroring} ${icon || "text"} +${extra}`,
+                                mirroring: mirroring, icon: icon, extra: extra })
+                }
+            }
+        }
+        return rows
+    }
+    function test_menuArrowMirrored(data) {
+        const scene = createTemporaryObject(mirroredToolButton, testCase)
+        const control = scene.button
+        control.icon.name = data.icon
+        if (data.mirroring === "inherited")
+            scene.LayoutMirroring.enabled = true
+        else if (data.mirroring === "own")
+            control.LayoutMirroring.enabled = true
+        compare(control.mirrored, data.mirroring !== "none")
+        control.width = control.implicitWidth + data.extra
+        waitForPolish(control)
+        waitForPolish(control.contentItem)
+        const arrow = control.indicator
+        verify(arrow.item !== null)
+        verify(arrow.width > 0)
+        if (control.mirrored)
+            compare(arrow.x, control.leftPadding)
+        else
+            compare(arrow.x + arrow.width, control.width - control.rightPadding)
+        compare(arrow.y + arrow.height / 2, control.height / 2)
+
+        const content = control.contentItem
+        const rects = [["label", content.labelRect]]
+        if (data.icon)
+            rects.push(["icon", content.iconRect])
+        for (const [what, rect] of rects) {
+            verify(rect.width > 0, what)
+            const left = content.x + rect.x
+            const right = left + rect.width
+            // A spacing at least between the arrow and the nearest of icon and label.
+            if (control.mirrored)
+                verify(left >= arrow.x + arrow.width + control.spacing,
+                       `${what} at ${left}, arrow ends at ${arrow.x + arrow.width}`)
+            else
+                verify(right + control.spacing <= arrow.x, `${what} ends at ${right}, arrow at ${arrow.x}`)
+        }
+        // The room is taken from the width the button asks for, not from the label.
+        let label = null
+        for (let i = 0; i < content.children.length; ++i) {
+            if (content.children[i] instanceof Text)
+                label = content.children[i]
+        }
+        verify(label)
+        verify(!label.truncated)
+    }
+
     function waitForPolish(item) {
         if (typeof isPolishScheduled === "function")
             tryVerify(() => !isPolishScheduled(item))

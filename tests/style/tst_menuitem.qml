@@ -276,16 +276,210 @@ TestCase {
         row.highlighted = true
         compare(row.Tessaro.Theme.colorSet, Tessaro.Theme.Button)
         compare(row.Tessaro.Theme.inherit, false)
-        // In the menu's list the row's own background never shows.
+        // In the menu's list the row's own background never shows. Highlighted from script,
+        // it is not the list's current row: no highlight lies behind it, and its text keeps
+        // the button colours.
         compare(row.background.visible, false)
+        compare(menu.currentIndex, -1)
         compare(row.contentItem.color, row.Tessaro.Theme.textColor)
         row.highlighted = false
         compare(row.Tessaro.Theme.inherit, true)
-        // Outside a list the highlighted item's background shows, and keeps the set.
+        // Outside a list the highlighted item's background shows, and keeps the set, its
+        // text included: no list's highlight lies behind it.
         item.highlighted = true
         tryVerify(() => item.background.visible)
         compare(item.Tessaro.Theme.colorSet, Tessaro.Theme.Button)
         compare(item.Tessaro.Theme.inherit, false)
+        compare(item.contentItem.color, item.Tessaro.Theme.textColor)
+    }
+
+    // A highlighted row lies on the list's highlight, drawn in the Selection colours: its
+    // label, shortcut text and submenu arrow take the Selection set's text colour, readable
+    // there (WCAG contrast 4.5:1 or more) in the light and the dark scheme, wherever the menu
+    // is declared and in a combo box's list. The indicator and the row's own background keep
+    // the button colours; a row the highlight leaves goes back to its menu's text colour.
+    Component {
+        id: highlightScene
+        Item {
+            property alias windowMenu: windowMenu
+            property alias menuBar: menuBar
+            property alias toolButton: toolButton
+            property alias toolMenu: toolMenu
+            property alias comboBox: comboBox
+            anchors.fill: parent
+            MenuBar {
+                id: menuBar
+                width: parent.width
+                Menu {
+                    title: "&File"
+                    Action { text: "Copy"; shortcut: "Ctrl+1" }
+                    Menu { title: "More"; Action { text: "Inner" } }
+                    Action { text: "Checked"; checkable: true; checked: true }
+                }
+            }
+            ToolButton {
+                id: toolButton
+                y: 60
+                text: "Tools"
+                __showMenuArrow: true
+                onClicked: toolMenu.open()
+                Menu {
+                    id: toolMenu
+                    y: toolButton.height
+                    Action { text: "Copy"; shortcut: "Ctrl+2" }
+                    Menu { title: "More"; Action { text: "Inner" } }
+                    Action { text: "Checked"; checkable: true; checked: true }
+                }
+            }
+            Menu {
+                id: windowMenu
+                x: 200
+                y: 60
+                Action { text: "Copy"; shortcut: "Ctrl+3" }
+                Menu { title: "More"; Action { text: "Inner" } }
+                Action { text: "Checked"; checkable: true; checked: true }
+            }
+            ComboBox {
+                id: comboBox
+                x: 400
+                y: 60
+                model: ["One", "Two", "Three"]
+            }
+        }
+    }
+    // The groups of the shipped dark scheme that these rows and their surroundings read.
+    readonly property string darkScheme: [
+        "[Colors:View]", "BackgroundNormal=#1d1f22", "BackgroundAlternate=#25282b", "ForegroundNormal=#e8eaed",
+        "DecorationFocus=#4f8fe6", "",
+        "[Colors:Window]", "BackgroundNormal=#2a2d31", "BackgroundAlternate=#32363a", "ForegroundNormal=#e8eaed",
+        "DecorationFocus=#4f8fe6", "",
+        "[Colors:Button]", "BackgroundNormal=#353a3f", "BackgroundAlternate=#4d4d4d", "ForegroundNormal=#e8eaed",
+        "DecorationFocus=#4f8fe6", "",
+        "[Colors:Selection]", "BackgroundNormal=#3f7ed6", "BackgroundAlternate=#346bb7", "ForegroundNormal=#ffffff",
+        "DecorationFocus=#4f8fe6", "",
+        "[Colors:Header]", "BackgroundNormal=#23262a", "BackgroundAlternate=#2b2e32", "ForegroundNormal=#e8eaed",
+        "DecorationFocus=#4f8fe6", ""
+    ].join("\n")
+    // WCAG 2 relative luminance and contrast ratio.
+    function luminance(c) {
+        const channel = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b)
+    }
+    function contrast(a, b) {
+        const la = luminance(a), lb = luminance(b)
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+    }
+    function test_highlightedRowColors_data() {
+        const rows = []
+        for (const scheme of ["light", "dark"]) {
+            for (const place of ["window", "menu bar", "tool button", "combo box"])
+                rows.push({ tag: `${place}, ${scheme}`, place: place, dark: scheme === "dark",
+                            highlight: scheme === "dark" ? "#346bb7" : "#326cbd" })
+        }
+        return rows
+    }
+    function test_highlightedRowColors(data) {
+        Application.styleHints.showShortcutsInContextMenus = true
+        if (data.dark) {
+            verify(SolvaneTest.writeConfigFile("quarnglobals", darkScheme))
+            SolvaneTest.notifyPaletteChange()
+        }
+        try {
+            const scene = createTemporaryObject(highlightScene, testCase)
+            let menu = null
+            switch (data.place) {
+            case "window":
+                menu = scene.windowMenu
+                menu.open()
+                break
+            case "menu bar":
+                menu = scene.menuBar.menuAt(0)
+                mouseClick(scene.menuBar.itemAt(0))
+                break
+            case "tool button":
+                menu = scene.toolMenu
+                mouseClick(scene.toolButton)
+                break
+            case "combo box":
+                menu = scene.comboBox.popup
+                mouseClick(scene.comboBox)
+                break
+            }
+            tryCompare(menu, "opened", true)
+            const list = menu.contentItem
+            for (let r = 0; r < 3; ++r) {
+                let row = null
+                if (data.place === "combo box") {
+                    // The list opens on the current row, the first.
+                    if (r > 0)
+                        keyClick(Qt.Key_Down)
+                    tryCompare(scene.comboBox, "highlightedIndex", r)
+                    row = list.itemAtIndex(r)
+                } else {
+                    menu.currentIndex = r
+                    row = menu.itemAt(r)
+                }
+                const what = `${row.text}`
+                verify(row.highlighted, what)
+                const highlight = list.highlightItem
+                verify(highlight, what)
+                tryCompare(highlight, "y", row.y)
+                verify(Qt.colorEqual(highlight.color, data.highlight), `${what}: highlight ${highlight.color}`)
+                const selectionText = highlight.Tessaro.Theme.textColor
+                verify(Qt.colorEqual(selectionText, "#ffffff"), `${selectionText}`)
+
+                const label = row.contentItem.color
+                verify(Qt.colorEqual(label, selectionText), `${what}: label ${label}`)
+                verify(contrast(label, highlight.color) >= 4.5,
+                       `${what}: contrast ${contrast(label, highlight.color)}`)
+                const loader = shortcutLoader(row)
+                if (row.action && row.action.shortcut) {
+                    tryVerify(() => loader.item !== null, 1000, what)
+                    verify(Qt.colorEqual(loader.item.color, selectionText), `${what}: shortcut ${loader.item.color}`)
+                }
+                if (row.subMenu) {
+                    verify(row.arrow.visible)
+                    verify(Qt.colorEqual(row.arrow.color, selectionText), `${what}: arrow ${row.arrow.color}`)
+                }
+                // The rest of the row keeps the button colours.
+                compare(row.Tessaro.Theme.colorSet, Tessaro.Theme.Button)
+                compare(row.Tessaro.Theme.inherit, false)
+                compare(row.background.visible, false)
+                if (row.checkable) {
+                    const box = row.indicator.item
+                    compare(box.Tessaro.Theme.colorSet, Tessaro.Theme.Button)
+                    verify(Qt.colorEqual(box.color, row.Tessaro.Theme.alternateBackgroundColor), `${what}: box ${box.color}`)
+                    verify(!Qt.colorEqual(box.Tessaro.Theme.textColor, selectionText), `${what}: mark`)
+                }
+            }
+            // The highlight gone, every row is back in its menu's text colour.
+            if (data.place !== "combo box") {
+                menu.currentIndex = -1
+                for (let r = 0; r < 3; ++r) {
+                    const row = menu.itemAt(r)
+                    verify(!row.highlighted)
+                    verify(Qt.colorEqual(row.contentItem.color, row.Tessaro.Theme.textColor), row.text)
+                    verify(Qt.colorEqual(row.contentItem.color, menu.Tessaro.Theme.textColor), row.text)
+                    verify(Qt.colorEqual(row.arrow.color, "transparent"), row.text)
+                }
+                // A press makes the row current: the highlight comes with it, and so does
+                // the colour.
+                const pressed = menu.itemAt(0)
+                mousePress(pressed)
+                verify(pressed.down)
+                compare(menu.currentIndex, 0)
+                verify(Qt.colorEqual(pressed.contentItem.color, list.highlightItem.Tessaro.Theme.textColor),
+                       `pressed: ${pressed.contentItem.color}`)
+                mouseRelease(pressed)
+            }
+            menu.close()
+            tryCompare(menu, "visible", false)
+        } finally {
+            if (data.dark) {
+                SolvaneTest.removeConfigFile("quarnglobals")
+                SolvaneTest.notifyPaletteChange()
+            }
+        }
     }
 
     // The shortcut stands aside for a text with its own "&x" marker.
