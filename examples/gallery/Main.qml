@@ -17,15 +17,18 @@ ApplicationWindow {
     Tessaro.Theme.colorSet: Tessaro.Theme.Window
     color: Tessaro.Theme.backgroundColor
 
+    // Choosing a page from the list is not a step deeper: the chosen page takes the place of
+    // the one shown at once, above the overview, which stays below it to come back to. What
+    // the page left holds open in place (dialogs, menus, tool tips) closes as it is hidden.
     function showPage(name: string) {
         if (stack.depth > 1)
-            stack.replace(null, typePage, { typeName: name })
+            stack.replace(typePage, { typeName: name }, StackView.Immediate)
         else
-            stack.push(typePage, { typeName: name })
-        pageList.currentIndex = galleryPages.indexOf(name)
+            stack.push(typePage, { typeName: name }, StackView.Immediate)
+        pageList.currentIndex = GalleryPages.names.indexOf(name)
     }
     function showOverview() {
-        stack.pop(null)
+        stack.pop(null, StackView.Immediate)
         pageList.currentIndex = -1
     }
 
@@ -87,7 +90,7 @@ ApplicationWindow {
         ListView {
             anchors.fill: parent
             clip: true
-            model: galleryPages
+            model: GalleryPages.names
             delegate: ItemDelegate {
                 required property string modelData
                 width: ListView.view.width
@@ -108,7 +111,7 @@ ApplicationWindow {
             SplitView.preferredWidth: 200
             clip: true
             currentIndex: -1
-            model: galleryPages
+            model: GalleryPages.names
             delegate: ItemDelegate {
                 required property string modelData
                 required property int index
@@ -185,12 +188,12 @@ ApplicationWindow {
                 spacing: 16
 
                 Label {
-                    visible: galleryPages.length === 0
+                    visible: GalleryPages.names.length === 0
                     text: "The style has no control types yet."
                 }
 
                 Repeater {
-                    model: galleryPages
+                    model: GalleryPages.names
                     delegate: Column {
                         required property string modelData
                         spacing: 6
@@ -212,9 +215,10 @@ ApplicationWindow {
     Component {
         id: typePage
         Pane {
+            id: typePane
             property string typeName
             Loader {
-                source: "pages/" + parent.typeName + "Page.qml"
+                source: "pages/" + typePane.typeName + "Page.qml"
             }
         }
     }

@@ -4,14 +4,13 @@
 //
 // With no display it renders offscreen and writes a screenshot.
 
-#include "filetablemodel.h"
+#include "gallerytypes.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -58,15 +57,10 @@ int main(int argc, char *argv[])
                                                           ? QStringLiteral("solvane-gallery-dark.png")
                                                           : QStringLiteral("solvane-gallery.png"));
 
-    QStringList pages = QDir(QStringLiteral(":/gallery/pages")).entryList({QStringLiteral("*Page.qml")}, QDir::Files, QDir::Name);
-    for (QString &page : pages)
-        page.chop(int(qstrlen("Page.qml")));
-
-    qmlRegisterType<FileTableModel>("Gallery", 1, 0, "FileTableModel");
+    registerGalleryTypes();
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral(SOLVANE_BUILD_QML_DIR));
-    engine.rootContext()->setContextProperty(QStringLiteral("galleryPages"), pages);
     engine.load(QUrl(QStringLiteral("qrc:/gallery/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;

@@ -145,7 +145,7 @@ TestCase {
         compare(scene.Window.window, null)
         scene.shadow.opacity = 0.5
         tryCompare(scene.shadow, "opacity", 0.5, 5000)
-        compare(SolvaneTest.runningAnimations(), 0, "the fade ended")
+        compare(SolvaneTest.runningAnimations(scene), 0, "the fade ended")
     }
 
     // The shadow of a large outline is the same all along each straight edge, and its

@@ -281,6 +281,6 @@ TestCase {
         compare(bg.state, "")
         tryCompare(bg.transitions[0], "running", false, 5000)
         compare(bg.opacity, 0)
-        tryVerify(() => SolvaneTest.runningAnimations() === 0, 5000)
+        tryVerify(() => SolvaneTest.runningAnimations(popup) === 0, 5000)
     }
 }

@@ -14,6 +14,9 @@
 #include <QTemporaryDir>
 #include <QtQuickTest>
 #include <QtTest/QTest>
+#ifdef SOLVANE_TEST_HAVE_GALLERY
+#include "gallerytypes.h"
+#endif
 
 namespace {
 
@@ -31,6 +34,9 @@ public slots:
                                               [](QQmlEngine *, QJSEngine *) { return new TestSupport; });
         qmlRegisterType<TestStringModel>("SolvaneTest", 1, 0, "TestStringModel");
         qmlRegisterType<TestTableModel>("SolvaneTest", 1, 0, "TestTableModel");
+#ifdef SOLVANE_TEST_HAVE_GALLERY
+        registerGalleryTypes();
+#endif
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)

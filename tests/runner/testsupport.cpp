@@ -12,7 +12,11 @@
 #include <QSaveFile>
 #include <QStyleHints>
 #include <QTest>
-#include <QtCore/private/qabstractanimation_p.h>
+#include <QAbstractAnimation>
+#include <QSet>
+#include <QtQuick/private/qquickanimation_p.h>
+#include <QtQuick/private/qquicktransition_p.h>
+#include <QtQuickTemplates2/private/qquickpopup_p.h>
 #include <QtGui/private/qwindow_p.h>
 #include <QAnimationDriver>
 
@@ -152,10 +156,44 @@ int TestSupport::objectCount(QObject *object) const
     return object ? 1 + int(object->findChildren<QObject *>().size()) : 0;
 }
 
-int TestSupport::runningAnimations() const
+int TestSupport::runningAnimations(QObject *root) const
 {
-    QUnifiedTimer *const timer = QUnifiedTimer::instance(false);
-    return timer ? timer->runningAnimationCount() : 0;
+    int running = 0;
+    QSet<QObject *> seen;
+    QList<QObject *> pending;
+    if (root)
+        pending.append(root);
+    while (!pending.isEmpty()) {
+        QObject *const object = pending.takeLast();
+        if (seen.contains(object))
+            continue;
+        seen.insert(object);
+        if (auto *animation = qobject_cast<QAbstractAnimation *>(object)) {
+            // A group's members run as part of it.
+            if (!animation->group() && animation->state() == QAbstractAnimation::Running)
+                ++running;
+        } else if (auto *transition = qobject_cast<QQuickTransition *>(object)) {
+            if (transition->running())
+                ++running;
+        } else if (auto *animation = qobject_cast<QQuickAbstractAnimation *>(object)) {
+            // Members of a group or a transition run as part of it; a behaviour's animation
+            // reports its own running.
+            if (!animation->group() && !qobject_cast<QQuickTransition *>(animation->parent())
+                && animation->isRunning()) {
+                ++running;
+            }
+        }
+        pending.append(object->children());
+        if (auto *item = qobject_cast<QQuickItem *>(object)) {
+            const QList<QQuickItem *> childItems = item->childItems();
+            for (QQuickItem *child : childItems)
+                pending.append(child);
+        }
+        // A pop-up's item and what it holds are not its children.
+        if (auto *popup = qobject_cast<QQuickPopup *>(object))
+            pending.append(popup->popupItem());
+    }
+    return running;
 }
 
 namespace {

@@ -39,9 +39,13 @@ public:
     // `object` and all its QObject descendants: what a document built, attached objects and
     // pieces it set aside included.
     Q_INVOKABLE int objectCount(QObject *object) const;
-    // Animations that keep the application's animation clock ticking, whether they draw or
-    // not (an animator waiting for a window to run in ticks it without drawing anything).
-    Q_INVOKABLE int runningAnimations() const;
+    // Running animations of `root` and everything below it (its QObject children and child
+    // items, pop-ups' content included): standalone animations and animators, behaviours'
+    // animations, transitions and native animations. Each keeps the animation clock ticking
+    // whether it draws or not (an animator waiting for a window ticks it without drawing).
+    // Only what the test names is counted: animations of other objects in the process, such
+    // as a control another test shows, may run meanwhile.
+    Q_INVOKABLE int runningAnimations(QObject *root) const;
 
     // Runs `document` (QML text whose root is a window) as an application does, in an engine
     // of its own: loads it, shows its windows and renders a frame, then destroys the engine as

@@ -216,7 +216,7 @@ TestCase {
         window.hide()
         tryCompare(content, "visible", false, 5000)
         compare(rotationOf(window.indicator).running, false)
-        tryVerify(() => SolvaneTest.runningAnimations() === 0)
+        tryVerify(() => SolvaneTest.runningAnimations(window) === 0)
         verify(SolvaneTest.setFrameworkDurations(50, 100, 200, 400))
         window.show()
         compare(content.visible, false)

@@ -357,6 +357,6 @@ TestCase {
         compare(f.state, "normalHeight")
         compare(f.y, 0)
         compare(f.height, control.background.height)
-        compare(SolvaneTest.runningAnimations(), 0)
+        compare(SolvaneTest.runningAnimations(control), 0)
     }
 }

@@ -157,7 +157,7 @@ TestCase {
         tryCompare(popup, "visible", false)
         data.change(popup)
         compare(idleFrames(), 0, "frames rendered with the pop-up closed")
-        compare(SolvaneTest.runningAnimations(), 0, "animations still running")
+        compare(SolvaneTest.runningAnimations(popup), 0, "animations still running")
     }
 
     // A dialog of a title and buttons alone shrinks when it closes, and its buttons with it.
@@ -170,7 +170,7 @@ TestCase {
             dialog.close()
             tryCompare(dialog, "visible", false)
             compare(idleFrames(), 0, "frames rendered with the dialog closed")
-            compare(SolvaneTest.runningAnimations(), 0, "animations still running")
+            compare(SolvaneTest.runningAnimations(dialog), 0, "animations still running")
         }
     }
 }

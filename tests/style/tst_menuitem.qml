@@ -765,7 +765,7 @@ TestCase {
         if (!data.submenu)
             menu.removeMenu(menu.menuAt(4))
         openMenu(menu)
-        tryVerify(() => SolvaneTest.runningAnimations() === 0, 5000)
+        tryVerify(() => SolvaneTest.runningAnimations(menu) === 0, 5000)
         for (let i = 0; i < 4; ++i) {
             const item = menu.itemAt(i)
             const content = item.contentItem

@@ -141,7 +141,7 @@ TestCase {
         wait(50)
         compare(dots[0].opacity, 1)
         compare(dots[1].opacity, 0.33)
-        verify(SolvaneTest.runningAnimations() > 0)
+        verify(SolvaneTest.runningAnimations(indicator) > 0)
     }
     function test_noFadeOutOfWindow() {
         const indicator = createTemporaryObject(indicatorComponent, null, { count: 3 })
@@ -151,6 +151,6 @@ TestCase {
         indicator.currentIndex = 2
         compare(dots[0].opacity, 0.33)
         compare(dots[2].opacity, 1)
-        compare(SolvaneTest.runningAnimations(), 0)
+        compare(SolvaneTest.runningAnimations(indicator), 0)
     }
 }

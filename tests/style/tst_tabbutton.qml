@@ -521,7 +521,7 @@ TestCase {
         bar.currentIndex = 1
         wait(50)
         compare(l.thick.opacity, 0)
-        verify(SolvaneTest.runningAnimations() > 0)
+        verify(SolvaneTest.runningAnimations(bar) > 0)
     }
     function test_noFadeOutOfWindow() {
         const bar = createTemporaryObject(barComponent, null)
@@ -533,7 +533,7 @@ TestCase {
         bar.currentIndex = 0
         compare(l.thick.opacity, 0)
         // The colour and height fades are number animations, which end without a window.
-        tryVerify(() => SolvaneTest.runningAnimations() === 0)
+        tryVerify(() => SolvaneTest.runningAnimations(bar) === 0)
         // Without a short duration, in a window, the change is immediate as well.
         verify(SolvaneTest.setFrameworkDurations(50, 0, 200, 400))
         const shown = createTemporaryObject(barComponent, testCase)

@@ -196,7 +196,7 @@ TestCase {
         const page = stack.push(stackPage)
         verify(!stack.busy)
         compare(page.x, 0)
-        compare(SolvaneTest.runningAnimations(), 0)
+        compare(SolvaneTest.runningAnimations(stack), 0)
     }
 
     // ---- Swipe view ----

@@ -45,8 +45,10 @@ GridLayout {
             id: openBox
             model: ["Highlighted row", "Second row", "Third row"]
             Component.onCompleted: popup.closePolicy = Popup.NoAutoClose
-            // Opened once the page is in a window.
-            onWindowChanged: if (Window.window) popup.open()
+            // Open while the page is shown in a window.
+            function holdOpen() { popup.visible = visible && Window.window !== null }
+            onWindowChanged: holdOpen()
+            onVisibleChanged: holdOpen()
         }
     }
 }

@@ -13,15 +13,16 @@ GridLayout {
         implicitWidth: 320
         implicitHeight: 190
     }
-    // Open in place, as long as the page lives.
+    // Open in place while the page is shown; closed while it is hidden (another page
+    // chosen), as a pop-up is drawn over whatever the window shows.
     component InPlace: Dialog {
         modal: false
         dim: false
         closePolicy: Popup.NoAutoClose
-        visible: true
+        visible: !!parent && parent.visible
         enter: null
         exit: null
-        onClosed: open()
+        onClosed: if (parent && parent.visible) open()
     }
 
     Label { text: "message" }

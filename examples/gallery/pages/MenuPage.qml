@@ -13,8 +13,8 @@ ColumnLayout {
 
         Menu {
             id: shown
-            // Opened once the page is in a window, and kept open.
-            visible: Window.window !== null
+            // Open while the page is shown in a window.
+            visible: !!parent && parent.visible && Window.window !== null
             closePolicy: Popup.NoAutoClose
 
             Action { text: "&Bold"; checkable: true; checked: true; shortcut: "Ctrl+B" }

@@ -15,8 +15,8 @@ GridLayout {
         id: tipped
         text: "Has a tip"
         ToolTip {
-            // Shown once the page is in a window.
-            visible: tipped.Window.window !== null
+            // Shown while the page is shown in a window.
+            visible: tipped.visible && tipped.Window.window !== null
             delay: 0
             text: "A tool tip above its item"
         }
@@ -29,7 +29,7 @@ GridLayout {
             id: wifi
             text: "Wi-Fi"
             ToolTip {
-                visible: wifi.Window.window !== null
+                visible: wifi.visible && wifi.Window.window !== null
                 delay: 0
                 text: "Turns the wireless network adapter on and off. While it is off, no "
                       + "network is searched for and the battery lasts longer."

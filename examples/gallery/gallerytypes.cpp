@@ -1,0 +1,25 @@
+#include "gallerytypes.h"
+
+#include "filetablemodel.h"
+
+#include <QDir>
+#include <QQmlEngine>
+
+QStringList GalleryPages::names() const
+{
+    static const QStringList pages = [] {
+        QStringList found = QDir(QStringLiteral(":/gallery/pages"))
+                                .entryList({QStringLiteral("*Page.qml")}, QDir::Files, QDir::Name);
+        for (QString &page : found)
+            page.chop(int(qstrlen("Page.qml")));
+        return found;
+    }();
+    return pages;
+}
+
+void registerGalleryTypes()
+{
+    qmlRegisterType<FileTableModel>("Gallery", 1, 0, "FileTableModel");
+    qmlRegisterSingletonType<GalleryPages>("Gallery", 1, 0, "GalleryPages",
+                                           [](QQmlEngine *, QJSEngine *) { return new GalleryPages; });
+}
