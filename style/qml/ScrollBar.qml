@@ -17,14 +17,11 @@ T.ScrollBar {
     minimumSize: horizontal ? height / width : width / height
 
     padding: interactive ? Tessaro.Units.mediumSpacing : Impl.Units.verySmallSpacing
-    // The always-on separator's room, on the left in both orientations. Without the
-    // style's background (an application's own in its place) there is no separator.
-    // The line's width for an always-on bar, from the policy and the line's own thickness
-    // alone, shown or not: in a scroll view the room that this width reserves sizes the view's
-    // content and so the bars' sizes and showing, which would feed back into it.
+    // The separator's room, on the left in both orientations, while the background that holds
+    // it shows (an always-on bar that is shown). Without the style's background (an
+    // application's own in its place) there is no separator.
     leftPadding: horizontalPadding
-                 + (policy === T.ScrollBar.AlwaysOn && background
-                    && background.hasOwnProperty("separator")
+                 + (background && background.visible && background.hasOwnProperty("separator")
                     ? (horizontal ? background.separator.implicitHeight
                                   : background.separator.implicitWidth) : 0)
 

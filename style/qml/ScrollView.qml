@@ -9,32 +9,71 @@ T.ScrollView {
     Tessaro.Theme.colorSet: Tessaro.Theme.View
     Tessaro.Theme.inherit: !background || !background.visible
 
-    // Room beside the content for a bar that is always on, on the side where the bar
-    // stands; any other bar lies over the content. Known from the policy and the bar's
-    // width alone, shown or not: the room sizes the content and the other bar, whose size
-    // decides whether a bar shows, so room that followed a bar's showing would feed back
-    // into itself (with both bars always on, each bar's room decides whether the other
-    // shows). A replaced bar without a background claims nothing.
-    // The policy is asked before the background: a bar that is not always on, the usual
-    // case, then costs no further read.
-    leftPadding: mirrored && T.ScrollBar.vertical && T.ScrollBar.vertical.policy === T.ScrollBar.AlwaysOn
-        && T.ScrollBar.vertical.background
-        ? T.ScrollBar.vertical.width : horizontalPadding
-    rightPadding: !mirrored && T.ScrollBar.vertical && T.ScrollBar.vertical.policy === T.ScrollBar.AlwaysOn
-        && T.ScrollBar.vertical.background
-        ? T.ScrollBar.vertical.width : horizontalPadding
-    bottomPadding: T.ScrollBar.horizontal && T.ScrollBar.horizontal.policy === T.ScrollBar.AlwaysOn
-        && T.ScrollBar.horizontal.background
-        ? T.ScrollBar.horizontal.height : verticalPadding
+    // Room beside the content for a bar while its background shows (an always-on bar whose
+    // content does not fit), on the side where the bar stands; any other bar lies over the
+    // content. The room sizes the content, and so both bars' sizes and showing, which would
+    // feed back into it: with both bars always on, or content whose height follows its
+    // width, each room decides whether a bar shows. So the rooms follow the bars once the
+    // event queue is clear rather than within the change that moved them, and settle on the
+    // next pass. Content that shows a bar only without its room (and hides it with it) would
+    // flip for ever: after many flips in quick succession the rooms stay as they are until
+    // the view is resized. A replaced bar without a background claims nothing.
+    property real __verticalRoom: -1
+    property real __horizontalRoom: -1
+    property int __roomFlips
+
+    leftPadding: mirrored && __verticalRoom >= 0 ? __verticalRoom : horizontalPadding
+    rightPadding: !mirrored && __verticalRoom >= 0 ? __verticalRoom : horizontalPadding
+    bottomPadding: __horizontalRoom >= 0 ? __horizontalRoom : verticalPadding
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              contentHeight + topPadding + bottomPadding)
 
-    // Beside the scrolled content, not inside it: the wheel also scrolls over the bars.
-    data: Tessaro.WheelHandler {
-        target: control.contentItem
+    data: [
+        // Beside the scrolled content, not inside it: the wheel also scrolls over the bars.
+        Tessaro.WheelHandler {
+            target: control.contentItem
+        },
+        // Each room is the bar's own thickness, which its background spans (a background given
+        // back to a bar may keep an older size). Once the rooms have flipped many times in
+        // quick succession, each keeps its value.
+        Binding {
+            target: control
+            property: "__verticalRoom"
+            delayed: true
+            value: control.__roomFlips >= 32 ? control.__verticalRoom
+                 : !!control.T.ScrollBar.vertical && !!control.T.ScrollBar.vertical.background
+                   && control.T.ScrollBar.vertical.background.visible ? control.T.ScrollBar.vertical.width : -1
+        },
+        Binding {
+            target: control
+            property: "__horizontalRoom"
+            delayed: true
+            value: control.__roomFlips >= 32 ? control.__horizontalRoom
+                 : !!control.T.ScrollBar.horizontal && !!control.T.ScrollBar.horizontal.background
+                   && control.T.ScrollBar.horizontal.background.visible ? control.T.ScrollBar.horizontal.height : -1
+        },
+        // Flips that follow each other within this time count as one burst.
+        Timer {
+            id: roomFlipsTimer
+            interval: 250
+            onTriggered: {
+                if (control.__roomFlips < 32)
+                    control.__roomFlips = 0
+            }
+        }
+    ]
+
+    on__VerticalRoomChanged: control.__countRoomFlip()
+    on__HorizontalRoomChanged: control.__countRoomFlip()
+    onWidthChanged: __roomFlips = 0
+    onHeightChanged: __roomFlips = 0
+
+    function __countRoomFlip(): void {
+        ++__roomFlips
+        roomFlipsTimer.restart()
     }
 
     // The two thumbs show and fade together: either bar's activity is the other's. An

@@ -65,11 +65,9 @@ T.ToolTip {
         text: control.text
         font: control.font
         wrapMode: Text.WordWrap
-        // The text comes from the application, often from data: shown as it is, never
-        // read as markup.
-        textFormat: Text.PlainText
 
-        // Lays the text out as the label would at the preferred width, keeping one line.
+        // Lays the text out as the label would at the preferred width, keeping one line;
+        // in the label's format, so that rich text is measured as it is painted.
         Text {
             id: contentWidthSource
 

@@ -141,12 +141,11 @@ TestCase {
         compare(bar.background.visible, data.background)
 
         const separator = separatorOf(bar)
-        // An always-on bar keeps its separator's room also while it hides: its thickness
-        // follows the policy, not whether the content fits.
-        const alwaysOn = data.policy === T.ScrollBar.AlwaysOn
-        const t = alwaysOn ? Math.floor(Math.min(separator.width, separator.height)) : 0
-        compare(t > 0, alwaysOn)
+        // The separator takes room only while its background shows: an always-on bar that
+        // hides (size 1) gives it back.
+        const t = data.background ? Math.floor(Math.min(separator.width, separator.height)) : 0
         if (data.background) {
+            verify(t > 0)
             // Along the whole left or top edge.
             compare(separator.x, 0)
             compare(separator.y, 0)

@@ -41,6 +41,21 @@ TestCase {
         Tessaro.Settings.hasTransientTouchInput = false
     }
 
+    // The room each side should have for the bars as they stand: a bar's thickness while its
+    // background shows, else the view's own padding. The rooms follow the bars once the event
+    // queue is clear, so tests wait for them.
+    function roomsMatch(view) {
+        const vBar = view.T.ScrollBar.vertical, hBar = view.T.ScrollBar.horizontal
+        const v = !!vBar && !!vBar.background && vBar.background.visible
+        const h = !!hBar && !!hBar.background && hBar.background.visible
+        return view.leftPadding === (v && view.mirrored ? vBar.width : view.horizontalPadding)
+            && view.rightPadding === (v && !view.mirrored ? vBar.width : view.horizontalPadding)
+            && view.bottomPadding === (h ? hBar.height : view.verticalPadding)
+    }
+    function settle(view) {
+        tryVerify(() => roomsMatch(view), 5000, "the rooms follow the bars")
+    }
+
     function test_contentSizes_data() {
         return [
             { tag: "smaller", w: 100, h: 150, vBar: false, hBar: false },
@@ -97,6 +112,7 @@ TestCase {
         const bar = view.T.ScrollBar[data.bar]
         bar.policy = T.ScrollBar.AlwaysOn
         verify(bar.background.visible)
+        settle(view)
         if (data.bar === "vertical") {
             verify(vBar.width > 0)
             compare(view.rightPadding, data.mirrored ? view.horizontalPadding : vBar.width)
@@ -116,21 +132,44 @@ TestCase {
             compare(view.rightPadding, view.horizontalPadding)
             compare(vBar.height, view.height - hBar.height)
         }
-        // Once the content fits, the bar hides and its room stays: the room follows the
-        // policy alone, so the content does not reflow as it grows past the view.
         const room = data.bar === "vertical" ? vBar.width : hBar.height
+        const separatorRoom = bar.leftPadding - bar.horizontalPadding
+        verify(separatorRoom > 0)
+        // Once the content fits, the bar hides, its separator takes no room and the view
+        // gives the bar's room back: no empty strip beside the content.
         view.content.implicitWidth = 100
         view.content.implicitHeight = 100
         verify(!bar.visible)
+        compare(bar.leftPadding, bar.horizontalPadding)
+        tryCompare(view, "leftPadding", view.horizontalPadding)
+        tryCompare(view, "rightPadding", view.horizontalPadding)
+        tryCompare(view, "bottomPadding", view.verticalPadding)
+        compare(view.availableWidth, view.width)
+        compare(view.availableHeight, view.height)
+        // Content that grows past the view again takes the room again, and gives it back as
+        // it shrinks.
+        view.content.implicitWidth = 400
+        view.content.implicitHeight = 400
+        verify(bar.visible)
+        settle(view)
         compare(data.bar === "vertical" ? vBar.width : hBar.height, room)
         compare(view.leftPadding, data.bar === "vertical" && data.mirrored ? room : view.horizontalPadding)
         compare(view.rightPadding, data.bar === "vertical" && !data.mirrored ? room : view.horizontalPadding)
         compare(view.bottomPadding, data.bar === "horizontal" ? room : view.verticalPadding)
-        // Another policy gives the room back.
-        bar.policy = T.ScrollBar.AsNeeded
+        view.content.implicitWidth = 100
+        view.content.implicitHeight = 100
+        settle(view)
         compare(view.leftPadding, view.horizontalPadding)
         compare(view.rightPadding, view.horizontalPadding)
         compare(view.bottomPadding, view.verticalPadding)
+        // Another policy gives the room back too.
+        view.content.implicitWidth = 400
+        view.content.implicitHeight = 400
+        settle(view)
+        bar.policy = T.ScrollBar.AsNeeded
+        tryCompare(view, "leftPadding", view.horizontalPadding)
+        tryCompare(view, "rightPadding", view.horizontalPadding)
+        tryCompare(view, "bottomPadding", view.verticalPadding)
     }
 
     // The room in pixels: in a view mirrored on its own, the content's colour ends where
@@ -188,6 +227,7 @@ TestCase {
         const view = row.view
         const vBar = view.T.ScrollBar.vertical
         verify(vBar.visible)
+        settle(view)
         compare(view.rightPadding, vBar.width)
         verify(vBar.width > 0)
     }
@@ -250,7 +290,7 @@ TestCase {
     }
     // bars: "vertical" always on alone, "both" always on over a wide list, "both, narrow":
     // both always on over a list as wide as the view, whose horizontal bar hides and
-    // keeps its room.
+    // gives its room back.
     function test_alwaysOnListSettles_data() {
         const cases = []
         for (const sizing of ["layout", "anchors"]) {
@@ -277,13 +317,15 @@ TestCase {
         compare(view.height, 240)
         verify(vBar.visible)
         compare(hBar.visible, data.wide)
+        settle(view)
         const t = vBar.width
         compare(t, vBar.implicitWidth)
         compare(vBar.x, data.mirrored ? 0 : 300 - t)
         compare(data.mirrored ? view.leftPadding : view.rightPadding, t)
         compare(data.mirrored ? view.rightPadding : view.leftPadding, 0)
-        // The horizontal room follows its policy, shown or not.
-        const b = data.both ? hBar.height : 0
+        // The horizontal room only while that bar shows: a list as wide as the view leaves
+        // the bottom edge to the content.
+        const b = data.wide ? hBar.height : 0
         compare(view.bottomPadding, b)
         compare(vBar.y, 0)
         compare(vBar.height, 240 - b)
@@ -292,13 +334,194 @@ TestCase {
         compare(content.y, 0)
         compare(content.width, 300 - t)
         compare(content.height, 240 - b)
-        if (data.both) {
+        if (data.wide) {
             compare(hBar.height, hBar.implicitHeight)
             verify(b > 0)
             compare(hBar.x, data.mirrored ? t : 0)
             compare(hBar.y, 240 - b)
             compare(hBar.width, 300 - t)
         }
+    }
+
+    // Both bars always on over content of a fixed size, in a column, in a row and anchored,
+    // down to views narrower than a bar: each side keeps its bar's room, the bars show as the
+    // content needs, and nothing warns on the way.
+    Component {
+        id: rectInColumnComponent
+        ColumnLayout {
+            id: holder
+            property alias view: view
+            property real contentW
+            property real contentH
+            ScrollView {
+                id: view
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                ScrollBar.vertical.policy: ScrollBar.AlwaysOn
+                ScrollBar.horizontal.policy: ScrollBar.AlwaysOn
+                Rectangle { implicitWidth: holder.contentW; implicitHeight: holder.contentH; color: "tan" }
+            }
+        }
+    }
+    Component {
+        id: rectInRowComponent
+        RowLayout {
+            id: holder
+            property alias view: view
+            property real contentW
+            property real contentH
+            ScrollView {
+                id: view
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                ScrollBar.vertical.policy: ScrollBar.AlwaysOn
+                ScrollBar.horizontal.policy: ScrollBar.AlwaysOn
+                Rectangle { implicitWidth: holder.contentW; implicitHeight: holder.contentH; color: "tan" }
+            }
+        }
+    }
+    Component {
+        id: rectAnchoredComponent
+        Item {
+            id: holder
+            property alias view: view
+            property real contentW
+            property real contentH
+            ScrollView {
+                id: view
+                anchors.fill: parent
+                ScrollBar.vertical.policy: ScrollBar.AlwaysOn
+                ScrollBar.horizontal.policy: ScrollBar.AlwaysOn
+                Rectangle { implicitWidth: holder.contentW; implicitHeight: holder.contentH; color: "tan" }
+            }
+        }
+    }
+    function test_bothAlwaysOnNarrowSettles_data() {
+        const cases = []
+        const sizings = { column: "rectInColumnComponent", row: "rectInRowComponent", anchors: "rectAnchoredComponent" }
+        for (const sizing in sizings) {
+            for (const side of [200, 30, 1]) {
+                // Content as a share of the side: fits both ways, fits across only, fits down
+                // only, and fits neither.
+                for (const content of [[0.5, 0.5], [0.5, 4], [4, 0.5], [4, 4]]) {
+                    cases.push({ tag: `${sizing}, ${side} px, content ${content[0]} x ${content[1]}`,
+                                 component: sizings[sizing], side: side,
+                                 contentW: content[0] * side, contentH: content[1] * side })
+                }
+            }
+        }
+        return cases
+    }
+    function test_bothAlwaysOnNarrowSettles(data) {
+        const component = data.component === "rectInColumnComponent" ? rectInColumnComponent
+                        : data.component === "rectInRowComponent" ? rectInRowComponent : rectAnchoredComponent
+        const holder = createTemporaryObject(component, testCase,
+                                             { width: data.side, height: data.side,
+                                               contentW: data.contentW, contentH: data.contentH })
+        verify(holder)
+        const view = holder.view
+        const vBar = view.T.ScrollBar.vertical, hBar = view.T.ScrollBar.horizontal
+        tryCompare(view, "width", data.side)
+        tryCompare(view, "height", data.side)
+        settle(view)
+        // Each bar shows exactly while its content does not fit beside the other's room, and
+        // only a shown bar takes room.
+        const check = () => {
+            compare(vBar.visible, data.contentH > view.availableHeight || view.availableHeight === 0)
+            compare(hBar.visible, data.contentW > view.availableWidth || view.availableWidth === 0)
+            compare(view.rightPadding, vBar.visible ? vBar.width : 0)
+            compare(view.bottomPadding, hBar.visible ? hBar.height : 0)
+            compare(view.availableWidth, Math.max(0, data.side - view.rightPadding))
+            compare(view.availableHeight, Math.max(0, data.side - view.bottomPadding))
+            compare(vBar.x, data.side - vBar.width)
+            compare(hBar.y, data.side - hBar.height)
+        }
+        check()
+        // Content that fits across keeps the bottom edge also beside the vertical bar's room.
+        if (data.side === 200 && data.contentW < data.side && data.contentH > data.side)
+            verify(!hBar.visible)
+        // Growing and shrinking the content shows and hides the bars with their rooms.
+        holder.contentW = 10 * data.side
+        holder.contentH = 10 * data.side
+        settle(view)
+        verify(vBar.visible)
+        verify(hBar.visible)
+        compare(view.rightPadding, vBar.width)
+        compare(view.bottomPadding, hBar.height)
+        holder.contentW = data.contentW
+        holder.contentH = data.contentH
+        settle(view)
+        check()
+    }
+
+    // Content just narrower than the view but taller: the vertical bar's room makes it too
+    // wide, so both bars show, each with its room; and the same the other way round. Both
+    // cases settle without a warning.
+    function test_bothAlwaysOnOneBarBringsTheOther_data() {
+        return [
+            { tag: "vertical brings horizontal", contentW: 195, contentH: 800 },
+            { tag: "horizontal brings vertical", contentW: 800, contentH: 195 },
+        ]
+    }
+    function test_bothAlwaysOnOneBarBringsTheOther(data) {
+        const holder = createTemporaryObject(rectAnchoredComponent, testCase,
+                                             { width: 200, height: 200, contentW: 100, contentH: 100 })
+        const view = holder.view
+        const vBar = view.T.ScrollBar.vertical, hBar = view.T.ScrollBar.horizontal
+        settle(view)
+        compare(view.rightPadding, 0)
+        compare(view.bottomPadding, 0)
+        holder.contentW = data.contentW
+        holder.contentH = data.contentH
+        settle(view)
+        verify(vBar.visible)
+        verify(hBar.visible)
+        compare(view.rightPadding, vBar.width)
+        compare(view.bottomPadding, hBar.height)
+        holder.contentW = 100
+        holder.contentH = 100
+        settle(view)
+        verify(!vBar.visible)
+        verify(!hBar.visible)
+        compare(view.rightPadding, 0)
+        compare(view.bottomPadding, 0)
+    }
+
+    // Content whose height follows its width the other way round (narrower is shorter) shows
+    // the bar without its room and hides it with it: the rooms stop flipping after a short
+    // burst instead of flipping for ever, and take up again once the view is resized.
+    Component {
+        id: shrinkingContentComponent
+        ScrollView {
+            id: view
+            property int paddingChanges
+            width: 300
+            height: 240
+            ScrollBar.vertical.policy: ScrollBar.AlwaysOn
+            onRightPaddingChanged: ++paddingChanges
+            Rectangle {
+                implicitWidth: view.availableWidth
+                implicitHeight: Math.round(view.availableWidth * 0.81)
+                color: "tan"
+            }
+        }
+    }
+    function test_flippingContentStops() {
+        const view = createTemporaryObject(shrinkingContentComponent, testCase)
+        tryVerify(() => view.paddingChanges > 0)
+        // Many event loop passes: the rooms have stopped by now.
+        for (let i = 0; i < 20; ++i)
+            wait(0)
+        const changes = view.paddingChanges
+        verify(changes < 80, `${changes} changes`)
+        for (let i = 0; i < 20; ++i)
+            wait(0)
+        compare(view.paddingChanges, changes)
+        // A new size starts afresh, with content that now settles.
+        view.height = 1000
+        settle(view)
+        compare(view.rightPadding, 0)
+        verify(!view.T.ScrollBar.vertical.visible)
     }
 
     function test_padding() {
@@ -407,14 +630,14 @@ TestCase {
     function test_barRemoved() {
         const view = createTemporaryObject(viewComponent, testCase)
         view.T.ScrollBar.vertical.policy = T.ScrollBar.AlwaysOn
-        verify(view.rightPadding > 0)
+        tryVerify(() => view.rightPadding > 0)
         view.T.ScrollBar.vertical = null
-        compare(view.rightPadding, view.horizontalPadding)
+        tryCompare(view, "rightPadding", view.horizontalPadding)
         const hBar = view.T.ScrollBar.horizontal
         hBar.active = true
         hBar.active = false
         view.T.ScrollBar.horizontal = null
-        compare(view.bottomPadding, view.verticalPadding)
+        tryCompare(view, "bottomPadding", view.verticalPadding)
     }
 
     // An always-on bar claims room only while it has a background, on its own side; the room
@@ -437,11 +660,14 @@ TestCase {
         const background = bar.background
         bar.background = null
         bar.policy = T.ScrollBar.AlwaysOn
+        settle(view)
         compare(room(), plain)
         bar.background = background
+        settle(view)
         compare(room(), data.vertical ? bar.width : bar.height)
         verify(room() > 0)
         bar.policy = T.ScrollBar.AsNeeded
+        settle(view)
         compare(room(), plain)
     }
 

@@ -242,21 +242,78 @@ TestCase {
         compare(tip.background.implicitHeight, Impl.Units.mediumControlHeight)
     }
 
-    // Text from the application is shown as text: markup stays visible, nothing is loaded.
-    function test_markupShownAsText() {
-        const text = "<b>bold</b> &amp; <i>it</i>"
-        const tip = createTemporaryObject(tipComponent, testCase, { text: text })
-        compare(tip.contentWidth, Math.ceil(firstLineWidth(tip, text, tip.__preferredWidth)) + 1)
+    // The label keeps the automatic format, as a plain label does: markup is painted as
+    // markup, plain text (also text with a lone "<") as it is. The measuring text follows the
+    // label's format, so the width rule measures what is painted.
+    Component {
+        id: autoReference
+        Text {
+            visible: false
+            wrapMode: Text.WordWrap
+            maximumLineCount: 1
+        }
+    }
+    function test_textFormat_data() {
+        return [
+            { tag: "bold markup", text: "<b>Bold</b> tip", shown: "Bold tip", rich: true },
+            { tag: "entity and italics", text: "<i>Fish</i> &amp; chips", shown: "Fish & chips", rich: true },
+            { tag: "plain", text: "Open a document", shown: "Open a document", rich: false },
+            { tag: "plain with a comparison", text: "Needs a < b", shown: "Needs a < b", rich: false },
+        ]
+    }
+    function test_textFormat(data) {
+        const tip = createTemporaryObject(tipComponent, testCase, { text: data.text })
+        const label = tip.contentItem
+        verify(label instanceof Label)
+        compare(label.textFormat, Text.AutoText)
+        const measure = label.children[0]
+        compare(measure.visible, false)
+        compare(measure.textFormat, label.textFormat)
+        compare(measure.text, data.text)
+        // One line within the preferred width: the measured first line is the label's whole
+        // unwrapped width, and the tip's width rule follows it.
+        verify(label.implicitWidth < tip.__preferredWidth)
+        compare(label.implicitWidth, measure.contentWidth)
+        compare(tip.contentWidth, Math.ceil(measure.contentWidth) + 1)
+        const reference = createTemporaryObject(autoReference, testCase,
+                                                { text: data.text, font: tip.font, width: tip.__preferredWidth })
+        compare(measure.contentWidth, reference.contentWidth)
+
         const target = createTemporaryObject(targetComponent, testCase)
         tip.parent = target
         tip.open()
         tryCompare(tip, "opened", true)
-        const label = tip.contentItem
-        compare(label.text, text)
+        compare(label.text, data.text)
+        compare(label.width, tip.contentWidth)
+        if (data.rich) {
+            // The tags take no room: far narrower than the text with its tags as characters.
+            const literal = firstLineWidth(tip, data.text, 1000)
+            verify(label.contentWidth < literal - firstLineWidth(tip, "<b>", 1000),
+                   `${label.contentWidth} vs ${literal}`)
+        } else {
+            compare(label.contentWidth, firstLineWidth(tip, data.shown, 1000))
+        }
         compare(label.lineCount, 1)
-        verify(label.contentWidth > firstLineWidth(tip, "bold & it", 1000) * 2)
         tip.close()
         tryCompare(tip, "visible", false)
+    }
+
+    // Bold markup paints bold: the tip with "<b>" is wider than the same words plain, and its
+    // text width is that of the words in a bold font.
+    Component {
+        id: boldReference
+        Text {
+            visible: false
+            textFormat: Text.PlainText
+        }
+    }
+    function test_boldMarkupPaintsBold() {
+        const tip = createTemporaryObject(tipComponent, testCase, { text: "<b>Boldly</b>" })
+        const plain = createTemporaryObject(tipComponent, testCase, { text: "Boldly" })
+        const bold = createTemporaryObject(boldReference, testCase, { text: "Boldly", font: tip.font })
+        bold.font.bold = true
+        verify(bold.contentWidth > plain.contentItem.implicitWidth)
+        compare(tip.contentItem.implicitWidth, bold.contentWidth)
     }
 
     // An application's own content item: the tool tip is sized to it, the text inside.
