@@ -15,7 +15,38 @@ Loader {
         && target.activeFocus
         && (!isSelectionEnd || target.selectionStart !== target.selectionEnd)
         && Qt.platform.os !== "android"
+        && endInView()
     active: visible
+
+    // Whether the end this handle marks (the bottom of the cursor's or the anchor's line) lies
+    // in the visible part of the target and of every ancestor that clips it: a handle beside
+    // a scrolled field or under a scrolled view would cover other content. Views scroll by
+    // moving their content, so the walk adds up x and y; as it reads them, the binding that
+    // calls it runs again whenever any of them moves or resizes.
+    function endInView(): bool {
+        const t = target
+        const cursor = t.cursorRectangle
+        let x = cursor.x
+        let y = cursor.y + cursor.height
+        if (!isSelectionEnd && t.selectionStart !== t.selectionEnd) {
+            // The anchor, shifted as the cursor rectangle is against positionToRectangle()
+            // (a text input leaves its paddings out of the latter).
+            const anchor = t.positionToRectangle(t.cursorPosition === t.selectionStart ? t.selectionEnd : t.selectionStart)
+            const here = t.positionToRectangle(t.cursorPosition)
+            x += anchor.x - here.x
+            y += anchor.y - here.y
+        }
+        if (!(x >= 0 && x <= t.width && y >= 0 && y <= t.height))
+            return false
+        for (let item = t; item.parent; item = item.parent) {
+            x += item.x
+            y += item.y
+            const view = item.parent
+            if (view.clip && !(x >= 0 && x <= view.width && y >= 0 && y <= view.height))
+                return false
+        }
+        return true
+    }
 
     sourceComponent: Component {
         Tessaro.ShadowedRectangle {

@@ -61,7 +61,10 @@ T.TextField {
         text: control.placeholderText
         font: control.font
         color: control.placeholderTextColor
-        horizontalAlignment: control.horizontalAlignment
+        // Where the text starts (the control's own alignment, already mirrored with it, or its
+        // text's direction); the placeholder is never mirrored again, nor its margins swapped.
+        LayoutMirroring.enabled: false
+        horizontalAlignment: control.effectiveHorizontalAlignment
         verticalAlignment: control.verticalAlignment
         // Gone once there is text, also text being composed; a centred one gives way to the
         // cursor, which would sit over it.

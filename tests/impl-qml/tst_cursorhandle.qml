@@ -73,6 +73,82 @@ TestCase {
         }
     }
 
+    // Text controls in views: a clipping flickable, and a flickable that does not clip inside
+    // an item that does.
+    Component {
+        id: viewsComponent
+        Item {
+            property alias flick: flick
+            property alias input: input
+            property alias edit: edit
+            property alias outer: outer
+            property alias open: open
+            property alias openInput: openInput
+            property alias inputStart: inputStart
+            property alias inputEnd: inputEnd
+            property alias editStart: editStart
+            property alias editEnd: editEnd
+            property alias openStart: openStart
+            property alias openEnd: openEnd
+            Flickable {
+                id: flick
+                x: 10
+                y: 10
+                width: 220
+                height: 150
+                clip: true
+                contentWidth: 400
+                contentHeight: 400
+                TextInput {
+                    id: input
+                    y: 20
+                    width: 200
+                    height: 30
+                    font.pixelSize: 17
+                    selectByMouse: true
+                    text: "Hello, world. Hello, again."
+                }
+                TextEdit {
+                    id: edit
+                    y: 50
+                    width: 200
+                    font.pixelSize: 17
+                    selectByMouse: true
+                    text: "First line\nSecond line\nThird line\nFourth line"
+                }
+                Impl.CursorHandle { id: inputStart; target: input }
+                Impl.CursorHandle { id: inputEnd; target: input; isSelectionEnd: true }
+                Impl.CursorHandle { id: editStart; target: edit }
+                Impl.CursorHandle { id: editEnd; target: edit; isSelectionEnd: true }
+            }
+            Item {
+                id: outer
+                x: 250
+                y: 10
+                width: 220
+                height: 200
+                clip: true
+                Flickable {
+                    id: open
+                    width: 220
+                    height: 100
+                    contentHeight: 400
+                    TextInput {
+                        id: openInput
+                        y: 20
+                        width: 200
+                        height: 30
+                        font.pixelSize: 17
+                        selectByMouse: true
+                        text: "Hello, world."
+                    }
+                    Impl.CursorHandle { id: openStart; target: openInput }
+                    Impl.CursorHandle { id: openEnd; target: openInput; isSelectionEnd: true }
+                }
+            }
+        }
+    }
+
     property bool tabletWas: false
     function init() {
         tabletWas = Tessaro.Settings.tabletMode
@@ -275,5 +351,125 @@ TestCase {
         dragHandle(handle, target, y)
         compare(input.selectionStart, input.selectionEnd)
         verify(Math.abs(input.cursorPosition - 12) <= 1, "cursor at " + input.cursorPosition)
+    }
+
+    // A handle shows only while the end it marks lies in its control and in every view that
+    // clips it; it holds no item while hidden, and comes back as soon as its end does.
+    function expectHandles(start, end, startShown, endShown, why) {
+        compare(start.visible, startShown, "start handle " + why)
+        compare(end.visible, endShown, "end handle " + why)
+        compare(start.item !== null, startShown, "start handle's item " + why)
+        compare(end.item !== null, endShown, "end handle's item " + why)
+    }
+
+    function test_endScrolledOutOfInput() {
+        Tessaro.Settings.tabletMode = true
+        const holder = createTemporaryObject(inputComponent, testCase)
+        const input = holder.input
+        input.width = 90
+        input.forceActiveFocus()
+        // The cursor at the end scrolls the start of the text out at the left.
+        input.selectAll()
+        verify(input.positionToRectangle(0).x < 0)
+        expectHandles(holder.startHandle, holder.endHandle, false, true, "after select-all")
+        // The cursor at the start scrolls back: now the anchor, at the end, is out at the right.
+        input.select(input.length, 0)
+        verify(input.positionToRectangle(input.length).x > input.width)
+        expectHandles(holder.startHandle, holder.endHandle, false, true, "reversed")
+        compare(input.selectionStart, 0)
+        compare(input.selectionEnd, input.length)
+        // Both ends in view again.
+        input.select(0, 3)
+        expectHandles(holder.startHandle, holder.endHandle, true, true, "short selection")
+        // Wide enough for all of it.
+        input.width = 400
+        input.selectAll()
+        expectHandles(holder.startHandle, holder.endHandle, true, true, "in a wide input")
+    }
+
+    function test_scrolledOutOfView_data() {
+        return [
+            { tag: "input: scrolled up out of the view", control: "input", contentY: 60, start: false, end: false },
+            { tag: "input: scrolled down out of the view", control: "input", contentY: -150, start: false, end: false },
+            { tag: "input: scrolled sideways out of the view", control: "input", contentX: 250, start: false, end: false },
+            { tag: "input: start scrolled out sideways", control: "input", contentX: "between", start: false, end: true },
+            { tag: "input: half scrolled up, the line's bottom in view", control: "input", contentY: 25, start: true, end: true },
+            { tag: "edit: first line out, third in", control: "edit", contentY: 80, start: false, end: true },
+            { tag: "edit: third line out, first in", control: "edit", contentY: -45, start: true, end: false },
+        ]
+    }
+    function test_scrolledOutOfView(data) {
+        Tessaro.Settings.tabletMode = true
+        const views = createTemporaryObject(viewsComponent, testCase)
+        const control = views[data.control]
+        const start = views[data.control + "Start"]
+        const end = views[data.control + "End"]
+        control.forceActiveFocus()
+        // From the first line into the third, or within the input's one line.
+        if (data.control === "edit")
+            control.select(2, control.text.indexOf("Third") + 2)
+        else
+            control.select(2, 9)
+        expectHandles(start, end, true, true, "before scrolling")
+        // "between": the view's left edge between the two ends.
+        views.flick.contentX = data.contentX === "between"
+            ? (control.positionToRectangle(2).x + control.positionToRectangle(9).x) / 2
+            : data.contentX || 0
+        views.flick.contentY = data.contentY || 0
+        expectHandles(start, end, data.start, data.end, "scrolled")
+        // Back where it was: both show again.
+        views.flick.contentX = 0
+        views.flick.contentY = 0
+        expectHandles(start, end, true, true, "scrolled back")
+        // A view moved or resized also counts.
+        views.flick.height = 20
+        expectHandles(start, end, false, false, "in a shrunk view")
+        views.flick.height = 150
+        expectHandles(start, end, true, true, "in the view restored")
+    }
+
+    // A view that does not clip hides nothing; the clipping item around it does.
+    function test_onlyClippingViewsHide() {
+        Tessaro.Settings.tabletMode = true
+        const views = createTemporaryObject(viewsComponent, testCase)
+        views.openInput.forceActiveFocus()
+        views.openInput.select(2, 9)
+        expectHandles(views.openStart, views.openEnd, true, true, "before scrolling")
+        // Out of the flickable's own area, still inside the clipping item.
+        views.open.contentY = -120
+        expectHandles(views.openStart, views.openEnd, true, true, "below an unclipped view")
+        // Out of the clipping item.
+        views.open.contentY = -200
+        expectHandles(views.openStart, views.openEnd, false, false, "below the clipping item")
+        views.outer.clip = false
+        expectHandles(views.openStart, views.openEnd, true, true, "with clipping switched off")
+        views.outer.clip = true
+        views.open.contentY = 0
+        expectHandles(views.openStart, views.openEnd, true, true, "scrolled back")
+    }
+
+    // A control whose size is not a number shows no handle and stays quiet.
+    function test_hostileSizes_data() {
+        return [
+            // Refused: the input keeps its size.
+            { tag: "NaN", size: NaN, shown: true },
+            { tag: "zero", size: 0, shown: false },
+            { tag: "negative", size: -50, shown: false },
+            { tag: "infinite", size: Infinity, shown: true },
+        ]
+    }
+    function test_hostileSizes(data) {
+        Tessaro.Settings.tabletMode = true
+        const holder = createTemporaryObject(inputComponent, testCase)
+        const input = holder.input
+        input.forceActiveFocus()
+        input.select(2, 9)
+        input.width = data.size
+        input.height = data.size
+        compare(holder.startHandle.visible, data.shown)
+        compare(holder.endHandle.visible, data.shown)
+        input.width = 400
+        input.height = 30
+        expectHandles(holder.startHandle, holder.endHandle, true, true, "restored")
     }
 }

@@ -31,6 +31,32 @@ TestCase {
             Button { id: other; text: "Elsewhere" }
         }
     }
+    // A field with more text than it shows, and a field in a clipping view with content below.
+    Component {
+        id: scrolledScene
+        Item {
+            property alias longField: longField
+            property alias view: view
+            property alias viewField: viewField
+            TextField {
+                id: longField
+                x: 200
+                y: 10
+                width: 150
+                text: "A line of text far longer than this field can show at once"
+            }
+            Flickable {
+                id: view
+                x: 20
+                y: 100
+                width: 300
+                height: 120
+                clip: true
+                contentHeight: 600
+                TextField { id: viewField; y: 30; width: 250; text: "hello world again" }
+            }
+        }
+    }
     Component {
         id: barOnly
         Solvane.MobileTextActionsToolBar {}
@@ -390,5 +416,36 @@ TestCase {
         tryCompare(bar.item, "opened", true)
         compare(visibleButtons(bar), "")
         bar.item.close()
+    }
+
+    // A handle never lies over content beside its field or outside the view that clips it.
+    function test_handlesStayInView() {
+        Tessaro.Settings.tabletMode = true
+        const scene = createTemporaryObject(scrolledScene, testCase)
+        const field = scene.longField
+        mouseClick(field)
+        field.selectAll()
+        const handles = handlesOf(field)
+        const start = handles.find(h => !h.isSelectionEnd)
+        const end = handles.find(h => h.isSelectionEnd)
+        // The start of the text is scrolled out at the left: only the end handle shows, and
+        // it lies below the field.
+        compare(start.visible, false)
+        compare(start.item, null)
+        compare(end.visible, true)
+        const p = end.item.mapToItem(field, end.item.width / 2, 0)
+        verify(p.x >= 0 && p.x <= field.width, `end handle at ${p.x}`)
+
+        // Scrolled out of the view and back.
+        const inView = scene.viewField
+        mouseClick(inView)
+        inView.select(6, 11)
+        compare(shownHandles(inView), 2)
+        scene.view.contentY = 80
+        compare(shownHandles(inView), 0)
+        scene.view.contentY = -200
+        compare(shownHandles(inView), 0)
+        scene.view.contentY = 0
+        compare(shownHandles(inView), 2)
     }
 }

@@ -399,7 +399,7 @@ TestCase {
         verify(placeholderOf(control).visible)
     }
 
-    // Right to left: text and placeholder start at the right; the paddings keep their sides.
+    // Right to left: the text starts at the right; the paddings keep their sides.
     function test_rightToLeft_data() {
         return [
             { tag: "TextField", type: "TextField" },
@@ -410,8 +410,6 @@ TestCase {
         const control = make(data.type, { width: 300, placeholderText: "Name" })
         control.LayoutMirroring.enabled = true
         control.LayoutMirroring.childrenInherit = true
-        const placeholder = placeholderOf(control)
-        compare(placeholder.effectiveHorizontalAlignment, Qt.AlignRight)
         // A field's alignment is set and mirrors; an area's follows its text's direction.
         control.text = data.type === "TextField" ? "abc" : "\u05e9\u05dc\u05d5\u05dd"
         compare(control.effectiveHorizontalAlignment, Qt.AlignRight)
@@ -420,5 +418,65 @@ TestCase {
         verify(control.cursorRectangle.x > control.width / 2, `cursor at ${control.cursorRectangle.x}`)
         compare(control.leftPadding, Impl.Units.mediumHorizontalPadding)
         compare(control.rightPadding, Impl.Units.mediumHorizontalPadding)
+    }
+
+    // The placeholder starts where typed text starts, so the hint and the caret are on one
+    // side: mirrored with the children or the control alone, with the application's own
+    // alignment, with right-to-left text before, and with paddings that differ.
+    function test_placeholderSide_data() {
+        const cases = []
+        for (const type of ["TextField", "TextArea"]) {
+            for (const mirror of ["none", "inherited", "control alone"]) {
+                cases.push({ tag: `${type}, mirrored: ${mirror}`, type: type, mirror: mirror })
+                cases.push({ tag: `${type}, mirrored: ${mirror}, right-aligned`, type: type, mirror: mirror,
+                             align: Qt.AlignRight })
+            }
+            cases.push({ tag: `${type}, Hebrew placeholder`, type: type, mirror: "none",
+                         placeholder: "\u05e9\u05dd \u05de\u05e9\u05ea\u05de\u05e9" })
+            cases.push({ tag: `${type}, emptied of Hebrew text`, type: type, mirror: "none",
+                         before: "\u05e9\u05dc\u05d5\u05dd" })
+            cases.push({ tag: `${type}, emptied of Hebrew text, mirrored`, type: type, mirror: "inherited",
+                         before: "\u05e9\u05dc\u05d5\u05dd" })
+        }
+        return cases
+    }
+    function test_placeholderSide(data) {
+        const control = make(data.type, { width: 300, placeholderText: data.placeholder || "Hint",
+                                          leftPadding: 11, rightPadding: 23 })
+        if (data.mirror !== "none") {
+            control.LayoutMirroring.enabled = true
+            control.LayoutMirroring.childrenInherit = data.mirror === "inherited"
+        }
+        if (data.align !== undefined)
+            control.horizontalAlignment = data.align
+        if (data.before) {
+            control.text = data.before
+            control.text = ""
+        }
+        const placeholder = placeholderOf(control)
+        verify(placeholder.visible)
+        // Laid out in the padded area, the paddings on their own sides.
+        compare(placeholder.x, control.leftPadding)
+        compare(placeholder.width, control.width - control.leftPadding - control.rightPadding)
+        const right = placeholder.effectiveHorizontalAlignment === Qt.AlignRight
+        verify(right || placeholder.effectiveHorizontalAlignment === Qt.AlignLeft)
+        // Where the placeholder's text starts: its left or its right end.
+        const hint = right ? placeholder.x + placeholder.width : placeholder.x
+
+        mouseClick(control)
+        verify(control.activeFocus)
+        verify(placeholder.visible)
+        keyClick(Qt.Key_A)
+        verify(!placeholder.visible)
+        // The typed letter starts on the same side and at the same place: the caret after it
+        // at the hint's right end, or one letter's advance right of its left end.
+        const advance = control.positionToRectangle(1).x - control.positionToRectangle(0).x
+        verify(advance > 1)
+        fuzzyCompare(control.cursorRectangle.x, right ? hint : hint + advance, 1.5)
+        // Deleted again: the hint comes back on that side, the caret with it.
+        keyClick(Qt.Key_Backspace)
+        verify(placeholder.visible)
+        compare(placeholder.effectiveHorizontalAlignment, right ? Qt.AlignRight : Qt.AlignLeft)
+        fuzzyCompare(control.cursorRectangle.x, hint, 1.5)
     }
 }
