@@ -144,8 +144,10 @@ TestCase {
         verify(scene)
         compare(scene.Window.window, null)
         scene.shadow.opacity = 0.5
-        tryCompare(scene.shadow, "opacity", 0.5, 5000)
-        compare(SolvaneTest.runningAnimations(scene), 0, "the fade ended")
+        // An eased fade can round to its end value a frame before it stops: wait for the
+        // animation itself, then check where it left the shadow.
+        tryVerify(() => SolvaneTest.runningAnimations(scene) === 0, 5000, "the fade ended")
+        compare(scene.shadow.opacity, 0.5)
     }
 
     // The shadow of a large outline is the same all along each straight edge, and its
