@@ -71,7 +71,6 @@ struct ThemeMembers
     const QMetaObject *metaObject = nullptr;
     ThemeProperty colorSet;
     ThemeProperty backgroundColor;
-    ThemeProperty alternateBackgroundColor;
     ThemeProperty textColor;
     ThemeProperty focusColor;
     int buttonSet = -1;
@@ -87,7 +86,6 @@ const ThemeMembers &membersOf(const QObject *theme)
         members.metaObject = meta;
         members.colorSet.resolve<int>(meta, "colorSet");
         members.backgroundColor.resolve<QColor>(meta, "backgroundColor");
-        members.alternateBackgroundColor.resolve<QColor>(meta, "alternateBackgroundColor");
         members.textColor.resolve<QColor>(meta, "textColor");
         members.focusColor.resolve<QColor>(meta, "focusColor");
         // The enumeration by its name: the property itself may be declared as a plain int.
@@ -139,9 +137,20 @@ private:
 
 QObject *ThemeHelper::callerScope() const
 {
-    const QQmlEngine *engine = qmlEngine(this);
+    QQmlEngine *engine = qmlEngine(this);
     if (!engine)
         return nullptr;
+    // A binding being evaluated is the one that captures what it reads: its expression
+    // names the item it belongs to, also when the call comes through a function of another
+    // object (`root.sep()`), whose frame would name that object. A signal handler captures
+    // nothing, so a handler's call, even one made while a binding runs, goes by its frames.
+    if (const QQmlPropertyCapture *capture = QQmlEnginePrivate::get(engine)->propertyCapture) {
+        if (const QQmlJavaScriptExpression *expression = capture->expression) {
+            QObject *scope = expression->scopeObject();
+            if (scope && scope != this)
+                return scope;
+        }
+    }
     for (const QV4::CppStackFrame *frame = engine->handle()->currentStackFrame; frame;
          frame = frame->parentFrame()) {
         QObject *scope = scopeObjectOf(frame);
@@ -219,47 +228,4 @@ QColor ThemeHelper::separatorColorHelper(const QColor &bg, const QColor &fg, qre
                                  const_cast<double *>(&ratio)};
     QMetaObject::metacall(m_colorUtils, QMetaObject::InvokeMetaMethod, m_linearInterpolation.methodIndex(), interpolationArgs);
     return result;
-}
-
-QObject *ThemeAccess::attachedTheme(QObject *object, bool create)
-{
-    const QQmlAttachedPropertiesFunc attach = object ? themeAttachedFunction(object) : nullptr;
-    return attach ? qmlAttachedPropertiesObject(object, attach, create) : nullptr;
-}
-
-namespace {
-
-QColor readColor(QObject *theme, const ThemeProperty &member)
-{
-    if (member.index < 0)
-        return {};
-    if (!member.direct)
-        return member.property.read(theme).value<QColor>();
-    QColor value;
-    int status = -1;
-    void *argv[] = {&value, nullptr, &status};
-    QMetaObject::metacall(theme, QMetaObject::ReadProperty, member.index, argv);
-    return value;
-}
-
-} // namespace
-
-QColor ThemeAccess::backgroundColor(QObject *theme)
-{
-    return readColor(theme, membersOf(theme).backgroundColor);
-}
-
-QColor ThemeAccess::alternateBackgroundColor(QObject *theme)
-{
-    return readColor(theme, membersOf(theme).alternateBackgroundColor);
-}
-
-QColor ThemeAccess::focusColor(QObject *theme)
-{
-    return readColor(theme, membersOf(theme).focusColor);
-}
-
-QMetaMethod ThemeAccess::colorsChangedSignal(QObject *theme)
-{
-    return membersOf(theme).backgroundColor.property.notifySignal();
 }

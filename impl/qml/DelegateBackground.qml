@@ -3,10 +3,9 @@ import QtQuick.Templates as T
 import org.quarn.tessaro as Tessaro
 import org.quarn.solvane.impl as Impl
 
-// Colours are read from the control's theme: the background is the control's own child and
-// would inherit the same colour set, in the same window and enabled state, while a theme
-// object of its own (and one for the inner rectangle) costs more than the read. The control's
-// theme is the one whose alternate-background flag decides the row colour anyway.
+// Colours are read from the background's own theme, which follows the control's unless a
+// colour set is given to the background itself; the inner rectangle reads the same one. Only
+// the alternate-background flag is the control's.
 Impl.StandardRectangle {
     id: root
 
@@ -20,10 +19,10 @@ Impl.StandardRectangle {
             && control.TableView.view.alternatingRows && typeof row === "number" && row % 2 !== 0)
         || (control.Tessaro.Theme.useAlternateBackgroundColor && typeof index === "number"
             && index % 2 !== 0)
-    readonly property color hoverColor: Qt.alpha(control.Tessaro.Theme.hoverColor, 0.3)
-    readonly property color highlightColor: control.Tessaro.Theme.highlightColor
+    readonly property color hoverColor: Qt.alpha(Tessaro.Theme.hoverColor, 0.3)
+    readonly property color highlightColor: Tessaro.Theme.highlightColor
     readonly property color normalColor: useAlternatingColors
-        ? control.Tessaro.Theme.alternateBackgroundColor : control.Tessaro.Theme.backgroundColor
+        ? Tessaro.Theme.alternateBackgroundColor : Tessaro.Theme.backgroundColor
     // Focus given by code counts as visible focus. The focus reason is asked for only while
     // the control has focus.
     readonly property bool reallyFocus: control.visualFocus
@@ -49,7 +48,7 @@ Impl.StandardRectangle {
             : root.control.hovered || root.reallyFocus ? root.hoverColor
             : root.normalColor
         border.color: root.highlight ? root.highlightColor
-            : root.control.hovered || root.reallyFocus ? root.control.Tessaro.Theme.hoverColor
+            : root.control.hovered || root.reallyFocus ? root.Tessaro.Theme.hoverColor
             : "transparent"
     }
 }

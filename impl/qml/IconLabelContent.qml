@@ -66,9 +66,9 @@ Impl.IconLabelLayout {
     // once, in this font, rather than again when the font follows.
     font: control.font
     text: control.text
-    // The control's theme: the content item would only repeat it (same colour set, group
-    // and window), and one theme object fewer is made for every button and row.
-    color: (!!control ? control : root).Tessaro.Theme.textColor
+    // The content item's own theme, which follows the control's unless a colour set is given
+    // to the content item itself.
+    color: Tessaro.Theme.textColor
 
     leftPadding: {
         var result = horizontalPadding
@@ -111,9 +111,10 @@ Impl.IconLabelLayout {
             property bool __settled: false
 
             visible: text.length > 0
-            // The label's theme would only repeat the control's: read that one instead of
-            // attaching another to every label.
-            linkColor: (!!root.control ? root.control : root).Tessaro.Theme.linkColor
+            // The content item's theme, which the label's own would only repeat (the label is
+            // the content item's child, with its window and enabled state): one theme object
+            // fewer for every button and row.
+            linkColor: root.Tessaro.Theme.linkColor
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight

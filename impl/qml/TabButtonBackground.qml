@@ -41,13 +41,10 @@ Impl.StandardRectangle {
             var c = root.control
             return c.T.TabBar.index !== 0 && c.checked
         }
-        // The button set's separator colour, also the thick highlight line's hover colour.
-        // Read from that line's theme: the line is in the button set too and is shown
-        // whenever a separator line can be, with the same parent, so its colours are
-        // this line's.
-        color: Impl.Theme.separatorColorHelper(thickHighlightLine.Tessaro.Theme.backgroundColor,
-                                               thickHighlightLine.Tessaro.Theme.textColor,
-                                               Impl.Theme.buttonSeparatorRatio)
+        // The button set's separator colour, computed by the thick highlight line: that line
+        // is in the button set too, with the same parent, so its separator is this line's
+        // and no theme object is made for the separator lines.
+        color: thickHighlightLine.separatorColor
     }
 
     property Rectangle rightSeparatorLine: Impl.StandardRectangle {
@@ -73,6 +70,8 @@ Impl.StandardRectangle {
     // focus.
     Impl.StandardRectangle {
         id: thickHighlightLine
+        // Also the colour of both separator lines.
+        readonly property color separatorColor: Impl.Theme.separatorColor()
         // Across the whole tab button, insets included.
         x: -root.control.leftInset
         width: {
@@ -101,7 +100,7 @@ Impl.StandardRectangle {
             var c = root.control
             return c.visualFocus ? Tessaro.Theme.alternateBackgroundColor
                  : c.checked || c.down ? Tessaro.Theme.focusColor
-                 : leftLine.color
+                 : separatorColor
         }
         Behavior on color {
             ColorAnimation {

@@ -45,9 +45,9 @@ T.ItemDelegate {
     contentItem: Impl.IconLabelContent {
         control: control
         alignment: Qt.AlignLeft + Qt.AlignVCenter
-        // Read on the delegate, whose colours the content item would only repeat.
-        color: control.highlighted || control.down ? control.Tessaro.Theme.highlightedTextColor
-                                                   : control.Tessaro.Theme.textColor
+        // The content item's own theme, as for the plain content colour.
+        color: control.highlighted || control.down ? Tessaro.Theme.highlightedTextColor
+                                                   : Tessaro.Theme.textColor
         icon.color: color
     }
 

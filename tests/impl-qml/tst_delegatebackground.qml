@@ -65,6 +65,30 @@ TestCase {
         }
     }
 
+    // A background that declares its own colour set.
+    Component {
+        id: selectionBackgroundComponent
+        T.ItemDelegate {
+            id: delegate
+            width: 200
+            height: 40
+            hoverEnabled: true
+            Tessaro.Theme.colorSet: Tessaro.Theme.View
+            Tessaro.Theme.inherit: false
+            background: Impl.DelegateBackground {
+                control: delegate
+                Tessaro.Theme.colorSet: Tessaro.Theme.Selection
+                Tessaro.Theme.inherit: false
+            }
+        }
+    }
+    Component {
+        id: setProbe
+        Item {
+            Tessaro.Theme.inherit: false
+        }
+    }
+
     function innerOf(bg) { return bg.children[0] }
 
     function tryColor(getter, expected, what) {
@@ -226,5 +250,75 @@ TestCase {
         compare(bg.Tessaro.Theme.colorSet, Tessaro.Theme.View)
         delegate.highlighted = true
         verify(Qt.colorEqual(innerOf(bg).color, bg.Tessaro.Theme.highlightColor))
+    }
+
+    // The colours come from the background's own theme: a colour set given to the background
+    // (declared on it, or written from script) wins over the control's.
+    function test_ownColourSet_data() {
+        return [
+            { tag: "inherits the control's", component: delegateComponent, script: false, set: Tessaro.Theme.View },
+            { tag: "declared on the background", component: selectionBackgroundComponent, script: false, set: Tessaro.Theme.Selection },
+            { tag: "set from script", component: delegateComponent, script: true, set: Tessaro.Theme.Selection },
+        ]
+    }
+
+    function test_ownColourSet(data) {
+        const delegate = createTemporaryObject(data.component, testCase)
+        delegate.Tessaro.Theme.inherit = false
+        delegate.Tessaro.Theme.colorSet = Tessaro.Theme.View
+        const bg = delegate.background
+        if (data.script) {
+            bg.Tessaro.Theme.inherit = false
+            bg.Tessaro.Theme.colorSet = Tessaro.Theme.Selection
+        }
+        const theme = createTemporaryObject(setProbe, testCase).Tessaro.Theme
+        theme.colorSet = data.set
+        const other = createTemporaryObject(setProbe, testCase).Tessaro.Theme
+        other.colorSet = data.set === Tessaro.Theme.View ? Tessaro.Theme.Selection : Tessaro.Theme.View
+        // (The highlight colour is the same in every set.)
+        for (const role of ["backgroundColor", "hoverColor"])
+            verify(!Qt.colorEqual(theme[role], other[role]), "the View and Selection sets differ in " + role)
+        const inner = innerOf(bg)
+
+        verify(Qt.colorEqual(bg.color, theme.backgroundColor), "row colour " + bg.color)
+        verify(Qt.colorEqual(inner.color, theme.backgroundColor), "fill " + inner.color)
+        mouseMove(delegate, 20, 20)
+        tryCompare(delegate, "hovered", true)
+        verify(Qt.colorEqual(inner.color, Qt.alpha(theme.hoverColor, 0.3)), "hovered fill " + inner.color)
+        verify(Qt.colorEqual(inner.border.color, theme.hoverColor), "hovered border " + inner.border.color)
+        delegate.highlighted = true
+        verify(Qt.colorEqual(inner.color, theme.highlightColor), "highlighted fill " + inner.color)
+        verify(Qt.colorEqual(inner.border.color, theme.highlightColor), "highlighted border " + inner.border.color)
+    }
+
+    // Whether rows alternate is the control's theme's choice, also where the background has a
+    // colour set of its own; the alternate colour is the background's.
+    function test_alternatingByControlFlag_data() {
+        return [
+            { tag: "control on, background off", control: true, background: false, odd: true },
+            { tag: "control off, background on", control: false, background: true, odd: false },
+        ]
+    }
+
+    function test_alternatingByControlFlag(data) {
+        const view = createTemporaryObject(listComponent, testCase, { alternate: data.control })
+        waitForItemPolished(view)
+        const theme = createTemporaryObject(setProbe, testCase).Tessaro.Theme
+        theme.colorSet = Tessaro.Theme.Selection
+        const control = createTemporaryObject(setProbe, testCase).Tessaro.Theme
+        verify(!Qt.colorEqual(theme.alternateBackgroundColor, theme.backgroundColor),
+               "the Selection set has an alternate colour of its own")
+        verify(!Qt.colorEqual(theme.alternateBackgroundColor, control.alternateBackgroundColor),
+               "the Selection set's alternate colour is not the control's")
+        for (let i = 0; i < 4; ++i) {
+            const bg = view.itemAtIndex(i).background
+            bg.Tessaro.Theme.inherit = false
+            bg.Tessaro.Theme.colorSet = Tessaro.Theme.Selection
+            bg.Tessaro.Theme.useAlternateBackgroundColor = data.background
+            const alternate = data.odd && i % 2 !== 0
+            compare(bg.useAlternatingColors, alternate, "row " + i)
+            verify(Qt.colorEqual(bg.color, alternate ? theme.alternateBackgroundColor : theme.backgroundColor),
+                   "row " + i + ": " + bg.color)
+        }
     }
 }

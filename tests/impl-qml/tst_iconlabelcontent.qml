@@ -253,6 +253,88 @@ TestCase {
         compare(content.color, content.Tessaro.Theme.textColor)
     }
 
+    // The content's colours come from its own theme: a colour set given to the content item
+    // (declared on a derived piece, or written from script) wins over the control's.
+    Component {
+        id: viewSetComponent
+        T.Button {
+            id: control
+            x: 10
+            y: 10
+            width: 200
+            height: 30
+            text: "<a href=\"x\">Link</a>"
+            Tessaro.Theme.colorSet: Tessaro.Theme.View
+            Tessaro.Theme.inherit: false
+            contentItem: Impl.IconLabelContent {
+                control: control
+            }
+        }
+    }
+    Component {
+        id: selectionContentComponent
+        T.Button {
+            id: control
+            x: 10
+            y: 10
+            width: 200
+            height: 30
+            text: "<a href=\"x\">Link</a>"
+            Tessaro.Theme.colorSet: Tessaro.Theme.View
+            Tessaro.Theme.inherit: false
+            contentItem: Impl.InlineIconLabelContent {
+                control: control
+                Tessaro.Theme.colorSet: Tessaro.Theme.Selection
+                Tessaro.Theme.inherit: false
+            }
+        }
+    }
+    Component {
+        id: setProbe
+        Item {
+            Tessaro.Theme.inherit: false
+        }
+    }
+
+    function test_ownColourSet_data() {
+        return [
+            { tag: "inherits the control's", component: viewSetComponent, script: false, set: Tessaro.Theme.View },
+            { tag: "set on a derived piece", component: selectionContentComponent, script: false, set: Tessaro.Theme.Selection },
+            { tag: "set from script", component: viewSetComponent, script: true, set: Tessaro.Theme.Selection },
+        ]
+    }
+
+    function test_ownColourSet(data) {
+        const control = createTemporaryObject(data.component, testCase)
+        const content = control.contentItem
+        if (data.script) {
+            content.Tessaro.Theme.inherit = false
+            content.Tessaro.Theme.colorSet = Tessaro.Theme.Selection
+        }
+        const expected = createTemporaryObject(setProbe, testCase, { })
+        expected.Tessaro.Theme.colorSet = data.set
+        const other = createTemporaryObject(setProbe, testCase, { })
+        other.Tessaro.Theme.colorSet = data.set === Tessaro.Theme.View ? Tessaro.Theme.Selection : Tessaro.Theme.View
+        verify(!Qt.colorEqual(expected.Tessaro.Theme.textColor, other.Tessaro.Theme.textColor),
+               "the View and Selection sets have different text colours")
+        verify(!Qt.colorEqual(expected.Tessaro.Theme.linkColor, other.Tessaro.Theme.linkColor),
+               "the View and Selection sets have different link colours")
+        compare(control.Tessaro.Theme.colorSet, Tessaro.Theme.View)
+
+        verify(Qt.colorEqual(content.color, expected.Tessaro.Theme.textColor),
+               "text " + content.color + ", expected " + expected.Tessaro.Theme.textColor)
+        const label = labelOf(content)
+        verify(label)
+        verify(Qt.colorEqual(label.color, expected.Tessaro.Theme.textColor), "label " + label.color)
+        verify(Qt.colorEqual(label.linkColor, expected.Tessaro.Theme.linkColor),
+               "link " + label.linkColor + ", expected " + expected.Tessaro.Theme.linkColor)
+
+        // Back to the control's set: the colours follow at once.
+        content.Tessaro.Theme.inherit = true
+        verify(Qt.colorEqual(content.color, control.Tessaro.Theme.textColor), "inheriting again")
+        verify(Qt.colorEqual(label.linkColor, control.Tessaro.Theme.linkColor), "link inheriting again")
+    }
+
     Component {
         id: parentDefaultComponent
         T.Button {

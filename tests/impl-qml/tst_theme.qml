@@ -67,6 +67,108 @@ TestCase {
         }
     }
 
+    // A colour worked out by a function of another object answers for the item whose binding
+    // calls that function; a call outside any binding answers for the scope that makes it.
+    Component {
+        id: helperComponent
+        Item {
+            id: root
+            Tessaro.Theme.colorSet: Tessaro.Theme.View
+            Tessaro.Theme.inherit: false
+            property alias button: button
+            property alias handler: handler
+            property alias nested: nested
+
+            function sep(): color {
+                return Impl.Theme.separatorColor()
+            }
+            function buttonSep(): color {
+                return Impl.Theme.buttonSeparatorColor()
+            }
+            // Two levels of helper functions.
+            function sepThroughAnother(): color {
+                return root.sep()
+            }
+
+            Item {
+                id: button
+                Tessaro.Theme.colorSet: Tessaro.Theme.Button
+                Tessaro.Theme.inherit: false
+                readonly property color separator: root.sep()
+                readonly property color twoLevels: root.sepThroughAnother()
+                readonly property color buttonSeparator: root.buttonSep()
+                Item {
+                    id: nested
+                    readonly property color separator: root.sep()
+                }
+            }
+
+            // Records what a handler's calls answer; a binding that sets `trigger` runs the
+            // handler while that binding is being evaluated.
+            Item {
+                id: handler
+                Tessaro.Theme.colorSet: Tessaro.Theme.Selection
+                Tessaro.Theme.inherit: false
+                property int trigger: 0
+                property color direct
+                property color throughRoot
+                onTriggerChanged: {
+                    direct = Impl.Theme.separatorColor()
+                    throughRoot = root.sep()
+                }
+            }
+            Item {
+                Tessaro.Theme.colorSet: Tessaro.Theme.Button
+                Tessaro.Theme.inherit: false
+                function fire(): bool {
+                    handler.trigger = 2
+                    return true
+                }
+                // Set from the test: fires the handler from inside this binding.
+                property bool armed: false
+                property bool result: armed && fire()
+                objectName: "firing"
+            }
+        }
+    }
+
+    function test_throughHelperFunction() {
+        const scene = createTemporaryObject(helperComponent, testCase)
+        verify(scene)
+        verify(!Qt.colorEqual(expectedSeparator(scene, 0.2), expectedSeparator(scene.button, 0.3)),
+               "the View and Button separators differ")
+        sameColor(scene.button.separator, expectedSeparator(scene.button, 0.3), "binding through root.sep()")
+        sameColor(scene.button.twoLevels, expectedSeparator(scene.button, 0.3), "through two functions")
+        sameColor(scene.button.buttonSeparator, expectedSeparator(scene.button, 0.3), "buttonSeparatorColor")
+        sameColor(scene.nested.separator, expectedSeparator(scene.button, 0.3), "inherited Button set")
+        // The binding follows the calling item's colour set, not the function's object's.
+        scene.button.Tessaro.Theme.colorSet = Tessaro.Theme.Selection
+        sameColor(scene.button.separator, scene.button.Tessaro.Theme.focusColor, "after switching to Selection")
+        sameColor(scene.nested.separator, scene.button.Tessaro.Theme.focusColor, "nested, after switching")
+
+        // Outside any binding: the calling scope.
+        sameColor(scene.sep(), expectedSeparator(scene, 0.2), "called from the test")
+        scene.handler.trigger = 1
+        sameColor(scene.handler.direct, scene.handler.Tessaro.Theme.focusColor, "handler, direct call")
+        sameColor(scene.handler.throughRoot, expectedSeparator(scene, 0.2), "handler, through root.sep()")
+
+        // A handler that runs while another item's binding is evaluated still answers for
+        // its own scope.
+        scene.handler.direct = "transparent"
+        scene.handler.throughRoot = "transparent"
+        let firing = null
+        for (let i = 0; i < scene.children.length; ++i) {
+            if (scene.children[i].objectName === "firing")
+                firing = scene.children[i]
+        }
+        verify(firing)
+        firing.armed = true
+        verify(firing.result)
+        compare(scene.handler.trigger, 2)
+        sameColor(scene.handler.direct, scene.handler.Tessaro.Theme.focusColor, "handler inside a binding, direct call")
+        sameColor(scene.handler.throughRoot, expectedSeparator(scene, 0.2), "handler inside a binding, through root.sep()")
+    }
+
     // A dark colour scheme: dark backgrounds, light text, in the sets the probes use.
     readonly property string darkScheme: ["View", "Window", "Button", "Selection"].map(set =>
         "[Colors:" + set + "]\n"

@@ -173,16 +173,35 @@ TestCase {
     }
 
     // Text and icon turn to the highlighted text colour while highlighted or pressed.
+    // With `ownSet`, the content item is given the Selection set of its own: its colours are
+    // that set's, not the delegate's. (The highlighted text colour is the same in every set.)
     function test_contentColor_data() {
         return [
             { tag: "rest", state: "rest", role: "textColor" },
             { tag: "highlighted", state: "highlighted", role: "highlightedTextColor" },
             { tag: "pressed", state: "pressed", role: "highlightedTextColor" },
             { tag: "hovered", state: "hovered", role: "textColor" },
+            { tag: "rest, content's own set", state: "rest", role: "textColor", ownSet: true },
+            { tag: "hovered, content's own set", state: "hovered", role: "textColor", ownSet: true },
         ]
+    }
+    Component {
+        id: setProbe
+        Item { Tessaro.Theme.inherit: false }
     }
     function test_contentColor(data) {
         const control = createTemporaryObject(delegateComponent, testCase, { "icon.name": "document-open" })
+        control.Tessaro.Theme.inherit = false
+        control.Tessaro.Theme.colorSet = Tessaro.Theme.View
+        if (data.ownSet) {
+            control.contentItem.Tessaro.Theme.inherit = false
+            control.contentItem.Tessaro.Theme.colorSet = Tessaro.Theme.Selection
+            const selection = createTemporaryObject(setProbe, testCase).Tessaro.Theme
+            selection.colorSet = Tessaro.Theme.Selection
+            verify(!Qt.colorEqual(selection[data.role], control.Tessaro.Theme[data.role]),
+                   "the Selection and View sets differ in " + data.role)
+            compare(control.contentItem.Tessaro.Theme.colorSet, Tessaro.Theme.Selection)
+        }
         if (data.state === "highlighted")
             control.highlighted = true
         else if (data.state === "pressed")
@@ -192,7 +211,9 @@ TestCase {
             tryCompare(control, "hovered", true)
         }
         const content = control.contentItem
-        const expected = content.Tessaro.Theme[data.role]
+        const theme = createTemporaryObject(setProbe, testCase).Tessaro.Theme
+        theme.colorSet = data.ownSet ? Tessaro.Theme.Selection : Tessaro.Theme.View
+        const expected = theme[data.role]
         verify(Qt.colorEqual(content.color, expected), `${content.color} != ${expected}`)
         verify(Qt.colorEqual(content.icon.color, expected))
         if (data.state === "pressed")
