@@ -122,8 +122,8 @@ T.MenuItem {
         reserveSpaceForIndicator: control.__reserveSpaceForIndicator
         reserveSpaceForIcon: control.__reserveSpaceForIcon
         reserveSpaceForArrow: control.__reserveSpaceForArrow
-        color: control.__onListHighlight ? control.Tessaro.Theme.highlightedTextColor
-                                         : control.Tessaro.Theme.textColor
+        // The content's own theme, which follows the item's colour set unless given one.
+        color: control.__onListHighlight ? Tessaro.Theme.highlightedTextColor : Tessaro.Theme.textColor
         // As the content's own, but ahead of the text, which makes the label: the label
         // then lays its text out once, in the control's font.
         font: control.font
