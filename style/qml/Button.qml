@@ -9,7 +9,7 @@ T.Button {
     flat: false
     hoverEnabled: Impl.Units.useHoverEffects
 
-    Tessaro.Theme.colorSet: Tessaro.Theme.Button
+    Tessaro.Theme.colorSet: 2 // Button, as a number: see CONTRIBUTING
     Tessaro.Theme.inherit: false
 
     padding: Tessaro.Units.largeSpacing

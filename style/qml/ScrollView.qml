@@ -6,7 +6,7 @@ T.ScrollView {
     id: control
 
     // A scroll view with a surface of its own is a view; a bare one blends with its parent.
-    Tessaro.Theme.colorSet: Tessaro.Theme.View
+    Tessaro.Theme.colorSet: 0 // View, as a number: see CONTRIBUTING
     Tessaro.Theme.inherit: !background || !background.visible
 
     // Room beside the content for a bar while its background shows (an always-on bar whose

@@ -13,7 +13,7 @@ T.TextArea {
         && (focusReason === Qt.TabFocusReason || focusReason === Qt.BacktabFocusReason
             || focusReason === Qt.ShortcutFocusReason)
 
-    Tessaro.Theme.colorSet: Tessaro.Theme.View
+    Tessaro.Theme.colorSet: 0 // View, as a number: see CONTRIBUTING
     Tessaro.Theme.inherit: !background
 
     padding: Tessaro.Units.mediumSpacing

@@ -13,7 +13,7 @@ T.TextField {
         && (focusReason === Qt.TabFocusReason || focusReason === Qt.BacktabFocusReason
             || focusReason === Qt.ShortcutFocusReason)
 
-    Tessaro.Theme.colorSet: Tessaro.Theme.View
+    Tessaro.Theme.colorSet: 0 // View, as a number: see CONTRIBUTING
     // Without a surface of its own (inside a combo or spin box) it takes its host's colours.
     Tessaro.Theme.inherit: !background || !background.visible
 

@@ -11,7 +11,7 @@ T.ToolButton {
     flat: true
     hoverEnabled: Impl.Units.useHoverEffects
 
-    Tessaro.Theme.colorSet: Tessaro.Theme.Button
+    Tessaro.Theme.colorSet: 2 // Button, as a number: see CONTRIBUTING
     // At rest a flat tool button blends with its surroundings.
     Tessaro.Theme.inherit: flat && !down && !checked
 
