@@ -31,7 +31,7 @@ Impl.StandardRectangle {
         width: 1
         Behavior on height {
             NumberAnimation {
-                duration: Tessaro.Units.longDuration
+                duration: Impl.Units.duration(Tessaro.Units.longDuration)
                 easing.type: Easing.InOutQuad
             }
         }
@@ -93,7 +93,7 @@ Impl.StandardRectangle {
         Behavior on opacity {
             enabled: Tessaro.Units.shortDuration > 0 && !!root.control.Window.window
             OpacityAnimator {
-                duration: Tessaro.Units.shortDuration
+                duration: Impl.Units.duration(Tessaro.Units.shortDuration)
                 easing.type: Easing.OutCubic
             }
         }
@@ -105,7 +105,7 @@ Impl.StandardRectangle {
         }
         Behavior on color {
             ColorAnimation {
-                duration: Tessaro.Units.longDuration
+                duration: Impl.Units.duration(Tessaro.Units.longDuration)
                 easing.type: Easing.InOutQuad
             }
         }
@@ -125,7 +125,7 @@ Impl.StandardRectangle {
         Behavior on opacity {
             enabled: Tessaro.Units.shortDuration > 0 && !!root.control.Window.window
             OpacityAnimator {
-                duration: Tessaro.Units.shortDuration
+                duration: Impl.Units.duration(Tessaro.Units.shortDuration)
                 easing.type: Easing.OutCubic
             }
         }
