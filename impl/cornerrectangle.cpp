@@ -102,6 +102,13 @@ void CornerRectangle::updateAntialiasing()
 
 QSGNode *CornerRectangle::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
 {
+    // A size that is not finite has no pixels to draw, and the software renderer turns it into
+    // integer rectangles that crash its painter: nothing reaches the renderer then.
+    if (!std::isfinite(width()) || !std::isfinite(height())) {
+        delete oldNode;
+        m_cornerNodes = false;
+        return nullptr;
+    }
     const bool corners = hasDistinctCorners();
     if (corners != m_cornerNodes) {
         delete oldNode;
@@ -172,7 +179,9 @@ QSGNode *CornerRectangle::updateCornerNodes(QSGNode *oldNode)
         rectangle->setPenColor(pen ? pen->color() : QColor());
         rectangle->setPenWidth(penWidth);
         rectangle->setAligned(false);
-        rectangle->setRadius(cornerRadius(Corner(corner)));
+        // The node rounds by at most half the shorter side; an infinite radius is that.
+        const qreal radius = cornerRadius(Corner(corner));
+        rectangle->setRadius(std::isfinite(radius) ? radius : std::min(w, h) / 2);
         rectangle->setAntialiasing(antialiasing());
         rectangle->setGradientStops({});
         rectangle->update();

@@ -3,6 +3,8 @@
 #include <QtQuick/private/qquickrectangle_p.h>
 #include <QtQml/qqmlregistration.h>
 
+#include <cmath>
+
 #if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
 
 // Qt's own rectangle has a radius per corner from 6.7 on (its members are final): the
@@ -16,6 +18,17 @@ public:
     explicit CornerRectangle(QQuickItem *parent = nullptr)
         : QQuickRectangle(parent)
     {
+    }
+
+protected:
+    // A size that is not finite has no pixels to draw: nothing reaches the renderer.
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override
+    {
+        if (!std::isfinite(width()) || !std::isfinite(height())) {
+            delete oldNode;
+            return nullptr;
+        }
+        return QQuickRectangle::updatePaintNode(oldNode, data);
     }
 };
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import org.quarn.tessaro as Tessaro
+import org.quarn.solvane.impl as Impl
 
 // Content of the busy indicator: the framework's turning "process-working" icon, shown while
 // the indicator runs and fading in and out with it.
@@ -43,7 +44,7 @@ Item {
     Behavior on opacity {
         NumberAnimation {
             id: fade
-            duration: Tessaro.Units.shortDuration
+            duration: Impl.Units.duration(Tessaro.Units.shortDuration)
             easing.type: Easing.OutCubic
         }
     }

@@ -52,14 +52,14 @@ Impl.StandardRectangle {
     Behavior on color {
         enabled: targetValue !== undefined && root.highlightBackground && root.color.valid
         ColorAnimation {
-            duration: Tessaro.Units.shortDuration
+            duration: Impl.Units.duration(Tessaro.Units.shortDuration)
             easing.type: Easing.OutCubic
         }
     }
     Behavior on border.color {
         enabled: targetValue !== undefined && root.highlightBorder && root.border.color.valid
         ColorAnimation {
-            duration: Tessaro.Units.shortDuration
+            duration: Impl.Units.duration(Tessaro.Units.shortDuration)
             easing.type: Easing.OutCubic
         }
     }
@@ -149,7 +149,7 @@ Impl.StandardRectangle {
         property: "width"
         from: checkmark.width
         to: 0
-        duration: Tessaro.Units.shortDuration
+        duration: Impl.Units.duration(Tessaro.Units.shortDuration)
     }
 
     states: [

@@ -26,14 +26,14 @@ Impl.StandardRectangle {
     Behavior on color {
         enabled: targetValue !== undefined && mainBackground.highlightBackground && mainBackground.color.valid
         ColorAnimation {
-            duration: Tessaro.Units.shortDuration
+            duration: Impl.Units.duration(Tessaro.Units.shortDuration)
             easing.type: Easing.OutCubic
         }
     }
     Behavior on border.color {
         enabled: targetValue !== undefined && mainBackground.highlightBorder && mainBackground.border.color.valid
         ColorAnimation {
-            duration: Tessaro.Units.shortDuration
+            duration: Impl.Units.duration(Tessaro.Units.shortDuration)
             easing.type: Easing.OutCubic
         }
     }

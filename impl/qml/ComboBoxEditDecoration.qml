@@ -28,7 +28,7 @@ Item {
         Behavior on color {
             enabled: root.comboBox.down || root.comboBox.hovered
             ColorAnimation {
-                duration: Tessaro.Units.shortDuration
+                duration: Impl.Units.duration(Tessaro.Units.shortDuration)
                 easing.type: Easing.OutCubic
             }
         }
@@ -85,7 +85,7 @@ Item {
                 NumberAnimation {
                     target: pressedBg
                     property: "opacity"
-                    duration: Tessaro.Units.shortDuration
+                    duration: Impl.Units.duration(Tessaro.Units.shortDuration)
                     easing.type: Easing.OutCubic
                 }
                 PropertyAction {

@@ -7,18 +7,21 @@ Loader {
     id: root
 
     required property Item target
+    // Only a text input or a text edit has a cursor: for any other target, as for none, the
+    // line has no size and does not blink, and nothing is read of the target.
+    readonly property bool __hasCursor: !!(target as TextInput) || !!(target as TextEdit)
 
     // On whole pixels. The text control also moves its cursor item itself, to the exact
     // cursor rectangle, right after announcing a new one: each such move is taken back to
     // whole pixels. A target that is gone leaves the cursor where it was.
-    x: target ? Math.floor(target.cursorRectangle.x) : 0
-    y: target ? Math.floor(target.cursorRectangle.y) : 0
+    x: __hasCursor ? Math.floor(target.cursorRectangle.x) : 0
+    y: __hasCursor ? Math.floor(target.cursorRectangle.y) : 0
     onXChanged: {
-        if (target)
+        if (__hasCursor)
             x = Math.floor(target.cursorRectangle.x)
     }
     onYChanged: {
-        if (target)
+        if (__hasCursor)
             y = Math.floor(target.cursorRectangle.y)
     }
     active: visible
@@ -27,16 +30,16 @@ Loader {
         Impl.StandardRectangle {
             id: cursorLine
 
-            implicitWidth: root.target ? root.target.cursorRectangle.width : 0
-            implicitHeight: root.target ? root.target.cursorRectangle.height : 0
-            color: root.target ? root.target.color : "transparent"
+            implicitWidth: root.__hasCursor ? root.target.cursorRectangle.width : 0
+            implicitHeight: root.__hasCursor ? root.target.cursorRectangle.height : 0
+            color: root.__hasCursor ? root.target.color : "transparent"
 
             Timer {
                 id: blinkTimer
 
                 interval: Math.trunc(Application.styleHints.cursorFlashTime / 2)
                 // No blinking while text is selected.
-                running: root.visible && interval > 0 && !!root.target
+                running: root.visible && interval > 0 && root.__hasCursor
                     && root.target.selectionStart === root.target.selectionEnd
                 repeat: true
                 onTriggered: cursorLine.opacity = cursorLine.opacity === 1 ? 0 : 1
@@ -47,7 +50,7 @@ Loader {
             }
 
             Connections {
-                target: root.target
+                target: root.__hasCursor ? root.target : null
                 // Solid for a whole half period after every move. A move that leaves text
                 // selected must not start the blinking that the selection stopped.
                 function onCursorPositionChanged() {

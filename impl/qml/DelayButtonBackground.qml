@@ -15,6 +15,11 @@ Impl.ButtonBackground {
             Impl.StandardRectangle {
                 id: progressFillRect
 
+                // The part of the face that the fill covers. The template keeps its progress
+                // within 0..1; one an application sets beyond that covers the whole face, so the
+                // fill never leaves it nor takes a size without bound, which cannot be drawn.
+                readonly property real coveredPart: (root.control as T.DelayButton).progress > 0
+                                                    ? Math.min((root.control as T.DelayButton).progress, 1) : 0
                 property real leftRadius: Impl.Units.smallRadius
                 property real radiusThreshold: root.width - leftRadius
                 // The trailing corners round off only as the fill closes in on the far edge.
@@ -25,8 +30,8 @@ Impl.ButtonBackground {
                 topRightRadius: root.control.mirrored ? leftRadius : rightRadius
                 bottomRightRadius: root.control.mirrored ? leftRadius : rightRadius
 
-                width: (root.control as T.DelayButton).progress * root.width
-                x: root.control.mirrored ? (1 - (root.control as T.DelayButton).progress) * root.width : 0
+                width: coveredPart * root.width
+                x: root.control.mirrored ? (1 - coveredPart) * root.width : 0
                 y: 0
                 height: root.height
                 visible: width > 0

@@ -34,14 +34,14 @@ Tessaro.ShadowedRectangle {
     Behavior on border.color {
         enabled: handle.control.hovered || handle.control.pressed || handle.control.visualFocus
         ColorAnimation {
-            duration: Tessaro.Units.shortDuration
+            duration: Impl.Units.duration(Tessaro.Units.shortDuration)
             easing.type: Easing.OutCubic
         }
     }
     Behavior on shadow.color {
         enabled: handle.control.pressed
         ColorAnimation {
-            duration: Tessaro.Units.shortDuration
+            duration: Impl.Units.duration(Tessaro.Units.shortDuration)
             easing.type: Easing.OutCubic
         }
     }
@@ -65,7 +65,7 @@ Tessaro.ShadowedRectangle {
         Behavior on rotation {
             enabled: !Tessaro.Settings.hasTransientTouchInput
             SmoothedAnimation {
-                duration: Tessaro.Units.longDuration
+                duration: Impl.Units.duration(Tessaro.Units.longDuration)
                 velocity: Impl.Units.smoothedVelocity
             }
         }
@@ -103,7 +103,7 @@ Tessaro.ShadowedRectangle {
         Behavior on opacity {
             enabled: Tessaro.Units.shortDuration > 0
             OpacityAnimator {
-                duration: Tessaro.Units.shortDuration
+                duration: Impl.Units.duration(Tessaro.Units.shortDuration)
                 easing.type: Easing.OutCubic
             }
         }

@@ -60,7 +60,7 @@ Impl.DecorationLoader {
             Behavior on color {
                 enabled: targetValue !== undefined && root.highlightBackground
                 ColorAnimation {
-                    duration: Tessaro.Units.shortDuration
+                    duration: Impl.Units.duration(Tessaro.Units.shortDuration)
                     easing.type: Easing.OutCubic
                     onRunningChanged: root.backgroundAnimationRunning = running
                 }
@@ -68,7 +68,7 @@ Impl.DecorationLoader {
             Behavior on border.color {
                 enabled: targetValue !== undefined && root.highlightBackground
                 ColorAnimation {
-                    duration: Tessaro.Units.shortDuration
+                    duration: Impl.Units.duration(Tessaro.Units.shortDuration)
                     easing.type: Easing.OutCubic
                     onRunningChanged: root.borderAnimationRunning = running
                 }

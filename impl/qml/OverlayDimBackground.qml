@@ -13,7 +13,7 @@ Impl.StandardRectangle {
     Behavior on opacity {
         id: fade
         NumberAnimation {
-            duration: fade.targetValue > 0 ? Tessaro.Units.longDuration : Tessaro.Units.shortDuration
+            duration: Impl.Units.duration(fade.targetValue > 0 ? Tessaro.Units.longDuration : Tessaro.Units.shortDuration)
         }
     }
 }

@@ -94,8 +94,7 @@ Item {
                 property: "x"
                 from: -2 * indeterminateFill.__segmentLength
                 to: 0
-                // Saturates rather than wrapping past the largest duration.
-                duration: Math.min(3 * Tessaro.Units.veryLongDuration, 2147483647)
+                duration: Impl.Units.duration(3 * Tessaro.Units.veryLongDuration)
                 loops: Animation.Infinite
                 // Only in a shown window, and not while the user has switched animations off
                 // (the very long duration is then 2 ms or less).

@@ -29,7 +29,7 @@ Impl.StandardRectangle {
     Behavior on color {
         enabled: targetValue !== undefined && (root.control.down || root.control.checked) && root.color.valid
         ColorAnimation {
-            duration: Tessaro.Units.shortDuration
+            duration: Impl.Units.duration(Tessaro.Units.shortDuration)
             easing.type: Easing.OutCubic
         }
     }
@@ -38,7 +38,7 @@ Impl.StandardRectangle {
             && (root.control.down || root.control.checked || root.control.visualFocus || root.control.hovered)
             && root.border.color.valid
         ColorAnimation {
-            duration: Tessaro.Units.shortDuration
+            duration: Impl.Units.duration(Tessaro.Units.shortDuration)
             easing.type: Easing.OutCubic
         }
     }
@@ -106,7 +106,7 @@ Impl.StandardRectangle {
         NumberAnimation {
             target: mark
             property: "scale"
-            duration: Tessaro.Units.shortDuration
+            duration: Impl.Units.duration(Tessaro.Units.shortDuration)
             easing.type: Easing.OutQuad
         }
     }

@@ -31,7 +31,7 @@ Impl.StandardRectangle {
     Behavior on color {
         enabled: root.pressed
         ColorAnimation {
-            duration: Tessaro.Units.shortDuration
+            duration: Impl.Units.duration(Tessaro.Units.shortDuration)
             easing.type: Easing.OutCubic
         }
     }
@@ -56,11 +56,11 @@ Impl.StandardRectangle {
         enabled: root.visible
         SequentialAnimation {
             PauseAnimation {
-                duration: Tessaro.Units.veryLongDuration
+                duration: Impl.Units.duration(Tessaro.Units.veryLongDuration)
             }
             OpacityAnimator {
                 target: root
-                duration: Tessaro.Units.longDuration
+                duration: Impl.Units.duration(Tessaro.Units.longDuration)
                 to: 0.0
             }
         }

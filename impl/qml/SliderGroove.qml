@@ -88,28 +88,28 @@ Impl.StandardRectangle {
         Behavior on x {
             enabled: fill.loaded && !Tessaro.Settings.hasTransientTouchInput
             SmoothedAnimation {
-                duration: Tessaro.Units.longDuration
+                duration: Impl.Units.duration(Tessaro.Units.longDuration)
                 velocity: Impl.Units.smoothedVelocity
             }
         }
         Behavior on y {
             enabled: fill.loaded && !Tessaro.Settings.hasTransientTouchInput
             SmoothedAnimation {
-                duration: Tessaro.Units.longDuration
+                duration: Impl.Units.duration(Tessaro.Units.longDuration)
                 velocity: Impl.Units.smoothedVelocity
             }
         }
         Behavior on width {
             enabled: fill.loaded && !Tessaro.Settings.hasTransientTouchInput
             SmoothedAnimation {
-                duration: Tessaro.Units.longDuration
+                duration: Impl.Units.duration(Tessaro.Units.longDuration)
                 velocity: Impl.Units.smoothedVelocity
             }
         }
         Behavior on height {
             enabled: fill.loaded && !Tessaro.Settings.hasTransientTouchInput
             SmoothedAnimation {
-                duration: Tessaro.Units.longDuration
+                duration: Impl.Units.duration(Tessaro.Units.longDuration)
                 velocity: Impl.Units.smoothedVelocity
             }
         }

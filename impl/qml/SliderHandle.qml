@@ -27,14 +27,14 @@ Impl.StandardRectangle {
     Behavior on x {
         enabled: root.loaded && !Tessaro.Settings.hasTransientTouchInput
         SmoothedAnimation {
-            duration: Tessaro.Units.longDuration
+            duration: Impl.Units.duration(Tessaro.Units.longDuration)
             velocity: Impl.Units.smoothedVelocity
         }
     }
     Behavior on y {
         enabled: root.loaded && !Tessaro.Settings.hasTransientTouchInput
         SmoothedAnimation {
-            duration: Tessaro.Units.longDuration
+            duration: Impl.Units.duration(Tessaro.Units.longDuration)
             velocity: Impl.Units.smoothedVelocity
         }
     }
@@ -55,7 +55,7 @@ Impl.StandardRectangle {
         enabled: targetValue !== undefined && (root.pressed || root.visualFocus || root.hovered)
             && root.border.color.valid
         ColorAnimation {
-            duration: Tessaro.Units.shortDuration
+            duration: Impl.Units.duration(Tessaro.Units.shortDuration)
             easing.type: Easing.OutCubic
         }
     }

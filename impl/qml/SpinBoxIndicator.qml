@@ -35,7 +35,7 @@ Item {
         Behavior on color {
             enabled: !!root.button && (root.button.pressed || root.button.hovered)
             ColorAnimation {
-                duration: Tessaro.Units.shortDuration
+                duration: Impl.Units.duration(Tessaro.Units.shortDuration)
                 easing.type: Easing.OutCubic
             }
         }
@@ -79,7 +79,7 @@ Item {
                 NumberAnimation {
                     target: pressedBg
                     property: "opacity"
-                    duration: Tessaro.Units.shortDuration
+                    duration: Impl.Units.duration(Tessaro.Units.shortDuration)
                     easing.type: Easing.OutCubic
                 }
                 PropertyAction {

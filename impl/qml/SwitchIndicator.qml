@@ -72,7 +72,7 @@ Item {
         Behavior on x {
             enabled: handle.loaded
             SmoothedAnimation {
-                duration: Tessaro.Units.shortDuration
+                duration: Impl.Units.duration(Tessaro.Units.shortDuration)
             }
         }
         // Read by name: the switch templates have it, the declared type does not.
@@ -82,7 +82,7 @@ Item {
             enabled: targetValue !== undefined && (root.control.down || root.control.visualFocus || root.control.hovered)
                 && handle.border.color.valid
             ColorAnimation {
-                duration: Tessaro.Units.shortDuration
+                duration: Impl.Units.duration(Tessaro.Units.shortDuration)
                 easing.type: Easing.OutCubic
             }
         }

@@ -31,7 +31,7 @@ Impl.StandardRectangle {
         width: 1
         Behavior on height {
             NumberAnimation {
-                duration: Tessaro.Units.longDuration
+                duration: Impl.Units.duration(Tessaro.Units.longDuration)
                 easing.type: Easing.InOutQuad
             }
         }
@@ -92,7 +92,7 @@ Impl.StandardRectangle {
         Behavior on opacity {
             enabled: Tessaro.Units.shortDuration > 0 && !!root.control.Window.window
             OpacityAnimator {
-                duration: Tessaro.Units.shortDuration
+                duration: Impl.Units.duration(Tessaro.Units.shortDuration)
                 easing.type: Easing.OutCubic
             }
         }
@@ -104,7 +104,7 @@ Impl.StandardRectangle {
         }
         Behavior on color {
             ColorAnimation {
-                duration: Tessaro.Units.longDuration
+                duration: Impl.Units.duration(Tessaro.Units.longDuration)
                 easing.type: Easing.InOutQuad
             }
         }
@@ -124,7 +124,7 @@ Impl.StandardRectangle {
         Behavior on opacity {
             enabled: Tessaro.Units.shortDuration > 0 && !!root.control.Window.window
             OpacityAnimator {
-                duration: Tessaro.Units.shortDuration
+                duration: Impl.Units.duration(Tessaro.Units.shortDuration)
                 easing.type: Easing.OutCubic
             }
         }

@@ -24,7 +24,7 @@ Impl.StandardRectangle {
     Behavior on border.color {
         enabled: !!root.control && (root.control.activeFocus || root.control.hovered === true)
         ColorAnimation {
-            duration: Tessaro.Units.shortDuration
+            duration: Impl.Units.duration(Tessaro.Units.shortDuration)
             easing.type: Easing.OutCubic
         }
     }

@@ -214,7 +214,7 @@ T.ComboBox {
             implicitHeight: contentHeight
             model: control.delegateModel
             currentIndex: control.highlightedIndex
-            highlightMoveDuration: Tessaro.Units.shortDuration
+            highlightMoveDuration: Impl.Units.duration(Tessaro.Units.shortDuration)
             highlightMoveVelocity: Tessaro.Units.gridUnit * 20
             keyNavigationWraps: true
             // Only the rows that show: the first open builds no rows ahead of a scroll.

@@ -26,7 +26,7 @@ T.Dial {
         Behavior on angle {
             enabled: !Tessaro.Settings.hasTransientTouchInput
             SmoothedAnimation {
-                duration: Tessaro.Units.longDuration
+                duration: Impl.Units.duration(Tessaro.Units.longDuration)
                 velocity: Impl.Units.smoothedVelocity
             }
         }

@@ -29,7 +29,7 @@ T.Dialog {
             from: 0
             to: 1
             easing.type: Easing.InOutQuad
-            duration: Tessaro.Units.longDuration
+            duration: Impl.Units.duration(Tessaro.Units.longDuration)
         }
     }
     exit: Transition {
@@ -38,7 +38,7 @@ T.Dialog {
             from: 1
             to: 0
             easing.type: Easing.InOutQuad
-            duration: Tessaro.Units.longDuration
+            duration: Impl.Units.duration(Tessaro.Units.longDuration)
         }
     }
 

@@ -133,7 +133,7 @@ T.Menu {
                 property: "opacity"
                 from: 0
                 to: 1
-                duration: Tessaro.Units.shortDuration
+                duration: Impl.Units.duration(Tessaro.Units.shortDuration)
                 easing.type: Easing.OutCubic
             }
         }
@@ -144,7 +144,7 @@ T.Menu {
                 property: "opacity"
                 from: 1
                 to: 0
-                duration: Tessaro.Units.shortDuration
+                duration: Impl.Units.duration(Tessaro.Units.shortDuration)
                 easing.type: Easing.InCubic
             }
         }

@@ -45,7 +45,7 @@ T.MenuBarItem {
 
         Behavior on opacity {
             NumberAnimation {
-                duration: Tessaro.Units.shortDuration
+                duration: Impl.Units.duration(Tessaro.Units.shortDuration)
             }
         }
     }

@@ -23,7 +23,7 @@ T.PageIndicator {
         Behavior on opacity {
             enabled: Tessaro.Units.shortDuration > 0 && !!control.Window.window
             OpacityAnimator {
-                duration: Tessaro.Units.shortDuration
+                duration: Impl.Units.duration(Tessaro.Units.shortDuration)
             }
         }
 

@@ -21,7 +21,7 @@ T.Popup {
             from: 0
             to: 1
             easing.type: Easing.InOutQuad
-            duration: Tessaro.Units.shortDuration
+            duration: Impl.Units.duration(Tessaro.Units.shortDuration)
         }
     }
     exit: Transition {
@@ -30,7 +30,7 @@ T.Popup {
             from: 1
             to: 0
             easing.type: Easing.InOutQuad
-            duration: Tessaro.Units.shortDuration
+            duration: Impl.Units.duration(Tessaro.Units.shortDuration)
         }
     }
 

@@ -43,7 +43,7 @@ T.ToolTip {
         OpacityAnimator {
             from: 0
             to: 1
-            duration: Tessaro.Units.shortDuration
+            duration: Impl.Units.duration(Tessaro.Units.shortDuration)
             easing.type: Easing.OutCubic
         }
     }
@@ -51,7 +51,7 @@ T.ToolTip {
         OpacityAnimator {
             from: 1
             to: 0
-            duration: Tessaro.Units.shortDuration
+            duration: Impl.Units.duration(Tessaro.Units.shortDuration)
             easing.type: Easing.InCubic
         }
     }

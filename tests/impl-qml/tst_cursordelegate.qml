@@ -381,4 +381,55 @@ TestCase {
         cursor.destroy()
         tryCompare(holder.children, "length", 0)
     }
+
+    // A target that is no text input or text edit has no cursor: the delegate shows nothing,
+    // does not blink and reads nothing of it (no TypeError, no unknown signal). Handed a
+    // text control afterwards it works as usual, and back again it shows nothing.
+    Component { id: plainItem; Item { width: 50; height: 20 } }
+    Component { id: plainRectangle; Rectangle { width: 50; height: 20; color: "red" } }
+    Component { id: plainText; Text { text: "Not editable" } }
+    Component { id: plainMouseArea; MouseArea { width: 50; height: 20 } }
+    function test_nonTextTarget_data() {
+        return [
+            { tag: "Item", component: plainItem },
+            { tag: "Rectangle", component: plainRectangle },
+            { tag: "Text", component: plainText },
+            { tag: "MouseArea", component: plainMouseArea },
+        ]
+    }
+    function test_nonTextTarget(data) {
+        SolvaneTest.setCursorFlashTime(100)
+        const holder = createTemporaryQmlObject("import QtQuick; Item {}", testCase)
+        const other = data.component.createObject(holder)
+        const cursor = looseCursor.createObject(holder, { target: other })
+        verify(cursor.item)
+        const shown = () => [cursor.x, cursor.y, cursor.item.width, cursor.item.height,
+                             cursor.item.opacity].join(" ")
+        compare(shown(), "0 0 0 0 1")
+        wait(250)
+        compare(shown(), "0 0 0 0 1")
+        cursor.visible = false
+        cursor.visible = true
+        compare(shown(), "0 0 0 0 1")
+
+        const input = looseInput.createObject(holder)
+        input.cursorPosition = 3
+        cursor.target = input
+        compare(cursor.x, Math.floor(input.cursorRectangle.x))
+        verify(cursor.x > 0)
+        compare(cursor.item.height, input.cursorRectangle.height)
+        reached(cursor.item, 0, 5000)
+
+        cursor.target = other
+        compare(cursor.item.width, 0)
+        compare(cursor.item.height, 0)
+        tryCompare(cursor.item, "opacity", 1)
+        input.cursorPosition = 1
+        wait(250)
+        compare(cursor.item.opacity, 1)
+        cursor.destroy()
+        other.destroy()
+        input.destroy()
+        tryCompare(holder.children, "length", 0)
+    }
 }

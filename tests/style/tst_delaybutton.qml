@@ -359,4 +359,51 @@ TestCase {
         compare(f.height, control.background.height)
         compare(SolvaneTest.runningAnimations(control), 0)
     }
+
+    // Progress that is not a number, then a short press, then progress without bound, with
+    // no frame in between: the fill must not hand a size that is not finite to the renderer
+    // (the software renderer crashed a few frames later). Then other values no template
+    // makes, each drawn for some frames; the fill stays on the face.
+    function test_nonFiniteProgress_data() {
+        return [
+            { tag: "left to right", mirrored: false },
+            { tag: "mirrored", mirrored: true },
+        ]
+    }
+    function test_nonFiniteProgress(data) {
+        failOnWarning(/QImage|QPainter|QPixmap/)
+        const control = createTemporaryObject(delayButtonComponent, testCase)
+        control.LayoutMirroring.enabled = data.mirrored
+        control.progress = NaN
+        mousePress(control)
+        mouseRelease(control)
+        control.progress = Infinity
+        const frames = () => {
+            for (let i = 0; i < 8; ++i)
+                waitForRendering(control, 50)
+        }
+        frames()
+        const bg = control.background
+        for (const value of [Infinity, -Infinity, NaN, 1e308, -1e308, 2, -1]) {
+            control.progress = value
+            frames()
+            grabImage(control)
+            const f = fillOrNull(control)
+            if (!f)
+                continue
+            for (const v of [f.x, f.y, f.width, f.height])
+                verify(isFinite(v), `${value}: fill ${f.x}, ${f.y}, ${f.width} x ${f.height}`)
+            verify(f.x >= 0 && f.x + f.width <= bg.width, `${value}: fill ${f.x} + ${f.width} outside ${bg.width}`)
+            // Beyond the end the whole face is covered, with the corners of a full fill.
+            if (value > 1) {
+                compare(f.width, bg.width)
+                compare(f.topRightRadius, f.leftRadius)
+            }
+        }
+        // A progress within bounds again draws the fill as before.
+        control.progress = 0.5
+        const f = fill(control)
+        compare(f.width, bg.width / 2)
+        compare(f.x, data.mirrored ? bg.width / 2 : 0)
+    }
 }
