@@ -6,7 +6,7 @@ import org.quarn.solvane.impl as Impl
 T.DelayButton {
     id: control
 
-    Tessaro.Theme.colorSet: Tessaro.Theme.Button
+    Tessaro.Theme.colorSet: 2 // Button, as a number: see CONTRIBUTING
     Tessaro.Theme.inherit: false
 
     padding: Tessaro.Units.mediumSpacing
