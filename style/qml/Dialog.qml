@@ -94,6 +94,11 @@ T.Dialog {
         }
     }
 
-    T.Overlay.modal: Impl.OverlayModalBackground {}
-    T.Overlay.modeless: Impl.OverlayDimBackground {}
+    // The sheet fades out as long as the dialog does, so it is neither cut off nor gone first.
+    T.Overlay.modal: Impl.OverlayModalBackground {
+        exitDuration: Impl.Units.duration(Tessaro.Units.longDuration)
+    }
+    T.Overlay.modeless: Impl.OverlayDimBackground {
+        exitDuration: Impl.Units.duration(Tessaro.Units.longDuration)
+    }
 }
