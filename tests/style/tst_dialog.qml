@@ -592,7 +592,7 @@ TestCase {
         const dialog = createTemporaryObject(data.component, testCase, { modal: true })
         openAndWait(dialog)
         try {
-            for (const unit of [500, g]) {
+            for (const unit of [18, 500, 18, g]) {
                 verify(SolvaneTest.setFrameworkGridUnit(unit))
                 tryCompare(dialog, "margins", unit)
                 compare(dialog.padding, unit)
