@@ -8,10 +8,6 @@ T.Dialog {
 
     // A scroll view reaches the dialog's edges; it scrolls its own content.
     padding: !!(contentItem as T.ScrollView) ? 0 : Tessaro.Units.gridUnit
-    // Kept inside the window, a grid unit from its edges. A size that is not finite cannot be
-    // fitted there: Qt's positioner would try again at every frame, so such a dialog is placed
-    // as it is. (x - x is 0 exactly for a finite x; unlike isFinite(), it compiles.)
-    margins: width - width === 0 && height - height === 0 ? Tessaro.Units.gridUnit : -1
 
     // A fractional content size is rounded up, so nothing that fits is cut; a bar adds
     // its height and one spacing only while it shows.
@@ -22,6 +18,16 @@ T.Dialog {
                              Math.ceil(contentHeight) + topPadding + bottomPadding
                              + (implicitHeaderHeight > 0 ? implicitHeaderHeight + spacing : 0)
                              + (implicitFooterHeight > 0 ? implicitFooterHeight + spacing : 0))
+
+    // Kept inside the window, a grid unit from its edges. A dialog that asks for a size that is
+    // not finite, or is given one, cannot be fitted there: Qt's positioner would try again at
+    // every frame, so it is placed as it is. The size the positioner gives from these margins
+    // must not feed back into them: it is read only through whether it is finite, which the
+    // positioner's own (finite) sizes never change. (x - x is 0 exactly for a finite x;
+    // unlike isFinite(), it compiles.)
+    readonly property bool __finiteSize: width - width === 0 && height - height === 0
+    margins: implicitWidth - implicitWidth === 0 && implicitHeight - implicitHeight === 0 && __finiteSize
+             ? Tessaro.Units.gridUnit : -1
 
     enter: Transition {
         NumberAnimation {
@@ -45,7 +51,7 @@ T.Dialog {
     background: Tessaro.ShadowedRectangle {
         // The panel keeps the view colours wherever the dialog is opened from; its heading
         // and content follow the colour set around it.
-        Tessaro.Theme.colorSet: Tessaro.Theme.View
+        Tessaro.Theme.colorSet: 0 // View, as a number: see CONTRIBUTING
         Tessaro.Theme.inherit: false
 
         color: Tessaro.Theme.backgroundColor
@@ -94,6 +100,11 @@ T.Dialog {
         }
     }
 
-    T.Overlay.modal: Impl.OverlayModalBackground {}
-    T.Overlay.modeless: Impl.OverlayDimBackground {}
+    // The sheet fades out as long as the dialog does, so it is neither cut off nor gone first.
+    T.Overlay.modal: Impl.OverlayModalBackground {
+        exitDuration: Tessaro.Units.longDuration
+    }
+    T.Overlay.modeless: Impl.OverlayDimBackground {
+        exitDuration: Tessaro.Units.longDuration
+    }
 }

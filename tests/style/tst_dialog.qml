@@ -515,4 +515,92 @@ TestCase {
         }
         closeAndWait(dialog)
     }
+
+    // A dialog given a size member that is not finite, or too large to add up (a binding that
+    // divides by zero), opens and settles: the margins never feed the size that Qt's
+    // positioner gives from them back into it. Any warning (a polish loop) fails the test.
+    Component {
+        id: hostileDialog
+        Dialog {
+            title: "Dialog"
+            standardButtons: T.Dialog.Ok
+            Label { text: "Content" }
+        }
+    }
+    function test_hostileMembers_data() {
+        const rows = []
+        for (const member of ["implicitWidth", "implicitHeight", "padding", "leftPadding", "topPadding",
+                              "spacing", "topInset", "width", "height"]) {
+            for (const value of [Infinity, 1e308])
+                rows.push({ tag: member + " " + value, member: member, value: value })
+        }
+        return rows
+    }
+    function test_hostileMembers(data) {
+        const dialog = createTemporaryObject(hostileDialog, testCase)
+        dialog[data.member] = data.value
+        dialog.open()
+        tryCompare(dialog, "opened", true, 3000)
+        verify(!isNaN(dialog.x) && !isNaN(dialog.y), `${dialog.x}, ${dialog.y}`)
+        wait(50)
+        closeAndWait(dialog)
+    }
+
+    // Every finite size keeps the grid unit's margins, also while Qt's positioner squeezes the
+    // dialog into a window too small for it, and content that wraps to the width it is given.
+    Component {
+        id: wrappingDialog
+        Dialog {
+            title: "Dialog"
+            standardButtons: T.Dialog.Ok
+            Label {
+                text: "Content that wraps to whatever width the dialog is given, line after line."
+                wrapMode: Text.Wrap
+            }
+        }
+    }
+    function test_finiteSizesKeepMargins_data() {
+        return [
+            { tag: "content's own size", component: sizedContent, props: {} },
+            { tag: "wider than the window", component: sizedContent, props: { implicitWidth: 5000 } },
+            { tag: "taller than the window", component: sizedContent, props: { implicitHeight: 5000 } },
+            { tag: "width set", component: sizedContent, props: { width: 2000 } },
+            { tag: "huge padding", component: sizedContent, props: { padding: 1e9 } },
+            { tag: "wrapping content", component: wrappingDialog, props: {} },
+        ]
+    }
+    function test_finiteSizesKeepMargins(data) {
+        const dialog = createTemporaryObject(data.component, testCase, data.props)
+        const g = Tessaro.Units.gridUnit
+        compare(dialog.margins, g)
+        openAndWait(dialog)
+        compare(dialog.margins, g)
+        verify(dialog.x >= g && dialog.y >= g, `${dialog.x}, ${dialog.y}`)
+        closeAndWait(dialog)
+    }
+
+    // The framework's grid unit changing under an open modal dialog moves its margins and
+    // paddings without a binding loop, and back.
+    function test_gridUnitChangeWhileOpen_data() {
+        return [
+            { tag: "plain content", component: hostileDialog },
+            { tag: "wrapping content", component: wrappingDialog },
+        ]
+    }
+    function test_gridUnitChangeWhileOpen(data) {
+        const g = Tessaro.Units.gridUnit
+        const dialog = createTemporaryObject(data.component, testCase, { modal: true })
+        openAndWait(dialog)
+        try {
+            for (const unit of [18, 500, 18, g]) {
+                verify(SolvaneTest.setFrameworkGridUnit(unit))
+                tryCompare(dialog, "margins", unit)
+                compare(dialog.padding, unit)
+                waitForItemPolished(dialog.contentItem)
+            }
+        } finally {
+            SolvaneTest.setFrameworkGridUnit(g)
+        }
+        closeAndWait(dialog)
+    }
 }

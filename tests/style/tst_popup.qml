@@ -294,4 +294,53 @@ TestCase {
             verify(SolvaneTest.setFrameworkDurations(50, 100, 200, 400))
         }
     }
+
+    // Each sheet fades out over its own pop-up's exit, on the test's own clock: half way
+    // through the exit it is at about half strength, and it has reached 0 when Qt removes it
+    // with the pop-up. The dialog leaves over the long duration, the others over the short one.
+    // Qt sets a drawer's sheet to the drawer's position as it slides; a tool tip's exit is an
+    // animator, which Qt does not wait for: the tip goes at once and its sheet fades on alone.
+    Component {
+        id: toolTipComponent
+        ToolTip { x: 20; y: 20; delay: 0; text: "A tip" }
+    }
+    function test_sheetFollowsExit_data() {
+        return [
+            { tag: "Popup, modal", component: popupComponent, modal: true, alpha: 0.4, exit: 100 },
+            { tag: "Popup, dimming", component: popupComponent, modal: false, alpha: 0.2, exit: 100 },
+            { tag: "Dialog, modal", component: dialogComponent, modal: true, alpha: 0.4, exit: 200 },
+            { tag: "Dialog, dimming", component: dialogComponent, modal: false, alpha: 0.2, exit: 200 },
+            { tag: "Drawer, modal", component: drawerComponent, modal: true, alpha: 0.4, exit: 200, slides: true },
+            { tag: "ToolTip, modal", component: toolTipComponent, modal: true, alpha: 0.4, exit: 100, goesAtOnce: true },
+        ]
+    }
+    function test_sheetFollowsExit(data) {
+        const popup = createTemporaryObject(data.component, testCase, { modal: data.modal, dim: true })
+        SolvaneTest.holdAnimationClock()
+        try {
+            popup.open()
+            SolvaneTest.advanceAnimationClock(400, 10)
+            tryCompare(popup, "opened", true)
+            const sheet = sheetIn(T.Overlay.overlay, data.alpha)
+            verify(sheet, "a dimming sheet")
+            compare(sheet.opacity, 1)
+            const record = recordOpacity(sheet)
+            popup.close()
+            SolvaneTest.advanceAnimationClock(data.exit / 2, 10)
+            compare(popup.visible, !data.goesAtOnce, "still leaving")
+            if (data.slides)
+                fuzzyCompare(sheet.opacity, popup.position, 0.01, "with the drawer's position")
+            else
+                verify(Math.abs(sheet.opacity - 0.5) <= 0.1, "half way: " + sheet.opacity)
+            // The rest of the exit; then the clock runs on its own for the drawer's last
+            // eased steps.
+            SolvaneTest.advanceAnimationClock(data.exit / 2 + 100, 10)
+            SolvaneTest.releaseAnimationClock()
+            tryCompare(popup, "visible", false)
+            tryVerify(() => record.destroyed, 5000, "removed with the pop-up")
+            compare(record.last, 0)
+        } finally {
+            SolvaneTest.releaseAnimationClock()
+        }
+    }
 }
