@@ -37,9 +37,11 @@ Impl.StandardRectangle {
         }
         height: root.control.checked ? root.height
                                      : Math.min(root.height, Tessaro.Units.gridUnit)
+        // `checked` first, here and in the right line: an unchecked tab then reads nothing
+        // of its place in the bar, and a tab added to a long bar re-evaluates no other.
         visible: {
             var c = root.control
-            return c.T.TabBar.index !== 0 && c.checked
+            return c.checked && c.T.TabBar.index !== 0
         }
         // The button set's separator colour, also the thick highlight line's hover colour.
         // Read from that line's theme: the line is in the button set too and is shown
@@ -63,8 +65,8 @@ Impl.StandardRectangle {
         height: leftLine.height
         visible: {
             var c = root.control
-            return !!c.T.TabBar.tabBar && c.T.TabBar.index !== c.T.TabBar.tabBar.count - 1
-                && c.checked
+            return c.checked && !!c.T.TabBar.tabBar
+                && c.T.TabBar.index !== c.T.TabBar.tabBar.count - 1
         }
         color: leftLine.color
     }
