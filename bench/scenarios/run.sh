@@ -27,7 +27,11 @@ dialog-nofade             dialog             nofade    50   open+close
 combobox-50               combobox           open      50   open
 combobox-200              combobox           open      200  open
 combobox-1000             combobox           open      1000 open
-table                     table              scroll    100  step'
+table                     table              scroll    100  step
+tabbar-500                tabbar             build     500  tab
+tabbar-2000               tabbar             build     2000 tab
+pageindicator-5000        pageindicator      destroy   5000 dot
+pageindicator-20000       pageindicator      destroy   20000 dot'
 
 styles=${STYLES:-"org.quarn.solvane Basic Fusion Material Universal"}
 scenarios=${SCENARIOS:-$(echo "$list" | awk '{print $1}' | tr '\n' ' ')}

@@ -90,14 +90,63 @@ struct Passing {
     // Usually one or two: a small array, searched from the end (the latest to join are
     // usually the first to leave), is far cheaper to fill and empty than a set.
     QVarLengthArray<PlatformTheme *, 4> themes;
+    // Past a few, each theme's place in `themes` as well: the items of a long repeater
+    // (a page indicator's dots, a tab bar's tabs) all pass through their container, and
+    // searching the array as each joins, leaves or is looked for would grow with the square
+    // of their number. Empty (and free) until then.
+    QHash<PlatformTheme *, qsizetype> places;
+    static constexpr qsizetype placesFrom = 16;
+
+    void add(PlatformTheme *theme)
+    {
+        if (!places.isEmpty()) {
+            // A theme is here once (only a cycle of parents could bring it twice).
+            if (!places.contains(theme)) {
+                places.insert(theme, themes.size());
+                themes.append(theme);
+            }
+            return;
+        }
+        themes.append(theme);
+        if (themes.size() <= placesFrom)
+            return;
+        // Switching to places: the array keeps each theme once.
+        qsizetype kept = 0;
+        for (qsizetype i = 0; i < themes.size(); ++i) {
+            PlatformTheme *t = themes.at(i);
+            if (places.contains(t))
+                continue;
+            places.insert(t, kept);
+            themes[kept++] = t;
+        }
+        themes.resize(kept);
+    }
+    qsizetype indexOf(PlatformTheme *theme) const
+    {
+        if (!places.isEmpty())
+            return places.value(theme, -1);
+        for (qsizetype i = themes.size() - 1; i >= 0; --i) {
+            if (themes.at(i) == theme)
+                return i;
+        }
+        return -1;
+    }
+    bool contains(PlatformTheme *theme) const { return indexOf(theme) >= 0; }
     void remove(PlatformTheme *theme)
     {
-        for (qsizetype i = themes.size() - 1; i >= 0; --i) {
-            if (themes.at(i) == theme) {
-                themes.remove(i);
-                return;
-            }
+        const qsizetype i = indexOf(theme);
+        if (i < 0)
+            return;
+        if (places.isEmpty()) {
+            themes.remove(i);
+            return;
         }
+        // The last one takes the place of the one leaving.
+        PlatformTheme *last = themes.last();
+        themes[i] = last;
+        places[last] = i;
+        themes.removeLast();
+        places.remove(theme);
     }
     // The item listened to (null for other objects and for items already going away).
     QQuickItem *item = nullptr;
@@ -173,7 +222,7 @@ void reresolvePassing(const QObject *object)
         it = passing.constFind(object);
         if (it == passing.cend())
             return;
-        if (it->themes.contains(theme) && theme->inherit())
+        if (it->contains(theme) && theme->inherit())
             PlatformThemePrivate::of(theme)->resolve();
     }
 }
@@ -549,7 +598,7 @@ void PlatformThemePrivate::resolve()
                 }
             }
         }
-        passing.themes.append(q);
+        passing.add(q);
     }
 
     if (followed == found) {

@@ -7,10 +7,15 @@
 #include <QQuickWindow>
 #include <QtQuick/private/qquickwindow_p.h>
 
+#include <limits>
 #include <utility>
 
 struct MnemonicAttached::Pool {
+    // The letters the manager chose, each held by one member.
     QHash<QChar, MnemonicAttached *> holders;
+    // The letters that labels ask for with "&", and how many members mark each: never
+    // chosen for another member while marked.
+    QHash<QChar, int> marked;
     QList<MnemonicAttached *> members;
     // Letters given up by disabled, hidden or departed members, offered to the members
     // without one once the change that freed them is over (see release()).
@@ -112,9 +117,6 @@ void appendEscaped(QString &out, QStringView text, qsizetype from, qsizetype len
 constexpr QLatin1String markupOpener("<span></span>");
 
 } // namespace
-
-// Explicit mnemonics outrank every kind.
-constexpr int ExplicitWeight = 100;
 
 MnemonicAttached::MnemonicAttached(QObject *parent)
     : QObject(parent)
@@ -250,8 +252,6 @@ QString MnemonicAttached::sequence() const
 
 int MnemonicAttached::weight() const
 {
-    if (m_explicitIndex >= 0)
-        return ExplicitWeight;
     switch (m_controlType) {
     case MenuItem:
         return 40;
@@ -319,11 +319,38 @@ QChar MnemonicAttached::drop()
         return letter;
     m_letter = QChar();
     m_letterIndex = -1;
+    const bool wasMarked = std::exchange(m_letterMarked, false);
     if (Pool *pool = poolFor(m_poolKey, false)) {
-        if (pool->holders.value(letter) == this)
+        if (wasMarked) {
+            const auto it = pool->marked.find(letter);
+            if (it != pool->marked.end() && --it.value() <= 0)
+                pool->marked.erase(it);
+        } else if (pool->holders.value(letter) == this) {
             pool->holders.remove(letter);
+        }
     }
     return letter;
+}
+
+int MnemonicAttached::rankOf(int index) const
+{
+    // As assign() tries them: word starts by place, then every letter by place.
+    const bool wordStart = index == 0 || !isCandidate(m_text.at(index - 1));
+    return wordStart ? index : int(m_text.size()) + index;
+}
+
+bool MnemonicAttached::prefers(QChar letter) const
+{
+    if (m_letterMarked)
+        return false;
+    const int held = m_letterIndex >= 0 ? rankOf(m_letterIndex) : std::numeric_limits<int>::max();
+    const int size = int(m_text.size());
+    for (int i = 0; i < size; ++i) {
+        const QChar c = m_text.at(i);
+        if (isCandidate(c) && c.toLower() == letter && rankOf(i) < held)
+            return true;
+    }
+    return false;
 }
 
 void MnemonicAttached::retry(QChar letter)
@@ -335,16 +362,24 @@ void MnemonicAttached::offer(Pool *pool, QChar letter, const MnemonicAttached *e
 {
     if (!pool || letter.isNull())
         return;
-    // Only members without a letter can want it: every other letter they could take
-    // was already held by someone at least as strong.
+    // Every member that would rather have it than what it holds (or than nothing) may take
+    // it, a stronger one from a weaker: a control that lost its first choice to another
+    // gets it back once that one lets it go. A member that moves to it gives its own letter
+    // up in turn. Each move is to a letter its member prefers, so the moves come to an end.
     const auto members = pool->members;
     for (MnemonicAttached *member : members) {
-        if (pool->holders.contains(letter))
+        if (pool->marked.contains(letter))
             break;
-        if (member != except && member->m_letterIndex < 0 && member->m_enabled && !member->m_text.isEmpty()) {
-            member->assign();
-            member->updateOutputs();
-        }
+        if (member == except || !member->m_enabled || member->m_text.isEmpty() || !member->prefers(letter))
+            continue;
+        const MnemonicAttached *holder = pool->holders.value(letter);
+        if (holder && holder->weight() >= member->weight())
+            continue;
+        const QChar previous = member->drop();
+        member->assign();
+        member->updateOutputs();
+        if (!previous.isNull() && previous != member->m_letter)
+            offer(pool, previous, member);
     }
 }
 
@@ -386,11 +421,24 @@ void MnemonicAttached::assign()
     if (!pool)
         return;
 
-    const int myWeight = weight();
     MnemonicAttached *displaced = nullptr;
-    // Takes the letter at `index` if it is free or held by a weaker member.
+    if (m_explicitIndex >= 0) {
+        // The letter the label asks for is the one marked, and the one its key is for,
+        // whoever else asks for it: a member that chose it gives it up.
+        const QChar key = m_text.at(m_explicitIndex).toLower();
+        ++pool->marked[key];
+        m_letter = key;
+        m_letterIndex = m_explicitIndex;
+        m_letterMarked = true;
+        displaced = pool->holders.take(key);
+    }
+
+    const int myWeight = weight();
+    // Takes the letter at `index` if it is free or held by a weaker member, and not marked.
     const auto take = [&](int index) {
         const QChar key = m_text.at(index).toLower();
+        if (pool->marked.contains(key))
+            return false;
         MnemonicAttached *&holder = pool->holders[key];
         if (holder && holder != this && holder->weight() >= myWeight)
             return false;
@@ -401,10 +449,8 @@ void MnemonicAttached::assign()
         m_letterIndex = index;
         return true;
     };
-    // In order of preference: the asked letter, word starts, any letter.
+    // In order of preference: word starts, any letter.
     const auto choose = [&] {
-        if (m_explicitIndex >= 0 && take(m_explicitIndex))
-            return;
         const int size = int(m_text.size());
         for (int i = 0; i < size; ++i) {
             if (isCandidate(m_text.at(i)) && (i == 0 || !isCandidate(m_text.at(i - 1))) && take(i))
@@ -415,7 +461,8 @@ void MnemonicAttached::assign()
                 return;
         }
     };
-    choose();
+    if (!m_letterMarked)
+        choose();
     if (displaced) {
         // The weaker holder looks for another letter.
         displaced->m_letter = QChar();

@@ -10,8 +10,10 @@
 class QQuickItem;
 class QQuickWindow;
 
-// Gives each enabled, labelled item one letter of its label, unique in the item's window,
-// reachable as Alt+letter. The label is plain text: "&x" asks for x, "&&" is one "&".
+// Gives each enabled, labelled item one letter of its label, reachable as Alt+letter: the
+// letter the label asks for, else one the manager chooses, unique in the item's window among
+// the letters chosen so and apart from those asked for. The label is plain text: "&x" asks
+// for x, "&&" is one "&".
 class MnemonicAttached : public QObject
 {
     Q_OBJECT
@@ -30,7 +32,8 @@ class MnemonicAttached : public QObject
     Q_PROPERTY(QString sequence READ sequence NOTIFY sequenceChanged FINAL)
 
 public:
-    // Higher kinds may take a letter held by a lower kind, which then picks another.
+    // Higher kinds may take a letter held by a lower kind, which then picks another. A
+    // letter asked for with "&" is always that label's, whatever its kind.
     enum ControlType : int { // fixed type: QML may write any int
         ActionElement,
         DialogButton,
@@ -69,14 +72,18 @@ private:
     // Leaves the pool of `window`, which goes when its last member does.
     void leavePool(QQuickWindow *window);
     int weight() const;
+    // The place of the letter at `index` in this member's order of preference (lower first).
+    int rankOf(int index) const;
+    // Whether this member would rather hold `letter` than the letter it holds, if any.
+    bool prefers(QChar letter) const;
     void parseLabel();
     void setWindow(QQuickWindow *window);
     // Gives the held letter back (returned; null when none).
     QChar drop();
-    // Lets letterless members of the window try for `letter`, freed just now.
+    // Lets the members of the window that prefer `letter`, freed just now, take it.
     void retry(QChar letter);
     static void offer(Pool *pool, QChar letter, const MnemonicAttached *except);
-    // Drops the held letter; letterless members of the window try for it soon after.
+    // Drops the held letter; members of the window that prefer it try for it soon after.
     void release();
     // Picks a letter when enabled, labelled and in a window; may take one from a weaker holder.
     void assign();
@@ -95,6 +102,9 @@ private:
     int m_explicitIndex = -1;
     int m_letterIndex = -1;
     QChar m_letter;
+    // Whether the held letter is the one the label asks for (then it is in the pool's
+    // marked letters, not among its holders).
+    bool m_letterMarked = false;
     QString m_richTextLabel;
     QString m_sequence;
     // The letter m_sequence was last made for.

@@ -37,9 +37,11 @@ Impl.StandardRectangle {
         }
         height: root.control.checked ? root.height
                                      : Math.min(root.height, Tessaro.Units.gridUnit)
+        // `checked` first, here and in the right line: an unchecked tab then reads nothing
+        // of its place in the bar, and a tab added to a long bar re-evaluates no other.
         visible: {
             var c = root.control
-            return c.T.TabBar.index !== 0 && c.checked
+            return c.checked && c.T.TabBar.index !== 0
         }
         // The button set's separator colour, computed by the thick highlight line: that line
         // is in the button set too, with the same parent, so its separator is this line's
@@ -60,8 +62,8 @@ Impl.StandardRectangle {
         height: leftLine.height
         visible: {
             var c = root.control
-            return !!c.T.TabBar.tabBar && c.T.TabBar.index !== c.T.TabBar.tabBar.count - 1
-                && c.checked
+            return c.checked && !!c.T.TabBar.tabBar
+                && c.T.TabBar.index !== c.T.TabBar.tabBar.count - 1
         }
         color: leftLine.color
     }

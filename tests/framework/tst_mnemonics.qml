@@ -92,6 +92,87 @@ TestCase {
         compare(item.Tessaro.MnemonicData.richTextLabel, data.rich)
     }
 
+    // A label that asks for a letter shows that letter, and its key is Alt+that letter, even
+    // where another label asks for the same one (an entry of the menu's bar, "&Edit");
+    // letters the manager chooses stay clear of it.
+    function test_explicitLetterIsAlwaysTheOneMarked_data() {
+        return [
+            {tag: "Eject", label: "&Eject", rich: "<u>E</u>ject"},
+            {tag: "Export", label: "&Export", rich: "<u>E</u>xport"},
+            {tag: "inside", label: "R&edo", rich: "R<u>e</u>do"},
+        ]
+    }
+    function test_explicitLetterIsAlwaysTheOneMarked(data) {
+        const edit = make("&Edit")
+        edit.Tessaro.MnemonicData.controlType = Tessaro.MnemonicData.MenuItem
+        const item = make(data.label)
+        item.Tessaro.MnemonicData.controlType = Tessaro.MnemonicData.MenuItem
+        for (const holder of [edit, item])
+            compare(holder.Tessaro.MnemonicData.sequence, "Alt+E")
+        compare(edit.Tessaro.MnemonicData.richTextLabel, "<u>E</u>dit")
+        compare(item.Tessaro.MnemonicData.richTextLabel, data.rich)
+        // Chosen letters keep away from it, whatever their kind.
+        const chosen = make("Eel")
+        chosen.Tessaro.MnemonicData.controlType = Tessaro.MnemonicData.MenuItem
+        compare(chosen.Tessaro.MnemonicData.richTextLabel, "Ee<u>l</u>")
+        // The letter goes to a chosen one only once no label asks for it.
+        edit.Tessaro.MnemonicData.enabled = false
+        wait(0)
+        compare(chosen.Tessaro.MnemonicData.sequence, "Alt+L")
+        item.Tessaro.MnemonicData.enabled = false
+        tryCompare(chosen.Tessaro.MnemonicData, "richTextLabel", "<u>E</u>el")
+        item.Tessaro.MnemonicData.enabled = true
+        compare(item.Tessaro.MnemonicData.richTextLabel, data.rich)
+        compare(chosen.Tessaro.MnemonicData.richTextLabel, "Ee<u>l</u>")
+    }
+
+    // A control that lost its first letter to a label asking for it, or to a stronger kind,
+    // gets it back once that holder is disabled or hidden (a closed menu's items), and the
+    // letter it held meanwhile goes back to whoever wanted that one.
+    function test_lostLetterComesBack_data() {
+        return [
+            {tag: "asked for", holder: "&Mark all as read", type: Tessaro.MnemonicData.ActionElement, held: "<u>M</u>ark all as read"},
+            {tag: "stronger kind", holder: "Mail", type: Tessaro.MnemonicData.MenuItem, held: "<u>M</u>ail"},
+        ]
+    }
+    function test_lostLetterComesBack(data) {
+        const more = make("More")
+        const mode = make("Mode")
+        compare(more.Tessaro.MnemonicData.richTextLabel, "<u>M</u>ore")
+        compare(mode.Tessaro.MnemonicData.richTextLabel, "M<u>o</u>de")
+        const holder = make(data.holder)
+        holder.Tessaro.MnemonicData.controlType = data.type
+        for (let round = 0; round < 2; ++round) {
+            holder.Tessaro.MnemonicData.enabled = true
+            compare(holder.Tessaro.MnemonicData.richTextLabel, data.held)
+            compare(more.Tessaro.MnemonicData.richTextLabel, "Mo<u>r</u>e")
+            compare(more.Tessaro.MnemonicData.sequence, "Alt+R")
+            compare(mode.Tessaro.MnemonicData.richTextLabel, "M<u>o</u>de")
+            holder.Tessaro.MnemonicData.enabled = false
+            tryCompare(more.Tessaro.MnemonicData, "richTextLabel", "<u>M</u>ore")
+            compare(more.Tessaro.MnemonicData.sequence, "Alt+M")
+            compare(mode.Tessaro.MnemonicData.richTextLabel, "M<u>o</u>de")
+        }
+        keyClick(Qt.Key_M, Qt.AltModifier)
+        compare(more.triggered, 1)
+        keyClick(Qt.Key_R, Qt.AltModifier)
+        compare(more.triggered, 1)
+    }
+
+    // Freed letters pass on: a control that moves to the letter it wanted gives up the one
+    // it held, to a control that wanted that.
+    function test_freedLettersPassOn() {
+        const first = make("Go")
+        const second = make("Go")
+        const third = make("Go")
+        compare(second.Tessaro.MnemonicData.sequence, "Alt+O")
+        compare(third.Tessaro.MnemonicData.sequence, "")
+        first.Tessaro.MnemonicData.enabled = false
+        tryCompare(second.Tessaro.MnemonicData, "sequence", "Alt+G")
+        compare(third.Tessaro.MnemonicData.sequence, "Alt+O")
+        compare(third.Tessaro.MnemonicData.richTextLabel, "G<u>o</u>")
+    }
+
     function test_explicitLetterWinsOverAnAutomaticOne() {
         const auto = make("Open")
         compare(auto.Tessaro.MnemonicData.sequence, "Alt+O")
@@ -171,33 +252,47 @@ TestCase {
     function test_freedLettersGoToThoseWithout() {
         const first = make("Go")
         const second = make("Go")
-        const third = make("Go")
+        const third = make("Gi")
         compare(first.Tessaro.MnemonicData.sequence, "Alt+G")
         compare(second.Tessaro.MnemonicData.sequence, "Alt+O")
-        compare(third.Tessaro.MnemonicData.sequence, "")
-        compare(third.Tessaro.MnemonicData.richTextLabel, "Go")
+        compare(third.Tessaro.MnemonicData.sequence, "Alt+I")
+        const fourth = make("Go")
+        compare(fourth.Tessaro.MnemonicData.sequence, "")
+        compare(fourth.Tessaro.MnemonicData.richTextLabel, "Go")
 
         first.destroy()
-        tryCompare(third.Tessaro.MnemonicData, "sequence", "Alt+G")
+        // The one that wanted it most (its first choice, and made first) takes it.
+        tryCompare(second.Tessaro.MnemonicData, "sequence", "Alt+G")
+        compare(fourth.Tessaro.MnemonicData.sequence, "Alt+O")
+        compare(third.Tessaro.MnemonicData.sequence, "Alt+I")
 
         second.text = "Stop"
         compare(second.Tessaro.MnemonicData.sequence, "Alt+S")
         compare(third.Tessaro.MnemonicData.sequence, "Alt+G")
+        compare(fourth.Tessaro.MnemonicData.sequence, "Alt+O")
     }
 
     // Items that hide one after another, as a closing pop-up's do, pass no letters among
     // themselves on the way: each would be marked on a label nobody sees and taken back at
     // the next showing, so every opening and closing would relabel them.
-    function test_hidingTogetherPassesNoLetters() {
+    function test_hidingTogetherPassesNoLetters_data() {
+        return [
+            {tag: "chosen", labels: ["Go", "Go", "Go"], shown: ["<u>G</u>o", "G<u>o</u>", "Go"],
+             afterFirstHides: ["<u>G</u>o", "G<u>o</u>"]},
+            {tag: "asked for", labels: ["&Go", "&Go", "&Go"], shown: ["<u>G</u>o", "<u>G</u>o", "<u>G</u>o"],
+             afterFirstHides: ["<u>G</u>o", "<u>G</u>o"]},
+        ]
+    }
+    function test_hidingTogetherPassesNoLetters(data) {
         const group = createTemporaryObject(groupComponent, testCase)
-        const items = ["&Go", "&Go", "&Go"].map(text => {
+        const items = data.labels.map(text => {
             const item = labelled.createObject(group, {text: text})
             item.Tessaro.MnemonicData.enabled = Qt.binding(() => item.visible)
             return item
         })
         const labels = () => items.map(item => item.Tessaro.MnemonicData.richTextLabel)
         const shown = labels()
-        compare(shown, ["<u>G</u>o", "G<u>o</u>", "Go"])
+        compare(shown, data.shown)
         let changes = 0
         for (const item of items)
             item.Tessaro.MnemonicData.richTextLabelChanged.connect(() => ++changes)
@@ -209,9 +304,9 @@ TestCase {
             compare(labels(), shown)
         }
         compare(changes, 0)
-        // A letter given up for good still goes to an item without one.
+        // A letter given up for good still goes to the items that want it.
         items[0].visible = false
-        tryCompare(items[2].Tessaro.MnemonicData, "richTextLabel", "<u>G</u>o")
+        tryVerify(() => labels().slice(1).join() === data.afterFirstHides.join(), 5000, labels().join())
     }
 
     function test_labelChangeReleasesTheOldLetter() {

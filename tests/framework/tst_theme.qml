@@ -110,6 +110,64 @@ TestCase {
         compare(tree.leafSet, Tessaro.Theme.View)
     }
 
+    // Many themed items under one unthemed container (a long repeater's delegates): as
+    // they come and go in any order, the container's moves still reach exactly those left.
+    Component {
+        id: containerComponent
+        Item {
+            property alias container: container
+            property alias repeater: repeater
+            Tessaro.Theme.colorSet: Tessaro.Theme.View
+            Tessaro.Theme.inherit: false
+            Item {
+                id: container
+                Repeater {
+                    id: repeater
+                    Item {
+                        property int set: Tessaro.Theme.colorSet
+                    }
+                }
+            }
+        }
+    }
+    function test_manyItemsThroughOneContainer_data() {
+        return [{tag: "few", count: 5}, {tag: "many", count: 60}]
+    }
+    function test_manyItemsThroughOneContainer(data) {
+        const holder = createTemporaryObject(containerComponent, testCase)
+        const other = createTemporaryObject(otherParentComponent, testCase)
+        const repeater = holder.repeater
+        repeater.model = data.count
+        compare(repeater.count, data.count)
+        const items = []
+        for (let i = 0; i < data.count; ++i)
+            items.push(repeater.itemAt(i))
+        // Some leave: the first, the last, one in the middle, and every third moved out.
+        const away = createTemporaryObject(otherParentComponent, testCase)
+        const left = new Set([0, data.count - 1, Math.floor(data.count / 2)])
+        for (let i = 1; i < data.count; i += 3)
+            left.add(i)
+        for (const i of left)
+            items[i].parent = away
+        for (let i = 0; i < data.count; ++i)
+            compare(items[i].set, left.has(i) ? Tessaro.Theme.Selection : Tessaro.Theme.View, "item " + i)
+        // The container moves: those still in it follow, the others stay.
+        other.Tessaro.Theme.colorSet = Tessaro.Theme.Header
+        holder.container.parent = other
+        for (let i = 0; i < data.count; ++i)
+            compare(items[i].set, left.has(i) ? Tessaro.Theme.Selection : Tessaro.Theme.Header, "item " + i)
+        // Back in, then the container goes with its items.
+        for (const i of left)
+            items[i].parent = holder.container
+        holder.container.parent = holder
+        for (let i = 0; i < data.count; ++i)
+            compare(items[i].set, Tessaro.Theme.View, "item " + i)
+        repeater.model = 0
+        holder.container.destroy()
+        wait(0)
+        compare(holder.Tessaro.Theme.colorSet, Tessaro.Theme.View)
+    }
+
     function test_plainObjectsFollowTheirParent() {
         const tree = createTemporaryObject(treeComponent, testCase)
         compare(tree.plainSet, Tessaro.Theme.View)

@@ -94,7 +94,7 @@ TestCase {
     function test_labelShowsItsCharacters(data) {
         const shown = shownText(data.text)
         if (data.state === "letters used up") {
-            // Explicit holders outrank the control for every letter it could take.
+            // Labels asking for every letter the control could choose.
             const letters = new Set(shown.toLowerCase().split("").filter(c => /[a-z0-9]/.test(c)))
             for (const letter of letters) {
                 const holder = createTemporaryObject(letterHolder, testCase)
@@ -116,8 +116,12 @@ TestCase {
         compare(label.text, control.Tessaro.MnemonicData.richTextLabel)
         compare(label.textFormat, Text.AutoText)
         const letter = control.Tessaro.MnemonicData.sequence.replace("Alt+", "").toLowerCase()
-        if (data.state !== "enabled")
+        // A letter asked for with "&" stays the label's even where other labels hold it.
+        const asked = data.text.replace(/&&/g, "").match(/&([A-Za-z0-9])/)
+        if (data.state === "disabled")
             compare(letter, "")
+        else if (data.state === "letters used up")
+            compare(letter, asked ? asked[1].toLowerCase() : "")
 
         if (letter === "") {
             // Unmarked: the same pixels as the characters given as plain text.

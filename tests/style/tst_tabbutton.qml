@@ -225,6 +225,72 @@ TestCase {
             compare(bg.color, Qt.color("transparent"))
     }
 
+    // Tabs from a repeater, added and removed while the bar lives: the checked tab's lines
+    // follow its place and the bar's count as in the geometry table, and unchecked tabs show
+    // none, whatever changed while they were unchecked.
+    Component {
+        id: repeatedBarComponent
+        TabBar {
+            property alias tabs: tabModel
+            x: 20
+            y: 20
+            width: 460
+            Repeater {
+                model: ListModel {
+                    id: tabModel
+                    ListElement { name: "A" }
+                    ListElement { name: "B" }
+                    ListElement { name: "C" }
+                }
+                TabButton {
+                    required property string name
+                    text: name
+                }
+            }
+        }
+    }
+    function test_separatorsFollowTheBar() {
+        const bar = createTemporaryObject(repeatedBarComponent, testCase)
+        function expect(what, left, right) {
+            for (let i = 0; i < bar.count; ++i) {
+                const tab = bar.itemAt(i)
+                const l = lines(tab)
+                const checked = i === bar.currentIndex
+                compare(tab.checked, checked, what + ": tab " + i + " checked")
+                compare(l.left.visible, checked && left, what + ": tab " + i + " left line")
+                compare(l.right.visible, checked && right, what + ": tab " + i + " right line")
+                compare(tab.leftInset, checked && left ? 1 : 0, what + ": tab " + i + " left inset")
+                compare(tab.rightInset, checked && right ? 1 : 0, what + ": tab " + i + " right inset")
+            }
+        }
+        compare(bar.count, 3)
+        bar.currentIndex = 2
+        expect("last of three", true, false)
+        bar.tabs.append({name: "D"})
+        compare(bar.count, 4)
+        compare(bar.currentIndex, 2)
+        expect("a tab added after the checked one", true, true)
+        bar.tabs.remove(3)
+        expect("that tab removed", true, false)
+        bar.tabs.insert(0, {name: "Z"})
+        compare(bar.currentIndex, 3)
+        expect("a tab added before the checked one", true, false)
+        bar.tabs.remove(0, 3)
+        compare(bar.count, 1)
+        compare(bar.currentIndex, 0)
+        expect("the only tab", false, false)
+        // The bar grows while the tabs that become checked are unchecked.
+        bar.tabs.append({name: "E"})
+        bar.tabs.append({name: "F"})
+        expect("first of three", false, true)
+        bar.currentIndex = 2
+        expect("last of three, checked after the bar grew", true, false)
+        bar.currentIndex = 1
+        expect("middle", true, true)
+        bar.tabs.remove(0)
+        expect("first of two, after the tab before it went", false, true)
+    }
+
     // Pixels of a checked middle tab: separator, fill, separator.
     function test_checkedTabPixels() {
         const bar = createTemporaryObject(barComponent, testCase)
