@@ -48,10 +48,12 @@ GridLayout {
         ComboBox {
             id: openBox
             model: ["Highlighted row", "Second row", "Third row"]
-            // Below every pop-up a user opens (a dialog's or the drawer's dimming covers it).
+            // Below every pop-up a user opens (a dialog's or the drawer's dimming covers it),
+            // and gone at once when its place leaves the view.
             Component.onCompleted: {
                 popup.closePolicy = Popup.NoAutoClose
                 popup.z = -1
+                popup.exit = null
                 popup.visible = Qt.binding(() => openInView.shown)
             }
         }

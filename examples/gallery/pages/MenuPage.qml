@@ -19,6 +19,8 @@ ColumnLayout {
             id: shown
             visible: inView.shown
             z: -1
+            // Gone at once when its place leaves the view, not fading out where Qt keeps it.
+            exit: null
             closePolicy: Popup.NoAutoClose
             // A chosen entry closes the menu: it stays held.
             onClosed: if (inView.shown) open()

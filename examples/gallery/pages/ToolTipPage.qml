@@ -12,7 +12,7 @@ GridLayout {
     rowSpacing: 48
 
     // A tip shown in place above its item; the place holds both, and the tip shows while the
-    // place is in view. Below every pop-up a user opens.
+    // place is in view, gone at once when it leaves. Below every pop-up a user opens.
     component TipPlace: Item {
         id: place
         required property Item tipped
@@ -37,6 +37,7 @@ GridLayout {
                 id: shownTip
                 visible: shownPlace.inView
                 z: -1
+                exit: null
                 delay: 0
                 text: "A tool tip above its item"
             }
@@ -56,6 +57,7 @@ GridLayout {
                 id: wrappedTip
                 visible: wrappedPlace.inView
                 z: -1
+                exit: null
                 delay: 0
                 text: "Turns the wireless network adapter on and off. While it is off, no "
                       + "network is searched for and the battery lasts longer."
