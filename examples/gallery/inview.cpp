@@ -11,6 +11,15 @@ void InView::setItem(QQuickItem *item)
     Q_EMIT itemChanged();
 }
 
+void InView::setWindowMargin(qreal margin)
+{
+    if (qFuzzyCompare(m_windowMargin, margin))
+        return;
+    m_windowMargin = margin;
+    update();
+    Q_EMIT windowMarginChanged();
+}
+
 void InView::watch()
 {
     for (const QMetaObject::Connection &connection : std::as_const(m_connections))
@@ -42,7 +51,8 @@ void InView::update()
         const auto contains = [&place](const QRectF &area) {
             return area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(place);
         };
-        shown = contains(QRectF(QPointF(0, 0), m_item->window()->size()));
+        const qreal margin = qMax(m_windowMargin, qreal(0));
+        shown = contains(QRectF(QPointF(0, 0), m_item->window()->size()).adjusted(margin, margin, -margin, -margin));
         for (QQuickItem *item = m_item->parentItem(); item && shown; item = item->parentItem()) {
             if (item->clip())
                 shown = contains(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())));

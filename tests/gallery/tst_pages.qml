@@ -105,14 +105,21 @@ TestCase {
     function heldShown() {
         return held.filter(p => p.visible).map(describe)
     }
-    // Every held pop-up that shows lies in its section, in view, over nothing else of the
-    // window: not over the tool bar, the side list or the Files pane.
+    // The place a page keeps for a held pop-up: a dialog's slot, the menu's, the box and its
+    // list, the item and its tip.
+    function placeOf(popup) {
+        return popup instanceof T.ToolTip || popup.parent instanceof T.ComboBox ? popup.parent.parent : popup.parent
+    }
+    // Every held pop-up that shows lies in its place (not moved by Qt to keep it in the
+    // window), in its section, in view, over nothing else of the window: not over the tool
+    // bar, the side list or the Files pane.
     function expectHeldInPlace(when) {
         const area = sceneRect(stack)
         const others = [["tool bar", gallery.header], ["side list", pageList], ["Files pane", tablePane]]
         for (const popup of held.filter(p => p.visible)) {
             const place = popupRect(popup)
             const what = describe(popup) + " at " + rectText(place) + " " + when
+            verify(inside(place, sceneRect(placeOf(popup))), what + ": outside its place " + rectText(sceneRect(placeOf(popup))))
             verify(inside(place, sceneRect(sectionOf(popup.parent))), what + ": outside its section")
             verify(inside(place, area), what + ": outside the page area " + rectText(area))
             for (const [name, item] of others)
@@ -253,6 +260,16 @@ TestCase {
         for (let y = 0; y < bottom; y += step)
             positions.push(y)
         positions.push(bottom)
+        // And each place at the top and at the bottom edge of the view, and a little beyond.
+        for (const popup of held) {
+            scroller.contentY = 0
+            const place = placeOf(popup)
+            const top = place.mapToItem(scroller.contentItem, 0, 0).y
+            for (const d of [-20, -1, 0, 1, 20]) {
+                positions.push(Math.max(0, Math.min(bottom, top + d)))
+                positions.push(Math.max(0, Math.min(bottom, top + place.height - scroller.height + d)))
+            }
+        }
         for (const y of positions.concat(positions.slice().reverse())) {
             scroller.contentY = y
             expectHeldInPlace("scrolled to " + Math.round(y))

@@ -44,7 +44,7 @@ GridLayout {
         id: openPlace
         implicitWidth: Math.max(openBox.implicitWidth, openBox.popup.implicitWidth)
         implicitHeight: openBox.implicitHeight + openBox.popup.implicitHeight
-        InView { id: openInView; item: openPlace }
+        InView { id: openInView; item: openPlace; windowMargin: openBox.popup.margins }
         ComboBox {
             id: openBox
             model: ["Highlighted row", "Second row", "Third row"]

@@ -10,27 +10,25 @@ GridLayout {
     columnSpacing: 12
     rowSpacing: 8
 
-    // The place of a dialog shown in place: it holds the dialog open while it is in view
-    // (a pop-up is drawn over the whole window, whatever lies there).
+    // The place of a dialog shown in place.
     component Slot: Item {
-        id: slot
-        readonly property alias inView: inView.shown
         implicitWidth: 320
         implicitHeight: 190
-        InView { id: inView; item: slot }
     }
-    // Open in place while its slot is in view; closed while the page is hidden (another page
-    // chosen) or scrolled away. Below every pop-up a user opens.
+    // Open in place while its slot is in view (a pop-up is drawn over the whole window,
+    // whatever lies there); closed while the page is hidden (another page chosen) or
+    // scrolled away. Below every pop-up a user opens.
     component InPlace: Dialog {
-        readonly property bool held: !!parent && parent.inView === true
+        id: inPlace
+        InView { id: inView; item: inPlace.parent; windowMargin: inPlace.margins }
         modal: false
         dim: false
         z: -1
         closePolicy: Popup.NoAutoClose
-        visible: held
+        visible: inView.shown
         enter: null
         exit: null
-        onClosed: if (held) open()
+        onClosed: if (inView.shown) open()
     }
 
     Label { text: "message" }

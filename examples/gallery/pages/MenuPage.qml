@@ -14,7 +14,7 @@ ColumnLayout {
         implicitHeight: shown.implicitHeight
 
         // Open while its place is in view; below every pop-up a user opens.
-        InView { id: inView; item: place }
+        InView { id: inView; item: place; windowMargin: shown.margins }
         Menu {
             id: shown
             visible: inView.shown

@@ -20,7 +20,7 @@ GridLayout {
         readonly property alias inView: inView.shown
         implicitWidth: Math.max(tipped.implicitWidth, tip.implicitWidth)
         implicitHeight: tip.implicitHeight + Tessaro.Units.smallSpacing + tipped.implicitHeight
-        InView { id: inView; item: place }
+        InView { id: inView; item: place; windowMargin: tip.margins }
     }
 
     Label { text: "shown" }
@@ -30,7 +30,7 @@ GridLayout {
         tip: shownTip
         Button {
             id: tipButton
-            anchors.horizontalCenter: parent.horizontalCenter
+            x: Math.floor((parent.width - width) / 2) // the tip, centred on it, stays on whole pixels
             anchors.bottom: parent.bottom
             text: "Has a tip"
             ToolTip {
@@ -50,7 +50,7 @@ GridLayout {
         tip: wrappedTip
         Switch {
             id: wifi
-            anchors.horizontalCenter: parent.horizontalCenter
+            x: Math.floor((parent.width - width) / 2) // the tip, centred on it, stays on whole pixels
             anchors.bottom: parent.bottom
             text: "Wi-Fi"
             ToolTip {
