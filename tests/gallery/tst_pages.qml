@@ -411,8 +411,7 @@ TestCase {
                    + rectText(popupRect(popup)) + " outside the page area " + rectText(area))
     }
 
-    // The custom button's face and label come from the scheme: they read at 4.5:1 or more
-    // at rest and pressed, in the light and the dark scheme.
+    // WCAG's contrast ratio of two opaque colours.
     function luminance(c) {
         const lin = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
         return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b)
@@ -427,37 +426,51 @@ TestCase {
         request.send()
         return request.responseText
     }
-    function test_customButtonContrast() {
-        clickListEntry(pageList, GalleryPages.names.indexOf("AbstractButton"))
-        expectPage("AbstractButton")
-        const button = findItem(loaderOf(stack.currentItem).item, i => i instanceof T.AbstractButton && i.text === "Custom")
-        verify(button)
+    // A page's own colours (the custom button's face, the swipe delegate's "Delete" behind
+    // the row) come from the scheme like the text they carry: they read at 4.5:1 or more,
+    // at rest and pressed, in the light and the dark scheme.
+    function test_ownColoursContrast_data() {
+        return [
+            { tag: "custom button", page: "AbstractButton", text: "Custom", pressable: true },
+            { tag: "swiped row's action", page: "SwipeDelegate", text: "Delete", pressable: false },
+        ]
+    }
+    function test_ownColoursContrast(data) {
+        clickListEntry(pageList, GalleryPages.names.indexOf(data.page))
+        expectPage(data.page)
+        // (The swiped row builds its action as it opens.)
+        const find = () => findItem(loaderOf(stack.currentItem).item,
+                                    i => i.text === data.text && !!i.background && i.background.visible)
+        tryVerify(find, 5000, data.text)
+        const item = find()
+        // The text's colour: a button's label, or the label itself.
+        const textItem = item instanceof T.AbstractButton ? item.contentItem : item
         const darkScheme = readFile(SolvaneTest.configHome + "/SolvaneDark.colors")
         verify(darkScheme.includes("[Colors:Button]"), "the dark scheme is read")
         const check = scheme => {
-            for (const down of [false, true]) {
+            for (const down of data.pressable ? [false, true] : [false]) {
                 if (down)
-                    mousePress(button)
-                compare(button.down, down)
-                const ratio = contrast(button.contentItem.color, button.background.color)
-                verify(ratio >= 4.5, scheme + (down ? ", pressed: " : ": ") + button.contentItem.color + " on "
-                       + button.background.color + " reads at " + ratio.toFixed(2) + ":1")
+                    mousePress(item)
+                compare(!!item.down, down)
+                const ratio = contrast(textItem.color, item.background.color)
+                verify(ratio >= 4.5, scheme + (down ? ", pressed: " : ": ") + textItem.color + " on "
+                       + item.background.color + " reads at " + ratio.toFixed(2) + ":1")
                 if (down)
-                    mouseRelease(button)
+                    mouseRelease(item)
             }
         }
         check("light")
-        const lightText = String(button.contentItem.color)
+        const lightText = String(textItem.color)
         verify(SolvaneTest.writeConfigFile("quarnglobals", darkScheme))
         SolvaneTest.notifyPaletteChange()
         try {
-            tryVerify(() => String(button.contentItem.color) !== lightText, 5000, "the scheme changes")
+            tryVerify(() => String(textItem.color) !== lightText, 5000, "the scheme changes")
             check("dark")
         } finally {
             SolvaneTest.removeConfigFile("quarnglobals")
             SolvaneTest.notifyPaletteChange()
         }
-        tryVerify(() => String(button.contentItem.color) === lightText, 5000, "the light scheme is back")
+        tryVerify(() => String(textItem.color) === lightText, 5000, "the light scheme is back")
     }
 
     // With a page that opens nothing of its own, nothing is drawn over it or the list.
