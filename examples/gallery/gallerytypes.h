@@ -14,5 +14,6 @@ public:
 };
 
 // The module "Gallery" that the gallery's documents import: the table's model, the page
-// names and what tells a held pop-up whether its place is in view. Shared by the gallery and its test.
+// names and what tells a held pop-up whether its place is in view. Shared by the gallery
+// and its test.
 void registerGalleryTypes();
