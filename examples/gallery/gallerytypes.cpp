@@ -1,6 +1,7 @@
 #include "gallerytypes.h"
 
 #include "filetablemodel.h"
+#include "inview.h"
 
 #include <QDir>
 #include <QQmlEngine>
@@ -20,6 +21,7 @@ QStringList GalleryPages::names() const
 void registerGalleryTypes()
 {
     qmlRegisterType<FileTableModel>("Gallery", 1, 0, "FileTableModel");
+    qmlRegisterType<InView>("Gallery", 1, 0, "InView");
     qmlRegisterSingletonType<GalleryPages>("Gallery", 1, 0, "GalleryPages",
                                            [](QQmlEngine *, QJSEngine *) { return new GalleryPages; });
 }

@@ -13,6 +13,7 @@ public:
     QStringList names() const;
 };
 
-// The module "Gallery" that the gallery's documents import: the table's model and the page
-// names. Shared by the gallery and its test.
+// The module "Gallery" that the gallery's documents import: the table's model, the page
+// names and what tells a held pop-up whether its place is in view. Shared by the gallery
+// and its test.
 void registerGalleryTypes();

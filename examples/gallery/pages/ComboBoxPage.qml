@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Gallery
 
 // ComboBox: plain, editable, flat, disabled, a long list that scrolls, sized to its widest
 // text, and right to left. The mouse wheel steps through the items.
@@ -38,17 +39,23 @@ GridLayout {
         model: ["أحمر", "أخضر", "أزرق"]
     }
     Label { text: "open" }
+    // The list's place below the box: the list is held open while the place is in view.
     Item {
-        implicitWidth: openBox.implicitWidth
+        id: openPlace
+        implicitWidth: Math.max(openBox.implicitWidth, openBox.popup.implicitWidth)
         implicitHeight: openBox.implicitHeight + openBox.popup.implicitHeight
+        InView { id: openInView; item: openPlace; windowMargin: openBox.popup.margins }
         ComboBox {
             id: openBox
             model: ["Highlighted row", "Second row", "Third row"]
-            Component.onCompleted: popup.closePolicy = Popup.NoAutoClose
-            // Open while the page is shown in a window.
-            function holdOpen() { popup.visible = visible && Window.window !== null }
-            onWindowChanged: holdOpen()
-            onVisibleChanged: holdOpen()
+            // Below every pop-up a user opens (a dialog's or the drawer's dimming covers it),
+            // and gone at once when its place leaves the view.
+            Component.onCompleted: {
+                popup.closePolicy = Popup.NoAutoClose
+                popup.z = -1
+                popup.exit = null
+                popup.visible = Qt.binding(() => openInView.shown)
+            }
         }
     }
 }

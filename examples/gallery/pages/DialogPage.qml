@@ -1,33 +1,38 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Gallery
 
 // Dialog: a message, a form, every standard button set; shown in place (modeless), and
 // modal ones opened from buttons.
 GridLayout {
-    columns: 3
+    columns: 2
     columnSpacing: 12
     rowSpacing: 8
 
+    // The place of a dialog shown in place.
     component Slot: Item {
         implicitWidth: 320
         implicitHeight: 190
     }
-    // Open in place while the page is shown; closed while it is hidden (another page
-    // chosen), as a pop-up is drawn over whatever the window shows.
+    // Open in place while its slot is in view (a pop-up is drawn over the whole window,
+    // whatever lies there); closed while the page is hidden (another page chosen) or
+    // scrolled away. Below every pop-up a user opens.
     component InPlace: Dialog {
+        id: inPlace
+        InView { id: inView; item: inPlace.parent; windowMargin: inPlace.margins }
         modal: false
         dim: false
+        z: -1
         closePolicy: Popup.NoAutoClose
-        visible: !!parent && parent.visible
+        visible: inView.shown
         enter: null
         exit: null
-        onClosed: if (parent && parent.visible) open()
+        onClosed: if (inView.shown) open()
     }
 
     Label { text: "message" }
     Label { text: "with a form" }
-    Label { text: "overflowing list" }
 
     Slot {
         InPlace {
@@ -55,6 +60,10 @@ GridLayout {
             }
         }
     }
+
+    Label { text: "overflowing list" }
+    Label { text: "modal and modeless" }
+
     Slot {
         InPlace {
             width: 300
@@ -68,10 +77,18 @@ GridLayout {
             }
         }
     }
-
-    Label { text: "button sets"; Layout.columnSpan: 3 }
     Column {
-        Layout.columnSpan: 3
+        Layout.alignment: Qt.AlignTop
+        spacing: 8
+        Button { text: "Modal…"; onClicked: modalDialog.open() }
+        Button { text: "Modeless, dimming…"; onClicked: modelessDialog.open() }
+    }
+
+    Label { text: "button sets"; Layout.columnSpan: 2 }
+    // Each set as wide as the page: the box places its buttons.
+    ColumnLayout {
+        Layout.columnSpan: 2
+        Layout.fillWidth: true
         spacing: 4
         Repeater {
             model: [
@@ -86,19 +103,12 @@ GridLayout {
             ]
             DialogButtonBox {
                 required property int modelData
-                width: 900
+                Layout.fillWidth: true
                 standardButtons: modelData
             }
         }
     }
 
-    Label { text: "modal and modeless" }
-    Row {
-        Layout.columnSpan: 2
-        spacing: 8
-        Button { text: "Modal…"; onClicked: modalDialog.open() }
-        Button { text: "Modeless, dimming…"; onClicked: modelessDialog.open() }
-    }
     Dialog {
         id: modalDialog
         parent: Overlay.overlay

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Gallery
 
 // A menu held open to show its look (indicators, icons, shortcuts, a submenu arrow, a
 // separator, a disabled entry), and a context menu on the area below it.
@@ -8,14 +9,21 @@ ColumnLayout {
     spacing: 8
 
     Item {
+        id: place
         implicitWidth: shown.implicitWidth
         implicitHeight: shown.implicitHeight
 
+        // Open while its place is in view; below every pop-up a user opens.
+        InView { id: inView; item: place; windowMargin: shown.margins }
         Menu {
             id: shown
-            // Open while the page is shown in a window.
-            visible: !!parent && parent.visible && Window.window !== null
+            visible: inView.shown
+            z: -1
+            // Gone at once when its place leaves the view, not fading out where Qt keeps it.
+            exit: null
             closePolicy: Popup.NoAutoClose
+            // A chosen entry closes the menu: it stays held.
+            onClosed: if (inView.shown) open()
 
             Action { text: "&Bold"; checkable: true; checked: true; shortcut: "Ctrl+B" }
             Action { text: "&Italic"; checkable: true; shortcut: "Ctrl+I" }

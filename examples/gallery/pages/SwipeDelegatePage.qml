@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import org.quarn.tessaro as Tessaro
 
 // SwipeDelegate in its states. Hover and keyboard focus show on the live controls.
 GridLayout {
@@ -27,15 +28,17 @@ GridLayout {
     SwipeDelegate {
         id: swiped
         Layout.preferredWidth: 240
+        // The row's text slides aside under its own edge, not over the label beside it.
+        clip: true
         text: "Swiped row"
+        // The text and its red from one colour set, so they read in every scheme.
         swipe.right: Label {
             text: "Delete"
-            color: "white"
             padding: 8
             height: parent.height
             anchors.right: parent.right
             verticalAlignment: Label.AlignVCenter
-            background: Rectangle { color: "tomato" }
+            background: Rectangle { color: Tessaro.Theme.negativeBackgroundColor }
         }
         Component.onCompleted: swipe.open(SwipeDelegate.Right)
     }

@@ -18,8 +18,10 @@ GridLayout {
             Repeater {
                 model: ["First", "Second", "Third"]
                 Pane {
+                    id: swipePage
                     required property string modelData
-                    Label { anchors.centerIn: parent; text: parent.modelData + " page" }
+                    // The label's parent is the pane's content item: the page is named by id.
+                    Label { anchors.centerIn: parent; text: swipePage.modelData + " page" }
                 }
             }
         }

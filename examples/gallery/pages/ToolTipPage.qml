@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import org.quarn.tessaro as Tessaro
+import Gallery
 
 // ToolTip on several controls: shown in place, and by hover after the framework's delay.
 // The attached tool tips share one instance, so the ones shown in place are their own.
@@ -10,26 +11,53 @@ GridLayout {
     columnSpacing: 24
     rowSpacing: 48
 
+    // A tip shown in place above its item; the place holds both, and the tip shows while the
+    // place is in view, gone at once when it leaves. Below every pop-up a user opens.
+    component TipPlace: Item {
+        id: place
+        required property Item tipped
+        required property ToolTip tip
+        readonly property alias inView: inView.shown
+        implicitWidth: Math.max(tipped.implicitWidth, tip.implicitWidth)
+        implicitHeight: tip.implicitHeight + Tessaro.Units.smallSpacing + tipped.implicitHeight
+        InView { id: inView; item: place; windowMargin: tip.margins }
+    }
+
     Label { text: "shown" }
-    Button {
-        id: tipped
-        text: "Has a tip"
-        ToolTip {
-            // Shown while the page is shown in a window.
-            visible: tipped.visible && tipped.Window.window !== null
-            delay: 0
-            text: "A tool tip above its item"
+    TipPlace {
+        id: shownPlace
+        tipped: tipButton
+        tip: shownTip
+        Button {
+            id: tipButton
+            x: Math.floor((parent.width - width) / 2) // the tip, centred on it, stays on whole pixels
+            anchors.bottom: parent.bottom
+            text: "Has a tip"
+            ToolTip {
+                id: shownTip
+                visible: shownPlace.inView
+                z: -1
+                exit: null
+                delay: 0
+                text: "A tool tip above its item"
+            }
         }
     }
     Label { text: "own, wrapped" }
-    Item {
-        implicitWidth: 120
-        implicitHeight: 40
+    TipPlace {
+        id: wrappedPlace
+        tipped: wifi
+        tip: wrappedTip
         Switch {
             id: wifi
+            x: Math.floor((parent.width - width) / 2) // the tip, centred on it, stays on whole pixels
+            anchors.bottom: parent.bottom
             text: "Wi-Fi"
             ToolTip {
-                visible: wifi.visible && wifi.Window.window !== null
+                id: wrappedTip
+                visible: wrappedPlace.inView
+                z: -1
+                exit: null
                 delay: 0
                 text: "Turns the wireless network adapter on and off. While it is off, no "
                       + "network is searched for and the battery lasts longer."
