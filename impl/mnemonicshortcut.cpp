@@ -2,9 +2,12 @@
 
 #include <QMetaProperty>
 #include <QMetaType>
+#include <QPointer>
+#include <QtGui/qevent.h>
 #include <QtQml/qqml.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuickTemplates2/private/qquickabstractbutton_p.h>
+#include <QtQuickTemplates2/private/qquickabstractbutton_p_p.h>
 #include <QtQuickTemplates2/private/qquickaction_p.h>
 #include <QtQuickTemplates2/private/qquickcheckbox_p.h>
 #include <QtQuickTemplates2/private/qquickradiobutton_p.h>
@@ -46,6 +49,30 @@ int methodIndex(const char *signature)
     return MnemonicShortcut::staticMetaObject.indexOfMethod(signature);
 }
 
+// Reaches the template's protected, virtual nextCheckState(): a check box's answers for
+// its tristate and its own nextCheckState function, the base's keeps an exclusive group's
+// checked button checked.
+class CheckStateStep : public QQuickAbstractButton
+{
+public:
+    static void take(QQuickAbstractButton *button)
+    {
+        void (QQuickAbstractButton::*next)() = &CheckStateStep::nextCheckState;
+        (button->*next)();
+    }
+};
+
+// What the template does when a press is released over the button, without the press and
+// the release: the next check state (reported by toggled), then the click or the action.
+void click(QQuickAbstractButton *button)
+{
+    const QPointer<QQuickAbstractButton> guard(button);
+    CheckStateStep::take(button);
+    // A handler of toggled may have destroyed the button.
+    if (guard)
+        QQuickAbstractButtonPrivate::get(button)->trigger();
+}
+
 } // namespace
 
 MnemonicShortcut::MnemonicShortcut(QObject *parent)
@@ -74,8 +101,12 @@ void MnemonicShortcut::release()
     disconnect(m_textConnection);
     disconnect(m_sequenceConnection);
     // A control being destroyed has already dropped its listeners and cleared the pointer.
-    if (m_control)
+    if (m_control) {
         QQuickItemPrivate::get(m_control)->removeItemChangeListener(this, QQuickItemPrivate::Visibility | QQuickItemPrivate::Enabled | QQuickItemPrivate::Destroyed);
+        if (m_filtering)
+            m_control->removeEventFilter(this);
+    }
+    m_filtering = false;
 }
 
 void MnemonicShortcut::setControl(QQuickAbstractButton *control)
@@ -98,6 +129,7 @@ void MnemonicShortcut::setControl(QQuickAbstractButton *control)
         m_sequenceConnection = QMetaObject::connect(m_mnemonic, type.sequenceChanged, this, updateSequenceSlot);
     updateSequence();
     updateEnabled();
+    updateFilter();
     Q_EMIT controlChanged();
 }
 
@@ -116,6 +148,7 @@ void MnemonicShortcut::componentComplete()
     m_building = false;
     updateSequence();
     updateEnabled();
+    updateFilter();
     QQuickShortcut::componentComplete();
 }
 
@@ -135,6 +168,8 @@ void MnemonicShortcut::itemDestroyed(QQuickItem *)
     disconnect(m_sequenceConnection);
     m_control = nullptr;
     m_mnemonic = nullptr;
+    // The control drops its filters itself.
+    m_filtering = false;
     if (!m_building)
         updateEnabled();
 }
@@ -152,6 +187,7 @@ void MnemonicShortcut::setActivation(Activation activation)
     if (m_activation == activation)
         return;
     m_activation = activation;
+    updateFilter();
     Q_EMIT activationChanged();
 }
 
@@ -181,6 +217,40 @@ void MnemonicShortcut::updateTextMarked()
 {
     m_textMarked = m_control && hasMarker(button()->text());
     updateEnabled();
+    updateFilter();
+}
+
+bool MnemonicShortcut::activatesAsClick() const
+{
+    return m_activation == Automatic
+        && (qobject_cast<QQuickCheckBox *>(m_control) || qobject_cast<QQuickSwitch *>(m_control)
+            || qobject_cast<QQuickRadioButton *>(m_control));
+}
+
+void MnemonicShortcut::updateFilter()
+{
+    if (m_building || !m_control)
+        return;
+    const bool filter = m_textMarked && activatesAsClick();
+    if (filter == m_filtering)
+        return;
+    m_filtering = filter;
+    if (filter)
+        m_control->installEventFilter(this);
+    else
+        m_control->removeEventFilter(this);
+}
+
+bool MnemonicShortcut::eventFilter(QObject *watched, QEvent *event)
+{
+    // Only the template's own key: an action's shortcut arrives at the button too.
+    if (event->type() == QEvent::Shortcut && m_filtering && watched == m_control.data()
+        && static_cast<QShortcutEvent *>(event)->shortcutId() == QQuickAbstractButtonPrivate::get(button())->shortcutId) {
+        if (controlShown())
+            click(button());
+        return true;
+    }
+    return QQuickShortcut::eventFilter(watched, event);
 }
 
 void MnemonicShortcut::updateSequence()
@@ -196,13 +266,11 @@ void MnemonicShortcut::activate()
     QQuickAbstractButton *control = button();
     if (!control)
         return;
-    Activation how = m_activation;
-    if (how == Automatic) {
-        how = qobject_cast<QQuickRadioButton *>(control) ? Check
-            : qobject_cast<QQuickCheckBox *>(control) || qobject_cast<QQuickSwitch *>(control) ? Toggle
-            : Click;
+    if (activatesAsClick()) {
+        click(control);
+        return;
     }
-    switch (how) {
+    switch (m_activation) {
     case Check:
         if (control->isChecked())
             return;

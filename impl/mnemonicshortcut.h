@@ -9,7 +9,9 @@
 
 // A control's mnemonic key: the key sequence that the framework gives the control's attached
 // MnemonicData, enabled while the control is enabled and visible and its text marks no
-// mnemonic of its own ("&x"), and what pressing it does.
+// mnemonic of its own ("&x"), and what pressing it does. A check box, switch or radio button
+// whose text marks its own letter keeps the template's key, which only reports a click: this
+// item then does the click in its place.
 //
 // It only reads the data: the control's document binds its enabled state, type and label,
 // so that an application's own binding or assignment replaces the style's, as in any QML.
@@ -30,8 +32,9 @@ public:
     // Fixed to int: a script may write any number here, and every int is then a value of the
     // type (an unknown one is taken as Automatic).
     enum Activation : int {
-        // By the control's type: a radio button checks, a check box or switch toggles, any
-        // other control clicks.
+        // By the control's type: a check box, switch or radio button does what a click does
+        // (its next check state, then the click or its action's trigger, with every signal
+        // of a click but the press and the release); any other control clicks.
         Automatic,
         // As a click, without pressing: the control's enabled action is triggered (the control
         // then reports the click itself), or else `clicked` is emitted.
@@ -67,6 +70,8 @@ protected:
     void itemEnabledChanged(QQuickItem *) override;
     void itemDestroyed(QQuickItem *) override;
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private Q_SLOTS:
     // Connected by index: cheaper than connecting member pointers, which looks the signal up.
     void updateSequence();
@@ -76,6 +81,10 @@ private Q_SLOTS:
 private:
     void release();
     void activate();
+    // Automatic on a check box, switch or radio button: activated as a click.
+    bool activatesAsClick() const;
+    // Watches the template's own key while the text marks a letter that it would only report.
+    void updateFilter();
     // Enabled and visible: the shortcut fires only then.
     bool controlShown() const;
     // The control as a button: only while it is whole (not from item notifications, which
@@ -87,6 +96,7 @@ private:
     QPointer<QQuickItem> m_control;
     // Whether the control's text marks a mnemonic of its own, as last reported by the button.
     bool m_textMarked = false;
+    bool m_filtering = false;
     QPointer<QObject> m_mnemonic;
     QMetaObject::Connection m_textConnection;
     QMetaObject::Connection m_sequenceConnection;

@@ -162,4 +162,59 @@ TestCase {
         compare(String(holder.shortcut.sequence), String(m.sequence))
         verify(String(m.sequence) !== "")
     }
+
+    Component {
+        id: writtenLetterCheckBox
+        Item {
+            property alias box: box
+            property alias shortcut: shortcut
+            property alias other: other
+            property int clicks: 0
+            property int toggles: 0
+            T.CheckBox {
+                id: box
+                text: "&Open"
+                onClicked: ++parent.clicks
+                onToggled: ++parent.toggles
+                Impl.MnemonicShortcut {
+                    id: shortcut
+                }
+            }
+            T.CheckBox {
+                id: other
+                text: "Other"
+            }
+        }
+    }
+
+    // A check box's own written letter, which the template would only report as clicked,
+    // does the click's check-state step while its shortcut is left to the type, on the
+    // control it follows.
+    function test_writtenLetterClicks() {
+        const holder = createTemporaryObject(writtenLetterCheckBox, testCase)
+        const box = holder.box
+        keySequence("Alt+O")
+        compare([box.checked, holder.clicks, holder.toggles], [true, 1, 1])
+
+        // Chosen otherwise, the template's key stays as it is.
+        holder.shortcut.activation = Impl.MnemonicShortcut.Click
+        keySequence("Alt+O")
+        compare([box.checked, holder.clicks, holder.toggles], [true, 2, 1])
+        holder.shortcut.activation = Impl.MnemonicShortcut.Automatic
+        keySequence("Alt+O")
+        compare([box.checked, holder.clicks, holder.toggles], [false, 3, 2])
+
+        // The letter gone and back, the text's key follows.
+        box.text = "Open"
+        keySequence("Alt+O")
+        compare([box.checked, holder.clicks, holder.toggles], [false, 3, 2])
+        box.text = "Op&en"
+        keySequence("Alt+E")
+        compare([box.checked, holder.clicks, holder.toggles], [true, 4, 3])
+
+        // Given another control, the shortcut lets go of this one.
+        holder.shortcut.control = holder.other
+        keySequence("Alt+E")
+        compare([box.checked, holder.clicks, holder.toggles], [true, 5, 3])
+    }
 }

@@ -270,7 +270,7 @@ TestCase {
     }
 
     // Alt+letter toggles the check box and the switch, and checks a radio button; each
-    // change is reported as toggled, as a click reports it.
+    // change is reported as toggled, and each press as clicked, as a click reports them.
     function test_mnemonicActivation_data() { return types() }
     function test_mnemonicActivation(data) {
         const control = createTemporaryObject(componentFor(data.type), testCase, { text: "Option" })
@@ -284,7 +284,7 @@ TestCase {
         keySequence(sequence)
         compare(control.checked, data.type === "RadioButton")
         compare(toggled.count, data.type === "RadioButton" ? 1 : 2)
-        compare(clicked.count, 0)
+        compare(clicked.count, 2)
 
         // Disabled or hidden, the keys that were assigned do nothing.
         const before = control.checked
@@ -311,5 +311,97 @@ TestCase {
         control.checkState = Qt.PartiallyChecked
         keySequence(String(control.Tessaro.MnemonicData.sequence))
         compare(control.checkState, Qt.Checked)
+    }
+
+    // A control of the type, with a radio button beside it and in its group, counting what
+    // each reports; `other` starts checked so that a radio button's check shows there.
+    function checkableRow(data, text: string, y: real) {
+        const props = data.props || ""
+        const button = data.type + " { id: control\n"
+            + (data.action ? "    action: Action { checkable: true; text: \"" + text + "\"; onTriggered: ++holder.triggers }\n"
+                           : "    text: \"" + text + "\"\n")
+            + (data.grouped ? "    ButtonGroup.group: group\n" : "")
+            + "    " + props + "\n"
+            + "    onClicked: ++holder.clicks\n    onToggled: ++holder.toggles\n  }\n"
+        return createTemporaryQmlObject("import QtQuick\nimport QtQuick.Controls\n"
+            + "Column { id: holder; y: " + y + "\n"
+            + "  property int clicks: 0\n  property int toggles: 0\n  property int triggers: 0\n  property int groupClicks: 0\n"
+            + "  property alias control: control\n  property alias other: other\n"
+            + "  ButtonGroup { id: group; onClicked: ++holder.groupClicks }\n"
+            + "  " + button
+            + "  RadioButton { id: other; text: \"Other\"; checked: " + !props.includes("checked: true")
+            + (data.grouped ? "; ButtonGroup.group: group" : "") + " }\n}", testCase)
+    }
+
+    // Alt with the letter shown does what a click does, whether the application wrote the
+    // letter or the manager chose it: the state a click gives, clicked once a press, toggled
+    // once a change (a checked radio button stays checked; Qt's tristate check box reports
+    // its steps by clicked alone), a group's clicked and an action's trigger. Each press is
+    // matched by a mouse click on a twin.
+    function test_mnemonicDoesWhatAClickDoes_data() {
+        const rows = [
+            { type: "CheckBox", checked: [true, false], toggles: [1, 2] },
+            { type: "Switch", checked: [true, false], toggles: [1, 2] },
+            { type: "RadioButton", checked: [true, true], toggles: [1, 1] },
+            { name: "RadioButton in a group", type: "RadioButton", grouped: true, checked: [true, true], toggles: [1, 1] },
+            { name: "checked RadioButton in a group", type: "RadioButton", grouped: true, props: "checked: true",
+              checked: [true, true], toggles: [0, 0] },
+            { name: "tristate CheckBox", type: "CheckBox", props: "tristate: true; checkState: Qt.PartiallyChecked",
+              checked: [true, false], toggles: [0, 0] },
+            { name: "CheckBox with an action", type: "CheckBox", action: true, checked: [true, false], toggles: [1, 2] },
+            { name: "Switch with an action", type: "Switch", action: true, checked: [true, false], toggles: [1, 2] },
+            { name: "RadioButton with an action", type: "RadioButton", action: true, grouped: true,
+              checked: [true, true], toggles: [1, 1] },
+        ]
+        const data = []
+        for (const row of rows) {
+            for (const written of [true, false]) {
+                data.push(Object.assign({ tag: (row.name || row.type) + (written ? ", written" : ", chosen"),
+                                          written: written }, row))
+            }
+        }
+        return data
+    }
+    function test_mnemonicDoesWhatAClickDoes(data) {
+        const holder = checkableRow(data, data.written ? "Clear cache on e&xit" : "Wrap lines", 0)
+        const twin = checkableRow(data, "Twin", 150)
+        const control = holder.control
+        const sequence = String(control.Tessaro.MnemonicData.sequence)
+        if (data.written)
+            compare(sequence, "Alt+X")
+        verify(sequence !== "")
+        verify(control.Tessaro.MnemonicData.richTextLabel.includes("<u>"))
+        for (let press = 0; press < 2; ++press) {
+            keySequence(sequence)
+            mouseClick(twin.control)
+            const what = "press " + (press + 1)
+            compare(control.checked, data.checked[press], what)
+            compare(holder.clicks, press + 1, what)
+            compare(holder.toggles, data.toggles[press], what)
+            compare(holder.groupClicks, data.grouped ? press + 1 : 0, what)
+            compare(holder.triggers, data.action ? press + 1 : 0, what)
+            if (data.action)
+                compare(control.action.checked, control.checked, what)
+            if (data.type === "RadioButton")
+                verify(!holder.other.checked, what)
+            for (const count of ["clicks", "toggles", "groupClicks", "triggers"])
+                compare(holder[count], twin[count], what + ": " + count + " as a click")
+            compare(control.checked, twin.control.checked, what + ": as a click")
+            compare(holder.other.checked, twin.other.checked, what + ": as a click")
+            if (data.type === "CheckBox")
+                compare(control.checkState, twin.control.checkState, what + ": as a click")
+        }
+
+        // Disabled or hidden, the key does nothing.
+        control.enabled = false
+        keySequence(sequence)
+        control.enabled = true
+        control.visible = false
+        keySequence(sequence)
+        control.visible = true
+        compare(control.checked, data.checked[1])
+        compare(holder.clicks, 2)
+        compare(holder.toggles, data.toggles[1])
+        compare(holder.triggers, data.action ? 2 : 0)
     }
 }

@@ -62,18 +62,20 @@ TestCase {
             compare(holder.activations, 0, what)
         }
 
-        // The application's binding goes on working: allowed, the label's key activates.
+        // The application's binding goes on working: allowed, the label's key activates (a
+        // check box, radio button or switch reports it as a click does: clicked and toggled).
+        const perPress = ["CheckBox", "RadioButton", "Switch"].includes(data.type) ? 2 : 1
         holder.allow = true
         verify(m.enabled)
         compare(String(m.sequence), "Alt+O")
         keySequence("Alt+O")
-        compare(holder.activations, 1)
+        compare(holder.activations, perPress)
         control.checked = false
         holder.label = "Stop"
         compare(m.label, "Stop")
         compare(String(m.sequence), "Alt+S")
         keySequence("Alt+S")
-        compare(holder.activations, 2)
+        compare(holder.activations, 2 * perPress)
     }
 
     // Written from script after creation, the application's value replaces the style's binding.
