@@ -35,9 +35,11 @@ Impl.IconLabelLayout {
     property real horizontalPadding: padding
     property real verticalPadding: padding
 
-    // The room that the indicator takes, on whichever side it lies.
+    // The room that the indicator takes, on whichever side it lies. In a hidden control the
+    // indicator is hidden with it and counts by its size, so the control is as wide as it
+    // will be when shown (an inactive decoration loader reports the size it will have).
     readonly property real __indicatorRoom: {
-        if (control.indicator && control.indicator.visible && control.indicator.width > 0)
+        if (control.indicator && (control.indicator.visible || !control.visible) && control.indicator.width > 0)
             return control.indicator.width + root.spacing
         if (reserveSpaceForIndicator)
             return Impl.Units.inlineControlHeight + root.spacing
@@ -47,7 +49,9 @@ Impl.IconLabelLayout {
     readonly property real __arrowRoom: {
         if (!(control as T.MenuItem) || !(control as T.MenuItem).arrow)
             return 0
-        if (((control as T.MenuItem).arrow.visible || reserveSpaceForArrow)
+        // In a hidden item, as the submenu says.
+        if (((control as T.MenuItem).arrow.visible || reserveSpaceForArrow
+             || !control.visible && !!(control as T.MenuItem).subMenu)
                 && (control as T.MenuItem).arrow.width > 0)
             return (control as T.MenuItem).arrow.width + root.spacing
         return 0

@@ -10,7 +10,8 @@ T.CheckDelegate {
     leftPadding: !!(contentItem as Impl.IconLabelLayout) && (contentItem as Impl.IconLabelLayout).wideLeftPadding
                  || display === T.AbstractButton.TextOnly || display === T.AbstractButton.TextUnderIcon
                  ? Impl.Units.mediumHorizontalPadding : horizontalPadding
-    rightPadding: !(indicator && indicator.visible)
+    // A hidden delegate's indicator is hidden with it, and counts as it will show.
+    rightPadding: !(indicator && (indicator.visible || !visible))
                   && !!(contentItem as Impl.IconLabelLayout) && (contentItem as Impl.IconLabelLayout).wideRightPadding
                   ? Impl.Units.mediumHorizontalPadding : horizontalPadding
     spacing: Tessaro.Units.mediumSpacing

@@ -7,8 +7,9 @@ import org.quarn.solvane.impl as Impl
 T.ComboBox {
     id: control
 
-    // The room beside the content that the indicator takes, with a spacing on each side.
-    property real __indicatorMargin: indicator && indicator.visible && indicator.width > 0
+    // The room beside the content that the indicator takes, with a spacing on each side; in
+    // a hidden box too, where the indicator is hidden with it.
+    property real __indicatorMargin: indicator && (indicator.visible || !visible) && indicator.width > 0
                                      ? spacing + indicator.width + spacing : 0
     readonly property bool __isContentItemTextInput: !!(contentItem as TextInput)
 

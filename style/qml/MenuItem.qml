@@ -33,16 +33,18 @@ T.MenuItem {
     padding: Tessaro.Units.mediumSpacing
     // A text edge gets the wider padding. A replaced content item without the layout's
     // members reads undefined, which counts as false; an indicator or arrow taken away
-    // (null) counts as hidden. (Cast each time: Qt 6.4's compiler takes neither optional
-    // chaining nor a local variable holding an object.)
-    leftPadding: !(!!indicator && indicator.visible)
+    // (null) counts as hidden. In a hidden item (a closed menu) the pieces are hidden with it:
+    // the indicator then counts by the size it reports, the arrow by the submenu. (Cast each
+    // time: Qt 6.4's compiler takes neither optional chaining nor a local variable holding an
+    // object.)
+    leftPadding: !(!!indicator && (indicator.visible || !visible && indicator.width > 0))
                  && ((!!(contentItem as Impl.IconLabelLayout)
                       && !(contentItem as Impl.IconLabelLayout).hasIcon
                       && (contentItem as Impl.IconLabelLayout).textBesideIcon)
                      || display === T.AbstractButton.TextOnly
                      || display === T.AbstractButton.TextUnderIcon)
                  ? Impl.Units.mediumHorizontalPadding : horizontalPadding
-    rightPadding: !(!!arrow && arrow.visible) && !!(contentItem as Impl.IconLabelLayout)
+    rightPadding: !(!!arrow && (arrow.visible || !visible && !!subMenu)) && !!(contentItem as Impl.IconLabelLayout)
                   && (contentItem as Impl.IconLabelLayout).hasLabel
                   && display !== T.AbstractButton.IconOnly
                   ? Impl.Units.mediumHorizontalPadding : horizontalPadding
@@ -72,9 +74,12 @@ T.MenuItem {
                     ? Impl.MnemonicShortcut.Toggle : Impl.MnemonicShortcut.Click
     }
 
+    // Inactive in a hidden item, e.g. in a closed menu, where it still reports the box's size.
     indicator: Impl.DecorationLoader {
         visible: control.checkable
         active: visible
+        decorationImplicitWidth: control.checkable ? Impl.Units.inlineControlHeight : 0
+        decorationImplicitHeight: decorationImplicitWidth
         sourceComponent: control.autoExclusive ? radioIndicator : checkIndicator
     }
 

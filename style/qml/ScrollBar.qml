@@ -19,9 +19,11 @@ T.ScrollBar {
     padding: interactive ? Tessaro.Units.mediumSpacing : Impl.Units.verySmallSpacing
     // The separator's room, on the left in both orientations, while the background that holds
     // it shows (an always-on bar that is shown). Without the style's background (an
-    // application's own in its place) there is no separator.
+    // application's own in its place) there is no separator. A bar hidden with its view hides
+    // the background too: the room then follows the rules by which both would show.
     leftPadding: horizontalPadding
-                 + (background && background.visible && background.hasOwnProperty("separator")
+                 + (background && (background.visible || !visible && size < 1 && policy === T.ScrollBar.AlwaysOn)
+                    && background.hasOwnProperty("separator")
                     ? (horizontal ? background.separator.implicitHeight
                                   : background.separator.implicitWidth) : 0)
 

@@ -38,14 +38,18 @@ T.ScrollView {
         },
         // Each room is the bar's own thickness, which its background spans (a background given
         // back to a bar may keep an older size). Once the rooms have flipped many times in
-        // quick succession, each keeps its value.
+        // quick succession, each keeps its value. In a hidden view the bars are hidden with it:
+        // a room then follows the rules by which the bar and its background would show.
         Binding {
             target: control
             property: "__verticalRoom"
             delayed: true
             value: control.__roomFlips >= 32 ? control.__verticalRoom
                  : !!control.T.ScrollBar.vertical && !!control.T.ScrollBar.vertical.background
-                   && control.T.ScrollBar.vertical.background.visible ? control.T.ScrollBar.vertical.width : -1
+                   && (control.T.ScrollBar.vertical.background.visible
+                       || !control.visible && control.T.ScrollBar.vertical.policy === T.ScrollBar.AlwaysOn
+                          && control.T.ScrollBar.vertical.size < 1)
+                   ? control.T.ScrollBar.vertical.width : -1
         },
         Binding {
             target: control
@@ -53,7 +57,10 @@ T.ScrollView {
             delayed: true
             value: control.__roomFlips >= 32 ? control.__horizontalRoom
                  : !!control.T.ScrollBar.horizontal && !!control.T.ScrollBar.horizontal.background
-                   && control.T.ScrollBar.horizontal.background.visible ? control.T.ScrollBar.horizontal.height : -1
+                   && (control.T.ScrollBar.horizontal.background.visible
+                       || !control.visible && control.T.ScrollBar.horizontal.policy === T.ScrollBar.AlwaysOn
+                          && control.T.ScrollBar.horizontal.size < 1)
+                   ? control.T.ScrollBar.horizontal.height : -1
         },
         // Flips that follow each other within this time count as one burst.
         Timer {

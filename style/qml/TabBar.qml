@@ -52,8 +52,10 @@ T.TabBar {
             y: control.__isFooter || !parent ? 0 : parent.height - height
         }
 
+        // In a hidden bar the line is hidden with it, and counts by where the bar stands.
         implicitHeight: Impl.Units.mediumControlHeight + 2 * Tessaro.Units.smallSpacing
-                        + (separator.visible ? separator.height : 0)
+                        + (separator.visible || !control.visible && (control.__isHeader || control.__isFooter)
+                           ? separator.height : 0)
         color: Tessaro.Theme.backgroundColor
     }
 }

@@ -54,11 +54,14 @@ T.ToolButton {
     // The menu arrow, at the trailing edge of the content area: the right edge, the left
     // one in a mirrored button. Placed by coordinates, which follow the button's own
     // mirroring also when it is set on the button alone (anchors would follow the loader's).
-    indicator: Loader {
+    // Inactive in a hidden button, where it still reports the arrow's size.
+    indicator: Impl.DecorationLoader {
         x: control.mirrored ? control.leftPadding : control.width - width - control.rightPadding
         y: (control.height - height) / 2
         visible: control.__showMenuArrow
         active: visible
+        decorationImplicitWidth: control.__showMenuArrow ? control.icon.width : 0
+        decorationImplicitHeight: control.__showMenuArrow ? control.icon.height : 0
         sourceComponent: Tessaro.Icon {
             anchors.centerIn: parent
             implicitWidth: control.icon.width
