@@ -1,6 +1,8 @@
 // Draws the "solvane-fixture" icon theme: a few flat glyphs under the names the style asks
 // for, so tests see the same icons on every machine. Glyphs are dark grey (monochrome, so they
 // recolour) except "help-contents", a blue disc with a grey mark, which keeps its blue.
+// "document-open-recent" also comes at 22 and 24 px as desktop themes draw those toolbar
+// sizes: the 16-px picture with room around it, so its glyph is no larger than at 16.
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -73,15 +75,22 @@ int main(int argc, char **argv)
         QStringLiteral("document-save"), QStringLiteral("document-save-all"), QStringLiteral("document-open"),
         QStringLiteral("document-revert"), QStringLiteral("view-refresh"), QStringLiteral("edit-delete"),
         QStringLiteral("edit-undo"), QStringLiteral("help-contents")};
-    const QList<int> sizes{16, 32};
+    const QString padded = QStringLiteral("document-open-recent");
+    const QList<int> sizes{16, 22, 24, 32};
     QStringList dirs;
     for (int s : sizes) {
         const QString dir = QStringLiteral("%1x%1/actions").arg(s);
         dirs.append(dir);
         if (!QDir().mkpath(root + u'/' + dir))
             return 1;
-        for (const QString &name : names) {
-            if (!draw(name, s).save(root + u'/' + dir + u'/' + name + QLatin1String(".png")))
+        const bool toolbarSize = s == 22 || s == 24;
+        for (const QString &name : toolbarSize ? QStringList{padded} : names + QStringList{padded}) {
+            QImage image = toolbarSize ? QImage(s, s, QImage::Format_ARGB32) : draw(name, s);
+            if (toolbarSize) {
+                image.fill(Qt::transparent);
+                QPainter(&image).drawImage((s - 16) / 2, (s - 16) / 2, draw(name, 16));
+            }
+            if (!image.save(root + u'/' + dir + u'/' + name + QLatin1String(".png")))
                 return 1;
         }
     }

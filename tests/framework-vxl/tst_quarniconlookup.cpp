@@ -54,8 +54,10 @@ private Q_SLOTS:
         m_desk = m_data.filePath(QStringLiteral("icons/desk"));
         QVERIFY(writeFile(m_desk + QLatin1String("/index.theme"),
                           "[Icon Theme]\nName=desk\nInherits=deskbase\n"
-                          "Directories=16x16/actions,32x32/actions,scalable/actions\n\n"
+                          "Directories=16x16/actions,16x16@2x/actions,24x24/actions,32x32/actions,scalable/actions\n\n"
                           "[16x16/actions]\nSize=16\nType=Fixed\n\n"
+                          "[16x16@2x/actions]\nSize=16\nScale=2\nType=Fixed\n\n"
+                          "[24x24/actions]\nSize=24\nType=Fixed\n\n"
                           "[32x32/actions]\nSize=32\nType=Fixed\n\n"
                           "[scalable/actions]\nSize=16\nType=Scalable\n"));
         QVERIFY(writeIcon(m_desk + QLatin1String("/16x16/actions/desk-only.png"), QColor(0xff, 0, 0), 16));
@@ -63,6 +65,13 @@ private Q_SLOTS:
         QVERIFY(writeIcon(m_desk + QLatin1String("/16x16/actions/both-formats.png"), QColor(0xff, 0, 0), 16));
         QVERIFY(writeIcon(m_desk + QLatin1String("/32x32/actions/both-formats.png"), QColor(0xff, 0, 0), 32));
         QVERIFY(writeFile(m_desk + QLatin1String("/32x32/actions/both-formats.svg"), svg));
+        // "sized" at 16, 24 and 32 px; "doubled" at 16 px for scale 1 and 2 (and 32 px).
+        QVERIFY(writeIcon(m_desk + QLatin1String("/16x16/actions/sized.png"), QColor(0xff, 0, 0), 16));
+        QVERIFY(writeIcon(m_desk + QLatin1String("/24x24/actions/sized.png"), QColor(0, 0, 0xff), 24));
+        QVERIFY(writeIcon(m_desk + QLatin1String("/32x32/actions/sized.png"), QColor(0, 0xff, 0), 32));
+        QVERIFY(writeIcon(m_desk + QLatin1String("/16x16/actions/doubled.png"), QColor(0xff, 0, 0), 16));
+        QVERIFY(writeIcon(m_desk + QLatin1String("/16x16@2x/actions/doubled.png"), QColor(0xff, 0xff, 0), 32));
+        QVERIFY(writeIcon(m_desk + QLatin1String("/32x32/actions/doubled.png"), QColor(0, 0xff, 0), 32));
         // Neither a directory of the index nor an icon file: never looked at.
         QVERIFY(writeIcon(m_desk + QLatin1String("/64x64/actions/unlisted.png"), Qt::black, 64));
         QVERIFY(writeFile(m_desk + QLatin1String("/16x16/actions/notes.txt"), "text"));
@@ -116,6 +125,35 @@ private Q_SLOTS:
         const QImage at32 = icon.pixmap(32).toImage();
         QVERIFY(at32.isNull() || at32.pixelColor(16, 16) == QColor(0, 0, 0xff));
         QCOMPARE(icon.pixmap(16).toImage().pixelColor(8, 8), QColor(0xff, 0, 0));
+    }
+
+    // A 16-px icon at the scale factors desktops use takes the file drawn for 16 px at the
+    // whole scale at or above the factor, else the one nearest in pixels (not the file of
+    // the device size: a theme's toolbar sizes are small pictures with room around them),
+    // drawn at 16 px times the factor; recoloured the same.
+    void scaleFactors_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qreal>("factor");
+        QTest::addColumn<QColor>("color");
+        const QColor red(0xff, 0, 0);
+        for (const qreal factor : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+            QTest::addRow("16, 24 and 32 px at %g", factor) << QStringLiteral("sized") << factor
+                                                            << (factor == 1 ? red : QColor(0, 0xff, 0));
+            QTest::addRow("16 px at scale 2 at %g", factor) << QStringLiteral("doubled") << factor
+                                                            << (factor == 1 ? red : QColor(0xff, 0xff, 0));
+        }
+    }
+    void scaleFactors()
+    {
+        QFETCH(QString, name);
+        QFETCH(qreal, factor);
+        QFETCH(QColor, color);
+        for (const QIcon &icon : {QUARN::icon(name), QUARN::icon(name, VIconColors(Qt::black))}) {
+            const QPixmap pixmap = icon.pixmap(QSize(16, 16), factor);
+            QCOMPARE(pixmap.size(), QSize(16, 16) * factor);
+            QCOMPARE(pixmap.toImage().pixelColor(pixmap.width() / 2, pixmap.height() / 2), color);
+        }
     }
 
     // The desktop theme's files were read at its first search: a file that appears later is

@@ -80,11 +80,13 @@ QImage tinted(QImage image, const QColor &color)
 
 // What identifies a drawn picture in the shared cache. Put together by hand: every icon
 // of every control asks for it at least once, and a chain of QString::arg() parses its
-// pattern and allocates at each step.
-QString imageKey(const QString &key, bool textColored, QRgb rgba, QSize size)
+// pattern and allocates at each step. The size asked of the icon and the scale it was
+// asked at are part of it: at another pixel ratio the same drawn size may come from
+// another file of the theme.
+QString imageKey(const QString &key, bool textColored, QRgb rgba, QSize size, QSize request, int scale)
 {
     QString result;
-    result.reserve(key.size() + 32);
+    result.reserve(key.size() + 48);
     result += key;
     result += u'|';
     if (textColored)
@@ -95,6 +97,12 @@ QString imageKey(const QString &key, bool textColored, QRgb rgba, QSize size)
     result += QString::number(size.width());
     result += u'x';
     result += QString::number(size.height());
+    result += u'|';
+    result += QString::number(request.width());
+    result += u'x';
+    result += QString::number(request.height());
+    result += u'@';
+    result += QString::number(scale);
     return result;
 }
 
@@ -257,8 +265,15 @@ void IconItem::updatePolish()
         // Scaled to fit and centred, the icon keeps its aspect ratio. Only that part is
         // drawn, and never larger than maxImageExtent a side: an item far larger than
         // any screen shows its icon scaled up rather than allocating its whole size.
-        const QSize request(int(std::min(size.width(), maxImageExtent)), int(std::min(size.height(), maxImageExtent)));
-        const QPixmap pixmap = icon.pixmap(request, 1.0);
+        // A theme is asked for the item's logical size at the whole scale at or above the
+        // pixel ratio, as themes are drawn for whole scales: asked for the device size
+        // alone, a theme gives the file of another size, often the small picture with room
+        // around it that themes draw for toolbars. What it gives is scaled to the device size.
+        const qreal scale = std::max(1.0, std::ceil(dpr));
+        const qreal largest = std::max(1.0, std::floor(maxImageExtent / scale));
+        const QSize request(int(std::clamp(std::round(size.width() / dpr), 1.0, largest)),
+                            int(std::clamp(std::round(size.height() / dpr), 1.0, largest)));
+        const QPixmap pixmap = icon.pixmap(request, scale);
         const QSizeF fitted = pixmap.isNull() ? QSizeF() : QSizeF(pixmap.size()).scaled(size, Qt::KeepAspectRatio);
         const QSizeF drawn(std::round(fitted.width()), std::round(fitted.height()));
         const QSize imageSize = drawn.scaled(drawn.boundedTo(QSizeF(maxImageExtent, maxImageExtent)), Qt::KeepAspectRatio)
@@ -269,7 +284,7 @@ void IconItem::updatePolish()
                            drawn.width() / dpr, drawn.height() / dpr);
         // A colour of the item's own recolours grey parts; the text colour only whole glyphs.
         const QColor &color = m_textColor.isValid() ? m_textColor : m_color;
-        const QString cacheKey = key.isEmpty() || drawn.isEmpty() ? QString() : imageKey(key, m_textColor.isValid(), color.rgba(), imageSize);
+        const QString cacheKey = key.isEmpty() || drawn.isEmpty() ? QString() : imageKey(key, m_textColor.isValid(), color.rgba(), imageSize, request, int(scale));
         if (m_cache && !cacheKey.isEmpty()) {
             if (const QImage *hit = imageCache().object(cacheKey))
                 image = *hit;

@@ -3,6 +3,8 @@
 #include "vsharedconfig.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include <QDir>
 #include <QDirIterator>
@@ -74,16 +76,57 @@ void ensureIconTheme()
         QIcon::setThemeName(desktop.name);
 }
 
-// One file of a theme icon and the size its directory is drawn for (0: scalable).
+// A directory of a theme as its index describes it.
+struct ThemeDirectory
+{
+    enum Type { Fixed, Scalable, Threshold };
+    QString path;
+    Type type = Threshold;
+    int size = 0;
+    int minSize = 0;
+    int maxSize = 0;
+    int threshold = 2;
+    int scale = 1;
+
+    // Whether the directory is drawn for icons of `size` at `scale`.
+    bool matches(int iconSize, int iconScale) const
+    {
+        if (scale != iconScale)
+            return false;
+        switch (type) {
+        case Fixed:
+            return size == iconSize;
+        case Scalable:
+            return minSize <= iconSize && iconSize <= maxSize;
+        case Threshold:
+            return size - threshold <= iconSize && iconSize <= size + threshold;
+        }
+        return false;
+    }
+
+    // How many device pixels its pictures are away from those of `size` at `scale`.
+    int distance(int iconSize, int iconScale) const
+    {
+        const int wanted = iconSize * iconScale;
+        const int low = (type == Fixed ? size : type == Scalable ? minSize : size - threshold) * scale;
+        const int high = (type == Fixed ? size : type == Scalable ? maxSize : size + threshold) * scale;
+        return wanted < low ? low - wanted : wanted > high ? wanted - high : 0;
+    }
+};
+
+// One file of a theme icon and the directory it lies in.
 struct ThemeFile
 {
-    int size = 0;
+    ThemeDirectory directory;
     QIcon icon;
 };
 
 // An icon of the desktop's theme found while the application's theme is another one: its
 // files are named directly, so it stays what it is whatever theme the application sets.
-// Each request takes the file drawn nearest to the size asked for.
+// Each request takes the file the theme draws for the logical size at the whole scale at or
+// above the pixel ratio (themes have directories for whole scales only), as the icon theme
+// lookup does: a file drawn for that size and scale, else the one whose pixels come nearest.
+// The file is drawn at the size asked for, never larger.
 class ThemeFilesEngine : public QIconEngine
 {
 public:
@@ -95,30 +138,33 @@ public:
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
-        best(rect.size()).paint(painter, rect, Qt::AlignCenter, mode, state);
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        best((QSizeF(rect.size()) * dpr).toSize(), dpr).paint(painter, rect, Qt::AlignCenter, mode, state);
     }
 
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        return best(size).pixmap(size, mode, state);
+        return scaledPixmap(size, mode, state, 1.0);
     }
 
+    // `size` in device pixels, as QIcon asks.
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
     {
-        return best(size * scale).pixmap(size, scale, mode, state);
+        return best(size, scale).pixmap(size, 1.0, mode, state);
     }
 
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        return best(size).actualSize(size, mode, state);
+        return best(size, 1.0).actualSize(size, mode, state);
     }
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> sizes;
         for (const ThemeFile &file : std::as_const(m_files)) {
-            if (file.size > 0)
-                sizes.append(QSize(file.size, file.size));
+            const QSize size(file.directory.size, file.directory.size);
+            if (file.directory.type != ThemeDirectory::Scalable && !sizes.contains(size))
+                sizes.append(size);
         }
         return sizes;
     }
@@ -129,20 +175,22 @@ public:
     QIconEngine *clone() const override { return new ThemeFilesEngine(m_name, m_files); }
 
 private:
-    // The exact size, else a scalable file, else the smallest larger one, else the largest.
-    QIcon best(const QSize &size) const
+    QIcon best(const QSize &size, qreal scale) const
     {
-        const int extent = qMax(size.width(), size.height());
-        auto cost = [extent](const ThemeFile &file) {
-            if (file.size == extent)
-                return 0;
-            if (file.size == 0)
-                return 1;
-            return file.size > extent ? 2 + file.size - extent : 100000 + extent - file.size;
-        };
-        const auto it = std::min_element(m_files.cbegin(), m_files.cend(),
-                                         [&](const ThemeFile &a, const ThemeFile &b) { return cost(a) < cost(b); });
-        return it == m_files.cend() ? QIcon() : it->icon;
+        const int wholeScale = std::max(1, int(std::ceil(scale)));
+        const int iconSize = std::max(1, int(std::round(std::max(size.width(), size.height()) / std::max(scale, 1e-3))));
+        const ThemeFile *nearest = nullptr;
+        int nearestDistance = std::numeric_limits<int>::max();
+        for (const ThemeFile &file : m_files) {
+            if (file.directory.matches(iconSize, wholeScale))
+                return file.icon;
+            const int distance = file.directory.distance(iconSize, wholeScale);
+            if (distance < nearestDistance) {
+                nearest = &file;
+                nearestDistance = distance;
+            }
+        }
+        return nearest ? nearest->icon : QIcon();
     }
 
     QString m_name;
@@ -153,12 +201,7 @@ private:
 // and every icon file in those directories, by name.
 struct ThemeIndex
 {
-    struct Directory
-    {
-        QString path;
-        int size = 0; // 0: scalable
-    };
-    QList<Directory> directories;
+    QList<ThemeDirectory> directories;
     QStringList inherits;
     // Per icon name, the directories holding it, in the index's order, each as
     // (directory index << 1) | (1 for a PNG, 0 for an SVG). Listed once, at the theme's first
@@ -217,13 +260,21 @@ ThemeIndex &themeIndex(const QString &name, const QStringList &searchPaths)
         const QStringList directories = settings.value(QStringLiteral("Icon Theme/Directories")).toStringList();
         index.inherits = settings.value(QStringLiteral("Icon Theme/Inherits")).toStringList();
         for (const QString &directory : directories) {
-            // Directories for high-density screens hold the same pictures, larger.
-            if (settings.value(directory + QLatin1String("/Scale"), 1).toInt() != 1)
-                continue;
-            const bool scalable = settings.value(directory + QLatin1String("/Type")).toString() == QLatin1String("Scalable");
-            const int size = scalable ? 0 : settings.value(directory + QLatin1String("/Size")).toInt();
-            for (const QString &base : std::as_const(bases))
-                index.directories.append({base + u'/' + directory, size});
+            settings.beginGroup(directory);
+            ThemeDirectory dir;
+            const QString type = settings.value(QStringLiteral("Type")).toString();
+            dir.type = type == QLatin1String("Fixed") ? ThemeDirectory::Fixed
+                : type == QLatin1String("Scalable") ? ThemeDirectory::Scalable : ThemeDirectory::Threshold;
+            dir.size = settings.value(QStringLiteral("Size")).toInt();
+            dir.minSize = settings.value(QStringLiteral("MinSize"), dir.size).toInt();
+            dir.maxSize = settings.value(QStringLiteral("MaxSize"), dir.size).toInt();
+            dir.threshold = settings.value(QStringLiteral("Threshold"), 2).toInt();
+            dir.scale = std::max(1, settings.value(QStringLiteral("Scale"), 1).toInt());
+            settings.endGroup();
+            for (const QString &base : std::as_const(bases)) {
+                dir.path = base + u'/' + directory;
+                index.directories.append(dir);
+            }
         }
     }
     return *indices.insert(name, index);
@@ -240,9 +291,9 @@ QList<ThemeFile> themeFiles(const QString &theme, const QString &name, const QSt
     const auto found = index.files.constFind(name);
     if (found != index.files.cend()) {
         for (const int entry : *found) {
-            const ThemeIndex::Directory &directory = index.directories.at(entry >> 1);
+            const ThemeDirectory &directory = index.directories.at(entry >> 1);
             const QString path = directory.path + u'/' + name + QLatin1String(entry & 1 ? ".png" : ".svg");
-            files.append({directory.size, QIcon(path)});
+            files.append({directory, QIcon(path)});
         }
     }
     for (qsizetype i = 0; files.isEmpty() && i < index.inherits.size(); ++i) {
@@ -303,7 +354,7 @@ public:
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
         const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, dpr));
+        painter->drawPixmap(rect, scaledPixmap((QSizeF(rect.size()) * dpr).toSize(), mode, state, dpr));
     }
 
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
@@ -311,6 +362,8 @@ public:
         return scaledPixmap(size, mode, state, 1.0);
     }
 
+    // `size` in device pixels, as QIcon asks; the icon recoloured is asked for the same
+    // logical size at the same scale, so its theme picks the file for them.
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
     {
         const QString cacheKey = QStringLiteral("vxl-recolor-%1-%2-%3x%4-%5-%6-%7")
@@ -325,8 +378,8 @@ public:
         if (QPixmapCache::find(cacheKey, &cached))
             return cached;
 
-        const QSize devSize = (QSizeF(size) * scale).toSize();
-        QImage image = m_icon.pixmap(devSize, 1.0, QIcon::Normal, state).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QSize logical = (QSizeF(size) / std::max(scale, 1e-3)).toSize().expandedTo(QSize(1, 1));
+        QImage image = m_icon.pixmap(logical, scale, QIcon::Normal, state).toImage().convertToFormat(QImage::Format_ARGB32);
         const QRgb text = m_text.rgb();
         const int textAlpha = m_text.alpha();
         const int modeAlpha = mode == QIcon::Disabled ? 102 : 255;
