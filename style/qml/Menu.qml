@@ -21,16 +21,17 @@ T.Menu {
     // without these members (separators, other items) counts as having none.
     // One pass over the menu's shown items for all three, stopping once all are found; none
     // while the menu's list is closed: it announces its visibility once, after every item
-    // has reported its own. The items are read from the menu, not as the list's visible
-    // children: Qt 6.4 walks every child for each visible child read, and the list holds
-    // only the items it has laid out so far.
+    // has reported its own. The items are read from the menu's own list of them, not as
+    // the list's visible children: Qt 6.4 walks every child for each visible child read,
+    // and the list holds only the items it has laid out so far.
     readonly property int __itemScan: {
         if (!contentItem || !contentItem.visible)
             return 0
-        const count = control.count
+        const items = control.contentModel.children
+        const count = items.length
         let found = 0
         for (let i = 0; i < count && found !== 7; ++i) {
-            const item = control.itemAt(i)
+            const item = items[i]
             if (!item || !item.visible)
                 continue
             // A kind already found is not looked for again.
@@ -70,12 +71,13 @@ T.Menu {
     // even when a user (the combo box) puts another in its place.
     contentItem: ListView {
         // One measuring pass reads every item, and so follows each of them. The menu
-        // measures as it opens, once its items have taken their visibility and the item
-        // scan; while it is open, the first change to an item after a pass (its width,
-        // its visibility, the number of items) asks for one more pass once the event loop
-        // turns, and further changes ask for nothing: a font change reaches every item in
-        // turn, and a pass for each would cost the square of their number. What the last
-        // pass found is kept in a plain object, which announces nothing.
+        // measures as it opens (it announces its visibility after its items have taken
+        // theirs and the item scan has run), so the first frame has the width. While it
+        // is open, the first change to an item after a pass (its width, its visibility,
+        // the number of items) asks for one more pass once the event loop turns, and
+        // further changes ask for nothing: a font change reaches every item in turn, and a
+        // pass for each would cost the square of their number. What the last pass found
+        // is kept in a plain object, which announces nothing.
         readonly property var __widthPass: ({ answered: -1, width: 0 })
         property int __widthRequests: 0
         function __measureAgain() {
@@ -92,10 +94,11 @@ T.Menu {
                 Qt.callLater(__measureAgain)
                 return pass.width
             }
-            const count = control.count
+            const items = control.contentModel.children
+            const count = items.length
             let width = 0
             for (let i = 0; i < count; ++i) {
-                const item = control.itemAt(i)
+                const item = items[i]
                 if (item && item.visible)
                     width = Math.max(width, item.implicitWidth)
             }

@@ -569,7 +569,7 @@ TestCase {
             // Every entry of another width, the widest far down.
             Component.onCompleted: {
                 for (let i = 0; i < 60; ++i)
-                    addItem(entry.createObject(null, { text: "Entry " + i + " " + "i".repeat((7 * i + 34) % 60) }))
+                    addItem(entry.createObject(menu, { text: "Entry " + i + " " + "i".repeat((7 * i + 34) % 60) }))
             }
             Instantiator {
                 id: extraItems
@@ -605,6 +605,8 @@ TestCase {
             { tag: "last item longer", change: menu => { menu.itemAt(menu.count - 1).text += " with many more words after it" } },
             { tag: "items added", change: menu => { menu.extraCount = 3 }, count: 63 },
             { tag: "items added and taken", change: menu => { menu.extraCount = 3; [62, 61, 60].forEach(i => menu.takeItem(i)) }, same: true },
+            { tag: "far item checkable before opening, not after", before: menu => { menu.itemAt(50).checkable = true },
+              opened: [true, false, false], change: menu => { menu.itemAt(50).checkable = false } },
             { tag: "last item checkable", change: menu => { menu.itemAt(menu.count - 1).checkable = true }, flags: [true, false, false] },
             { tag: "last item with an icon", change: menu => { menu.itemAt(menu.count - 1).icon.name = "edit-copy" }, flags: [false, true, false] },
             { tag: "submenu added", change: menu => { menu.addMenu(createTemporaryObject(subMenuComponent, testCase)) }, flags: [false, false, true], count: 61 },
@@ -615,6 +617,8 @@ TestCase {
         const list = menu.contentItem
         const paddings = menu.leftPadding + menu.rightPadding
         compare(menu.count, 60)
+        if (data.before)
+            data.before(menu)
         menu.open()
         // Before the list has laid out a single item, and before any event.
         verify(list.contentItem.children.length < menu.count)
@@ -622,7 +626,7 @@ TestCase {
         compare(menu.implicitWidth, list.implicitWidth + paddings)
         tryCompare(menu, "opened", true)
         verify(list.contentItem.visibleChildren.length < menu.count, "the menu is longer than its window")
-        compare([menu.__hasIndicators, menu.__hasIcons, menu.__hasArrows], [false, false, false])
+        compare([menu.__hasIndicators, menu.__hasIcons, menu.__hasArrows], data.opened || [false, false, false])
 
         const before = list.implicitWidth
         data.change(menu)

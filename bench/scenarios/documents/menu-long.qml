@@ -20,7 +20,7 @@ Item {
             return false
         if (phase === "build") {
             for (let n = 0; n < root.count; ++n)
-                menu.addItem(item.createObject(null, { text: "Item number " + n + " " + "x".repeat(n % 37) }))
+                menu.addItem(item.createObject(root, { text: "Item number " + n + " " + "x".repeat(n % 37) }))
         } else if (phase === "open") {
             menu.open()
         } else if (phase === "font") {
