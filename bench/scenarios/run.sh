@@ -22,6 +22,10 @@ form-build                form               build     1    page
 form-font                 form               font      1    page
 menu                      menu               openclose 50   open+close
 menu-nofade               menu               nofade    50   open+close
+menu-500                  menu-long          open      500  item
+menu-1500                 menu-long          open      1500 item
+menu-font-500             menu-long          font      500  item
+menu-font-1500            menu-long          font      1500 item
 dialog                    dialog             openclose 50   open+close
 dialog-nofade             dialog             nofade    50   open+close
 combobox-50               combobox           open      50   open

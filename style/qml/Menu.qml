@@ -17,22 +17,24 @@ T.Menu {
     }
 
     // Whether some shown item has an indicator (1), an icon (2) or a submenu arrow (4): every
-    // item then keeps room of that size, so that the items line up. Anything in the list
-    // without these members (separators, the highlight) counts as having none.
-    // One pass over the shown items for all three, stopping once all are found; none while
-    // the menu is closed. The shown items are read as the list's visible
-    // children, announced once when the menu opens, rather than item by item: every item
-    // reports its own visibility as the menu shows, and each report would scan again.
+    // item then keeps room of that size, so that the items line up. Anything in the menu
+    // without these members (separators, other items) counts as having none.
+    // One pass over the menu's shown items for all three, stopping once all are found; none
+    // while the menu's list is closed: it announces its visibility once, after every item
+    // has reported its own. The items are read from the menu's own list of them, not as
+    // the list's visible children: Qt 6.4 walks every child for each visible child read,
+    // and the list holds only the items it has laid out so far.
     readonly property int __itemScan: {
-        const list = contentItem && contentItem.visible ? contentItem.contentItem : null
-        if (!list)
+        if (!contentItem || !contentItem.visible)
             return 0
-        // A kind already found is not looked for again.
-        const items = list.visibleChildren
+        const items = control.contentModel.children
         const count = items.length
         let found = 0
         for (let i = 0; i < count && found !== 7; ++i) {
             const item = items[i]
+            if (!item || !item.visible)
+                continue
+            // A kind already found is not looked for again.
             if (!(found & 1)) {
                 const indicator = item.indicator
                 if (indicator && indicator.visible)
@@ -68,19 +70,47 @@ T.Menu {
     // No ids inside the deferred slots: an id makes the engine create the slot's item
     // even when a user (the combo box) puts another in its place.
     contentItem: ListView {
-        // The widest shown item: the list's own contentWidth counts only the items made
-        // for actions. Only while shown, like the items it counts.
-        // (Its visible children, for the reason the menu's item scan gives.)
-        implicitWidth: {
-            if (!visible)
+        // One measuring pass reads every item, and so follows each of them. The menu
+        // measures as it opens (it announces its visibility after its items have taken
+        // theirs and the item scan has run), so the first frame has the width. While it
+        // is open, the first change to an item after a pass (its width, its visibility,
+        // the number of items) asks for one more pass once the event loop turns, and
+        // further changes ask for nothing: a font change reaches every item in turn, and a
+        // pass for each would cost the square of their number. What the last pass found
+        // is kept in a plain object, which announces nothing.
+        readonly property var __widthPass: ({ answered: -1, width: 0 })
+        property int __widthRequests: 0
+        function __measureAgain() {
+            ++__widthRequests
+        }
+        readonly property real __widestItem: {
+            const pass = __widthPass
+            const requests = __widthRequests
+            if (!control.visible) {
+                pass.answered = -1
                 return 0
-            const items = contentItem.visibleChildren
+            }
+            if (pass.answered === requests) {
+                Qt.callLater(__measureAgain)
+                return pass.width
+            }
+            const items = control.contentModel.children
             const count = items.length
             let width = 0
-            for (let i = 0; i < count; ++i)
-                width = Math.max(width, items[i].implicitWidth)
+            for (let i = 0; i < count; ++i) {
+                const item = items[i]
+                if (item && item.visible)
+                    width = Math.max(width, item.implicitWidth)
+            }
+            pass.answered = requests
+            pass.width = width
             return width
         }
+        // The widest shown item of the menu, laid out by the list or not yet: the width
+        // stands from the first frame on and does not grow as the list lays out or
+        // scrolls (each growth sets the width of every item again). The list's own
+        // contentWidth counts only the items made for actions.
+        implicitWidth: __widestItem
         implicitHeight: contentHeight
 
         model: control.contentModel

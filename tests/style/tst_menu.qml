@@ -556,4 +556,102 @@ TestCase {
         popup.close()
         tryCompare(popup, "visible", false)
     }
+
+    // A menu longer than its window: its width and its three flags come from all its shown
+    // items, also those its list has not laid out, from the first frame on; and they follow
+    // changes made while it is open, however many items change at once.
+    Component { id: entry; MenuItem {} }
+    Component {
+        id: longMenu
+        Menu {
+            id: menu
+            property int extraCount: 0
+            // Every entry of another width, the widest far down.
+            Component.onCompleted: {
+                for (let i = 0; i < 60; ++i)
+                    addItem(entry.createObject(menu, { text: "Entry " + i + " " + "i".repeat((7 * i + 34) % 60) }))
+            }
+            Instantiator {
+                id: extraItems
+                model: menu.extraCount
+                delegate: MenuItem { text: "An added entry, wider than every other entry of the menu" }
+                onObjectAdded: (index, object) => menu.addItem(object)
+            }
+        }
+    }
+    function widestShownItem(menu) {
+        let width = 0
+        for (let i = 0; i < menu.count; ++i) {
+            const item = menu.itemAt(i)
+            if (item.visible)
+                width = Math.max(width, item.implicitWidth)
+        }
+        return width
+    }
+    function widestIndex(menu) {
+        let widest = 0
+        for (let i = 1; i < menu.count; ++i) {
+            if (menu.itemAt(i).implicitWidth > menu.itemAt(widest).implicitWidth)
+                widest = i
+        }
+        return widest
+    }
+    function test_longMenu_data() {
+        return [
+            { tag: "font", change: menu => { menu.font.pixelSize = 20 } },
+            { tag: "font of one item", change: menu => { menu.itemAt(3).font.pixelSize = 30 } },
+            { tag: "widest item hidden", change: menu => { menu.itemAt(widestIndex(menu)).visible = false } },
+            { tag: "widest item removed", change: menu => { menu.removeItem(menu.itemAt(widestIndex(menu))) }, count: 59 },
+            { tag: "last item longer", change: menu => { menu.itemAt(menu.count - 1).text += " with many more words after it" } },
+            { tag: "items added", change: menu => { menu.extraCount = 3 }, count: 63 },
+            { tag: "items added and taken", change: menu => { menu.extraCount = 3; [62, 61, 60].forEach(i => menu.takeItem(i)) }, same: true },
+            { tag: "far item checkable before opening, not after", before: menu => { menu.itemAt(50).checkable = true },
+              opened: [true, false, false], change: menu => { menu.itemAt(50).checkable = false } },
+            { tag: "last item checkable", change: menu => { menu.itemAt(menu.count - 1).checkable = true }, flags: [true, false, false] },
+            { tag: "last item with an icon", change: menu => { menu.itemAt(menu.count - 1).icon.name = "edit-copy" }, flags: [false, true, false] },
+            { tag: "submenu added", change: menu => { menu.addMenu(createTemporaryObject(subMenuComponent, testCase)) }, flags: [false, false, true], count: 61 },
+        ]
+    }
+    function test_longMenu(data) {
+        const menu = createTemporaryObject(longMenu, testCase, { x: 10, y: 10 })
+        const list = menu.contentItem
+        const paddings = menu.leftPadding + menu.rightPadding
+        compare(menu.count, 60)
+        if (data.before)
+            data.before(menu)
+        menu.open()
+        // Before the list has laid out a single item, and before any event.
+        verify(list.contentItem.children.length < menu.count)
+        compare(list.implicitWidth, widestShownItem(menu))
+        compare(menu.implicitWidth, list.implicitWidth + paddings)
+        tryCompare(menu, "opened", true)
+        verify(list.contentItem.visibleChildren.length < menu.count, "the menu is longer than its window")
+        compare([menu.__hasIndicators, menu.__hasIcons, menu.__hasArrows], data.opened || [false, false, false])
+
+        const before = list.implicitWidth
+        data.change(menu)
+        compare(menu.count, data.count || 60)
+        const flags = data.flags || [false, false, false]
+        compare([menu.__hasIndicators, menu.__hasIcons, menu.__hasArrows], flags)
+        tryVerify(() => list.implicitWidth === widestShownItem(menu), 5000,
+                  `${list.implicitWidth} wide, the widest item ${widestShownItem(menu)}`)
+        verify(data.same ? list.implicitWidth === before : list.implicitWidth !== before)
+        compare(menu.implicitWidth, list.implicitWidth + paddings)
+        compare(menu.itemAt(0).width, list.width)
+
+        // The list scrolled to its end lays out other items: the width stays.
+        const width = list.implicitWidth
+        list.positionViewAtEnd()
+        waitForRendering(list)
+        compare(list.implicitWidth, width)
+        compare(list.implicitWidth, widestShownItem(menu))
+        compare([menu.__hasIndicators, menu.__hasIcons, menu.__hasArrows], flags)
+
+        // Closed and opened again, measured again at once.
+        menu.close()
+        tryCompare(menu, "visible", false)
+        menu.open()
+        compare(list.implicitWidth, widestShownItem(menu))
+        compare([menu.__hasIndicators, menu.__hasIcons, menu.__hasArrows], flags)
+    }
 }
