@@ -198,9 +198,12 @@ T.ComboBox {
         // the list builds only the rows that show.
         width: Math.min(Math.max(control.width, implicitWidth), control.Window.width - leftMargin - rightMargin)
         height: Math.min(implicitHeight, control.Window.height - topMargin - bottomMargin)
-        // The menu's margins keep the list inside the window; a size that is not finite
-        // cannot be fitted there (Qt's positioner would try again at every frame).
-        margins: width - width === 0 && height - height === 0 ? 0 : -1
+        // The menu's margins keep the list inside the window; a size that is infinite or not a
+        // number cannot be fitted there (Qt's positioner would try again at every frame). A
+        // size of -Infinity, which the application's own infinite margin gives the size
+        // above, is placed as Qt places it with margins: were the margins dropped for it, the
+        // size would be worked out again from them while it is being set, a binding loop.
+        margins: width < Infinity && height < Infinity ? 0 : -1
         // The box keeps the keyboard: a focused pop-up would take Up, Down and Return.
         focus: false
         delegate: control.delegate

@@ -77,6 +77,17 @@ T.Dialog {
         // asked, and announces it while being asked: asked first inside the dialog's size
         // binding, that is a binding loop. Read from the start, it stays current.
         readonly property real __naturalWidth: implicitWidth
+        // Qt 6.4 keeps an elided text's implicit width when its padding changes while the
+        // padding fills its width, and announces the new one only once the text is widened:
+        // by the dialog's size binding, a binding loop. Laid out once without eliding, it is
+        // current at once.
+        onPaddingChanged: {
+            if (width <= leftPadding + rightPadding && elide !== Text.ElideNone) {
+                var mode = elide
+                elide = Text.ElideNone
+                elide = mode
+            }
+        }
     }
 
     footer: DialogButtonBox {

@@ -63,8 +63,12 @@ T.TextField {
         color: control.placeholderTextColor
         // Where the text starts (the control's own alignment, already mirrored with it, or its
         // text's direction); the placeholder is never mirrored again, nor its margins swapped.
+        // Unmirrored, the alignment is the effective one. Qt 6.4 announces no new effective
+        // alignment when the mirroring settles before the control completes, nor when an
+        // alignment is set while mirrored: reading both, the binding runs again then.
         LayoutMirroring.enabled: false
-        horizontalAlignment: control.effectiveHorizontalAlignment
+        horizontalAlignment: control.LayoutMirroring.enabled && control.horizontalAlignment !== Qt.AlignHCenter
+                             ? control.effectiveHorizontalAlignment : control.horizontalAlignment
         verticalAlignment: control.verticalAlignment
         // Gone once there is text, also text being composed; a centred one gives way to the
         // cursor, which would sit over it.

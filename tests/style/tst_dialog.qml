@@ -579,28 +579,66 @@ TestCase {
         closeAndWait(dialog)
     }
 
-    // The framework's grid unit changing under an open modal dialog moves its margins and
-    // paddings without a binding loop, and back.
-    function test_gridUnitChangeWhileOpen_data() {
-        return [
-            { tag: "plain content", component: hostileDialog },
-            { tag: "wrapping content", component: wrappingDialog },
-        ]
+    // The framework's units changing under a dialog, as a desktop's font change changes them
+    // (the grid unit alone, or with the small and large spacings), move its margins and
+    // paddings without a binding loop, and back: open (at its own place or at one given) or
+    // closed. A title over nothing or over a scroll view leaves the heading no room inside its
+    // padding, where Qt 6.4 keeps an elided text's implicit width until it is widened.
+    Component {
+        id: titleOverScrollView
+        Dialog {
+            title: "Dialog"
+            standardButtons: T.Dialog.Ok | T.Dialog.Cancel
+            contentItem: ScrollView { implicitWidth: 200; implicitHeight: 100 }
+        }
     }
-    function test_gridUnitChangeWhileOpen(data) {
-        const g = Tessaro.Units.gridUnit
-        const dialog = createTemporaryObject(data.component, testCase, { modal: true })
-        openAndWait(dialog)
-        try {
-            for (const unit of [18, 500, 18, g]) {
-                verify(SolvaneTest.setFrameworkGridUnit(unit))
-                tryCompare(dialog, "margins", unit)
-                compare(dialog.padding, unit)
-                waitForItemPolished(dialog.contentItem)
+    function test_unitsChange_data() {
+        const rows = []
+        for (const [name, component] of [["plain content", hostileDialog], ["wrapping content", wrappingDialog],
+                                         ["title and buttons alone", barsOnly],
+                                         ["title over a scroll view", titleOverScrollView]]) {
+            for (const place of ["closed", "open", "open at x 200"]) {
+                for (const spacings of [false, true]) {
+                    rows.push({ tag: `${name}, ${place}${spacings ? ", with the spacings" : ""}`,
+                                component: component, place: place, spacings: spacings })
+                }
             }
+        }
+        return rows
+    }
+    function test_unitsChange(data) {
+        const g = Tessaro.Units.gridUnit
+        const small = Tessaro.Units.smallSpacing
+        const large = Tessaro.Units.largeSpacing
+        const props = { modal: true }
+        if (data.place === "open at x 200")
+            props.x = 200
+        const dialog = createTemporaryObject(data.component, testCase, props)
+        if (data.place !== "closed")
+            openAndWait(dialog)
+        const padding = unit => data.component === titleOverScrollView ? 0 : unit
+        try {
+            for (const [unit, smallSpacing, largeSpacing] of [[18, 4, 8], [500, 100, 200], [18, 4, 8]]) {
+                verify(SolvaneTest.setFrameworkGridUnit(unit))
+                if (data.spacings)
+                    verify(SolvaneTest.setFrameworkSpacings(smallSpacing, largeSpacing))
+                tryCompare(dialog, "margins", unit)
+                compare(dialog.padding, padding(unit))
+                compare(dialog.header.padding, unit)
+                if (data.place !== "closed")
+                    waitForItemPolished(dialog.contentItem)
+            }
+            // The heading's implicit width follows its padding (the title, laid out once, and
+            // twice the grid unit), also where it had no room.
+            const natural = dialog.header.implicitWidth - 2 * 18
+            verify(natural > 0)
+            verify(SolvaneTest.setFrameworkGridUnit(g))
+            compare(dialog.header.implicitWidth, natural + 2 * g)
         } finally {
             SolvaneTest.setFrameworkGridUnit(g)
+            SolvaneTest.setFrameworkSpacings(small, large)
         }
-        closeAndWait(dialog)
+        if (data.place !== "closed")
+            closeAndWait(dialog)
     }
 }

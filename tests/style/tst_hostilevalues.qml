@@ -149,6 +149,32 @@ TestCase {
         tryCompare(popup, "visible", false)
     }
 
+    // A combo box's list given margins that leave it no finite room opens and closes without a
+    // warning: the list's size is worked out from its margins. (An infinite top or left margin
+    // makes Qt's own positioner polish again without end, in Qt's styles too.)
+    function test_comboPopupMargins_data() {
+        const rows = []
+        for (const member of ["bottomMargin", "topMargin", "leftMargin", "rightMargin", "margins"]) {
+            for (const value of [Infinity, -Infinity, NaN, 1e308, -1e308]) {
+                if (value === Infinity && member !== "bottomMargin" && member !== "rightMargin")
+                    continue
+                rows.push({ tag: `${member} ${value}`, member: member, value: value })
+            }
+        }
+        return rows
+    }
+    function test_comboPopupMargins(data) {
+        const combo = createTemporaryObject(comboComponent, testCase)
+        const popup = combo.popup
+        popup[data.member] = data.value
+        popup.open()
+        tryCompare(popup, "opened", true)
+        verify(!isNaN(popup.x) && !isNaN(popup.y), `${popup.x}, ${popup.y}`)
+        wait(50)
+        popup.close()
+        tryCompare(popup, "visible", false)
+    }
+
     // Buttons laid out at sizes no window has, in each display mode: the icon and label are
     // placed without overflowing, and the icon draws no picture larger than any screen.
     Component { id: buttonComponent; Button { text: "Open"; icon.name: "document-open" } }

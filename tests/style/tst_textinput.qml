@@ -420,14 +420,94 @@ TestCase {
         compare(control.rightPadding, Impl.Units.mediumHorizontalPadding)
     }
 
+    // Mirroring that reaches a field from an ancestor, as applications set it: on an item
+    // above a layout, the children inheriting it.
+    Component {
+        id: mirroredItem
+        Item {
+            width: 400
+            height: 300
+            LayoutMirroring.enabled: true
+            LayoutMirroring.childrenInherit: true
+        }
+    }
+    Component {
+        id: mirroredColumn
+        Item {
+            readonly property Item field: declaredField
+            readonly property Item area: declaredArea
+            width: 400
+            height: 300
+            LayoutMirroring.enabled: true
+            LayoutMirroring.childrenInherit: true
+            Column {
+                x: 10
+                y: 10
+                TextField { id: declaredField; placeholderText: "Hint" }
+                TextArea { id: declaredArea; placeholderText: "Hint" }
+            }
+        }
+    }
+    // The same, the mirroring applied as the item completes, before the fields complete.
+    Component {
+        id: columnMirroredOnCompletion
+        Item {
+            id: lateRoot
+            readonly property Item field: lateField
+            readonly property Item area: lateArea
+            width: 400
+            height: 300
+            LayoutMirroring.childrenInherit: true
+            Column {
+                x: 10
+                y: 10
+                TextField { id: lateField; placeholderText: "Hint" }
+                TextArea { id: lateArea; placeholderText: "Hint" }
+            }
+            Binding { target: lateRoot; property: "LayoutMirroring.enabled"; value: true }
+        }
+    }
+    function makeMirrored(type, mirror, props) {
+        const declared = { "declared in a column under a mirrored item": mirroredColumn,
+                           "mirrored by a binding as the column completes": columnMirroredOnCompletion }
+        if (declared[mirror]) {
+            const control = createTemporaryObject(declared[mirror], testCase)[type === "TextField" ? "field" : "area"]
+            for (const name in props)
+                control[name] = props[name]
+            return control
+        }
+        switch (mirror) {
+        case "made under a mirrored item":
+            return createTemporaryObject(type === "TextField" ? fieldComponent : areaComponent,
+                                         createTemporaryObject(mirroredItem, testCase), props)
+        case "moved under a mirrored item": {
+            const control = make(type, props)
+            control.parent = createTemporaryObject(mirroredItem, testCase)
+            return control
+        }
+        }
+        const control = make(type, props)
+        if (mirror !== "none") {
+            control.LayoutMirroring.enabled = true
+            control.LayoutMirroring.childrenInherit = mirror === "inherited"
+        }
+        return control
+    }
+
     // The placeholder starts where typed text starts, so the hint and the caret are on one
-    // side: mirrored with the children or the control alone, with the application's own
-    // alignment, with right-to-left text before, and with paddings that differ.
+    // side: mirrored with the children or the control alone, or by an ancestor before or after
+    // the control is made (Qt 6.4 announces no new effective alignment then), with the
+    // application's own alignment set while mirrored, with right-to-left text before, and
+    // with paddings that differ.
     function test_placeholderSide_data() {
         const cases = []
         for (const type of ["TextField", "TextArea"]) {
-            for (const mirror of ["none", "inherited", "control alone"]) {
+            for (const mirror of ["none", "inherited", "control alone", "made under a mirrored item",
+                                  "declared in a column under a mirrored item",
+                                  "mirrored by a binding as the column completes", "moved under a mirrored item"]) {
                 cases.push({ tag: `${type}, mirrored: ${mirror}`, type: type, mirror: mirror })
+                cases.push({ tag: `${type}, mirrored: ${mirror}, left-aligned`, type: type, mirror: mirror,
+                             align: Qt.AlignLeft })
                 cases.push({ tag: `${type}, mirrored: ${mirror}, right-aligned`, type: type, mirror: mirror,
                              align: Qt.AlignRight })
             }
@@ -437,16 +517,16 @@ TestCase {
                          before: "\u05e9\u05dc\u05d5\u05dd" })
             cases.push({ tag: `${type}, emptied of Hebrew text, mirrored`, type: type, mirror: "inherited",
                          before: "\u05e9\u05dc\u05d5\u05dd" })
+            cases.push({ tag: `${type}, emptied of Hebrew text, made under a mirrored item`, type: type,
+                         mirror: "made under a mirrored item", before: "\u05e9\u05dc\u05d5\u05dd" })
         }
         return cases
     }
     function test_placeholderSide(data) {
-        const control = make(data.type, { width: 300, placeholderText: data.placeholder || "Hint",
-                                          leftPadding: 11, rightPadding: 23 })
-        if (data.mirror !== "none") {
-            control.LayoutMirroring.enabled = true
-            control.LayoutMirroring.childrenInherit = data.mirror === "inherited"
-        }
+        const control = makeMirrored(data.type, data.mirror,
+                                     { width: 300, placeholderText: data.placeholder || "Hint",
+                                       leftPadding: 11, rightPadding: 23 })
+        compare(control.LayoutMirroring.enabled, data.mirror !== "none")
         if (data.align !== undefined)
             control.horizontalAlignment = data.align
         if (data.before) {
