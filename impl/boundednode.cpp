@@ -54,18 +54,25 @@ void BoundedNode::preprocess()
 {
     if (!m_content)
         return;
-    // The renderer's own matrices, from this node up to the root of what it draws (a layer's
-    // root for a piece drawn into a layer).
-    QTransform toScene;
-    for (QSGNode *node = parent(); node && node->type() != RootNodeType; node = node->parent()) {
+    // The renderer's own matrices, from this node up to each root that is drawn: the
+    // window's, and that of a layer or an effect's source the piece is drawn into too.
+    const QTransform toDevice = QTransform::fromScale(m_devicePixelRatio, m_devicePixelRatio);
+    const auto fits = [this, &toDevice](const QTransform &toRoot) {
+        const QRectF mapped = (toRoot * toDevice).mapRect(m_rect);
+        return within(mapped.left()) && within(mapped.right()) && within(mapped.top()) && within(mapped.bottom());
+    };
+    QTransform toRoot;
+    bool show = true;
+    for (QSGNode *node = parent(); node && show; node = node->parent()) {
         if (node->type() == TransformNodeType) {
             const QMatrix4x4 &matrix = static_cast<QSGTransformNode *>(node)->matrix();
             if (!matrix.isIdentity())
-                toScene *= matrix.toTransform();
+                toRoot *= matrix.toTransform();
+        } else if (node->type() == RootNodeType) {
+            show = fits(toRoot);
         }
     }
-    const QRectF mapped = (toScene * QTransform::fromScale(m_devicePixelRatio, m_devicePixelRatio)).mapRect(m_rect);
-    const bool show = within(mapped.left()) && within(mapped.right()) && within(mapped.top()) && within(mapped.bottom());
+    show = show && fits(toRoot);
     const bool shown = m_content->parent() == this;
     if (show && !shown)
         appendChildNode(m_content);
