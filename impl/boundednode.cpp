@@ -57,7 +57,7 @@ void BoundedNode::preprocess()
     // The renderer's own matrices, from this node up to each root that is drawn: the
     // window's, and that of a layer or an effect's source the piece is drawn into too.
     const QTransform toDevice = QTransform::fromScale(m_devicePixelRatio, m_devicePixelRatio);
-    const auto fits = [this, &toDevice](const QTransform &toRoot) {
+    const auto drawable = [this, &toDevice](const QTransform &toRoot) {
         const QRectF mapped = (toRoot * toDevice).mapRect(m_rect);
         return within(mapped.left()) && within(mapped.right()) && within(mapped.top()) && within(mapped.bottom());
     };
@@ -69,10 +69,10 @@ void BoundedNode::preprocess()
             if (!matrix.isIdentity())
                 toRoot *= matrix.toTransform();
         } else if (node->type() == RootNodeType) {
-            show = fits(toRoot);
+            show = drawable(toRoot);
         }
     }
-    show = show && fits(toRoot);
+    show = show && drawable(toRoot);
     const bool shown = m_content->parent() == this;
     if (show && !shown)
         appendChildNode(m_content);
