@@ -102,20 +102,17 @@ void CornerRectangle::updateAntialiasing()
 
 QSGNode *CornerRectangle::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
 {
-    // A size that is not finite has no pixels to draw, and the software renderer turns it into
-    // integer rectangles that crash its painter: nothing reaches the renderer then.
-    if (!std::isfinite(width()) || !std::isfinite(height())) {
-        delete oldNode;
-        m_cornerNodes = false;
-        return nullptr;
-    }
-    const bool corners = hasDistinctCorners();
-    if (corners != m_cornerNodes) {
-        delete oldNode;
-        oldNode = nullptr;
-        m_cornerNodes = corners;
-    }
-    return corners ? updateCornerNodes(oldNode) : QQuickRectangle::updatePaintNode(oldNode, data);
+    // Nothing that can't be drawn reaches the renderer: a size that is not finite, or one
+    // that its scale and its ancestors' take past what the renderer can paint.
+    return BoundedNode::update(this, oldNode, [this, data](QSGNode *content) {
+        const bool corners = hasDistinctCorners();
+        if (corners != m_cornerNodes) {
+            delete content;
+            content = nullptr;
+            m_cornerNodes = corners;
+        }
+        return corners ? updateCornerNodes(content) : QQuickRectangle::updatePaintNode(content, data);
+    });
 }
 
 QSGNode *CornerRectangle::updateCornerNodes(QSGNode *oldNode)

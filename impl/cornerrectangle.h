@@ -3,7 +3,7 @@
 #include <QtQuick/private/qquickrectangle_p.h>
 #include <QtQml/qqmlregistration.h>
 
-#include <cmath>
+#include "boundednode.h"
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
 
@@ -21,14 +21,13 @@ public:
     }
 
 protected:
-    // A size that is not finite has no pixels to draw: nothing reaches the renderer.
+    // Nothing that can't be drawn reaches the renderer: a size that is not finite, or one
+    // that its scale and its ancestors' take past what the renderer can paint.
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override
     {
-        if (!std::isfinite(width()) || !std::isfinite(height())) {
-            delete oldNode;
-            return nullptr;
-        }
-        return QQuickRectangle::updatePaintNode(oldNode, data);
+        return BoundedNode::update(this, oldNode, [this, data](QSGNode *content) {
+            return QQuickRectangle::updatePaintNode(content, data);
+        });
     }
 };
 

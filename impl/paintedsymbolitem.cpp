@@ -1,5 +1,7 @@
 #include "paintedsymbolitem.h"
 
+#include "boundednode.h"
+
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
@@ -156,4 +158,13 @@ void PaintedSymbolItem::paint(QPainter *painter)
         return;
     }
     painter->drawPolyline(points, 3);
+}
+
+// Nothing that can't be drawn reaches the renderer, nor is painted into a picture of the
+// item's size.
+QSGNode *PaintedSymbolItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
+{
+    return BoundedNode::update(this, oldNode, [this, data](QSGNode *content) {
+        return QQuickPaintedItem::updatePaintNode(content, data);
+    });
 }

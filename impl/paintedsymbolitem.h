@@ -50,6 +50,9 @@ Q_SIGNALS:
     void penWidthChanged();
     void symbolTypeChanged();
 
+protected:
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
+
 private:
     void setPenWidth(qreal penWidth);
 

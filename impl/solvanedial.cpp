@@ -1,5 +1,7 @@
 #include "solvanedial.h"
 
+#include "boundednode.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPen>
@@ -190,4 +192,13 @@ void SolvaneDial::paint(QPainter *painter)
     strokeArc(painter, arcRect, d->backgroundColor, g - 2, GrooveSpan);
     strokeArc(painter, arcRect, d->fillBorderColor, g, span);
     strokeArc(painter, arcRect, d->fillColor, g - 2, span);
+}
+
+// Nothing that can't be drawn reaches the renderer, nor is painted into a picture of the
+// item's size.
+QSGNode *SolvaneDial::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
+{
+    return BoundedNode::update(this, oldNode, [this, data](QSGNode *content) {
+        return QQuickPaintedItem::updatePaintNode(content, data);
+    });
 }

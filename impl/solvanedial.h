@@ -59,6 +59,9 @@ Q_SIGNALS:
     void grooveThicknessChanged();
     void notchesVisibleChanged();
 
+protected:
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
+
 private:
     std::unique_ptr<SolvaneDialPrivate> d;
 };
