@@ -63,16 +63,20 @@ void BoundedNode::preprocess()
     };
     QTransform toRoot;
     bool show = true;
+    // The topmost node is checked once, also where it is no root.
+    bool checked = false;
     for (QSGNode *node = parent(); node && show; node = node->parent()) {
+        checked = false;
         if (node->type() == TransformNodeType) {
             const QMatrix4x4 &matrix = static_cast<QSGTransformNode *>(node)->matrix();
             if (!matrix.isIdentity())
                 toRoot *= matrix.toTransform();
         } else if (node->type() == RootNodeType) {
             show = drawable(toRoot);
+            checked = true;
         }
     }
-    show = show && drawable(toRoot);
+    show = show && (checked || drawable(toRoot));
     const bool shown = m_content->parent() == this;
     if (show && !shown)
         appendChildNode(m_content);
