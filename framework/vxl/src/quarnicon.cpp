@@ -88,28 +88,22 @@ struct ThemeDirectory
     int threshold = 2;
     int scale = 1;
 
+    // The icon sizes the directory is drawn for.
+    int lowest() const { return type == Fixed ? size : type == Scalable ? minSize : size - threshold; }
+    int highest() const { return type == Fixed ? size : type == Scalable ? maxSize : size + threshold; }
+
     // Whether the directory is drawn for icons of `size` at `scale`.
     bool matches(int iconSize, int iconScale) const
     {
-        if (scale != iconScale)
-            return false;
-        switch (type) {
-        case Fixed:
-            return size == iconSize;
-        case Scalable:
-            return minSize <= iconSize && iconSize <= maxSize;
-        case Threshold:
-            return size - threshold <= iconSize && iconSize <= size + threshold;
-        }
-        return false;
+        return scale == iconScale && lowest() <= iconSize && iconSize <= highest();
     }
 
     // How many device pixels its pictures are away from those of `size` at `scale`.
     int distance(int iconSize, int iconScale) const
     {
         const int wanted = iconSize * iconScale;
-        const int low = (type == Fixed ? size : type == Scalable ? minSize : size - threshold) * scale;
-        const int high = (type == Fixed ? size : type == Scalable ? maxSize : size + threshold) * scale;
+        const int low = lowest() * scale;
+        const int high = highest() * scale;
         return wanted < low ? low - wanted : wanted > high ? wanted - high : 0;
     }
 };
